@@ -1,0 +1,194 @@
+#pragma once
+// The engine runtime: clocks, scheduler, input, random generator, scenes, assets, the objects
+// of every loaded scene and the modules (physics, navigation, tweens, UI ...). A host owns one
+// Engine and drives it with Frame(). Engine::Current() is the engine of the running host; awaitable
+// waits and code without an object at hand use it. Main thread only.
+//
+// Per-frame order (Frame):
+//   1. input          queued pointer/key events applied; Input-phase callbacks
+//   2. fixed steps    every step due (0, 1 or several): clock switched to the step, pending Starts,
+//                     FixedUpdate of every behaviour, FixedStep-phase callbacks, next-fixed-step waits
+//   3. update         pending Starts, Update of every behaviour, Update-phase callbacks
+//   4. waits          posted callbacks, next-frame / seconds / until waits resumed (scene loads finish here)
+//   5. late update    LateUpdate of every behaviour, LateUpdate-phase callbacks
+//   6. end of frame   end-of-frame waits resumed
+//   7. render         Render-phase callbacks (the window host draws here)
+//   8. destruction    objects and components destroyed with Destroy() are torn down and freed
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class AssetDatabase;
+class Behaviour;
+class Component;
+class Scene;
+class SceneManager;
+class SceneObject;
+class Template;
+class Transform;
+class TypeRegistry;
+
+struct EngineConfig {
+    std::filesystem::path dataRoot;   // the authored content (scenes/, templates/, assets/)
+    std::filesystem::path dataFolder; // the user's persistent data folder (store, logs)
+    std::uint32_t seed = 12345;
+    std::string deviceLanguage = "en";
+    float fixedStep = 0.02f;
+    Vector2 screenSize{1080, 1920};
+    float dpi = 440;
+    TypeRegistry* types = nullptr; // null: the process-wide registry
+};
+
+enum class FramePhase { Input, FixedStep, Update, LateUpdate, Render, EndOfFrame };
+
+// An engine subsystem created on first use with GetModule<T>(); destroyed after every object.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+};
+
+// What a scene load or an instantiation has built, before any behaviour woke.
+struct BuiltObjects {
+    Scene* scene = nullptr;              // the scene being loaded, or null for an instantiation
+    std::vector<SceneObject*> roots;     // the built roots
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    const EngineConfig& Config() const { return _config; }
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    TaskScheduler& Scheduler() { return _scheduler; }
+    Input& GetInput() { return _input; }
+    Random& GetRandom() { return _random; }
+    SceneManager& Scenes() { return *_scenes; }
+    AssetDatabase& Assets() { return *_assets; }
+    TypeRegistry& Types() { return *_types; }
+    const std::string& DeviceLanguage() const { return _config.deviceLanguage; }
+
+    // Objects. New roots go into `scene` (null: the active scene). The object is live at once.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // Builds a copy of a template. `beforeAwake` runs once the whole copy exists, before any of its
+    // behaviours wakes (the injection container uses it); the object-built hooks run too.
+    SceneObject& Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
+                             Transform* parent = nullptr,
+                             const std::function<void(SceneObject&)>& beforeAwake = {});
+    SceneObject& Instantiate(const Template& source, Transform* parent = nullptr,
+                             const std::function<void(SceneObject&)>& beforeAwake = {});
+    // Destroys at the end of the frame (Destroy) or now (DestroyImmediate). Repeats are harmless.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(SceneObject& object);
+    void DestroyImmediate(Component& component);
+    // First object with that name in any loaded scene (depth first), or null.
+    SceneObject* Find(std::string_view name) const;
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    // Hooks run between "objects built" and "woken" for scene loads and instantiations.
+    using BuiltHook = std::function<void(const BuiltObjects&)>;
+    int AddObjectsBuiltHook(BuiltHook hook);
+    void RemoveObjectsBuiltHook(int id);
+
+    // Module callbacks at a point of the frame (after the behaviours of that point).
+    int AddFrameCallback(FramePhase phase, std::function<void()> callback);
+    void RemoveFrameCallback(int id);
+
+    template <typename T> T& GetModule() {
+        auto it = _modules.find(typeid(T));
+        if (it != _modules.end()) return static_cast<T&>(*it->second);
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        _modules.emplace(typeid(T), std::move(module));
+        _moduleOrder.push_back(typeid(T));
+        return ref;
+    }
+    template <typename T> T* FindModule() const {
+        auto it = _modules.find(typeid(T));
+        return it == _modules.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Runs one frame (see the order above). `unscaledDelta` is the frame's duration; `realtime` the
+    // real time since start (the headless host passes its virtual clock).
+    void Frame(double unscaledDelta, double realtime);
+
+    // Application notifications, delivered to every awake behaviour.
+    void RaiseApplicationPause(bool paused);
+    void RaiseApplicationFocus(bool focused);
+    void RaiseApplicationQuit();
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // Internal: used by components and the scene builder.
+    void RegisterBehaviour(Behaviour& b);
+    void RunObjectsBuilt(const BuiltObjects& built);
+    void ActivateBuilt(const std::vector<SceneObject*>& roots);
+    SceneObject& NewObject(std::string name);
+    void ScheduleRoutineKill(Task<> task) { _deadRoutines.push_back(std::move(task)); }
+    void DestroyScene(Scene& scene);
+
+private:
+    template <typename F> void ForEachBehaviour(F&& f);
+    void RunPendingStarts();
+    void RunPhase(FramePhase phase);
+    void ProcessDestroyQueue();
+    void TearDownObject(SceneObject& object);
+    void TearDownComponent(Component& component);
+    void FreeObject(SceneObject& object);
+
+    EngineConfig _config;
+    Engine* _previous = nullptr;
+    Time _time;
+    TaskScheduler _scheduler{_time};
+    Input _input;
+    Random _random;
+    TypeRegistry* _types;
+    std::unique_ptr<AssetDatabase> _assets;
+    std::unique_ptr<SceneManager> _scenes;
+
+    std::unordered_map<const SceneObject*, std::shared_ptr<SceneObject>> _objects;
+    std::vector<Behaviour*> _behaviours;
+    bool _behavioursDirty = false;
+    std::vector<WeakRef<SceneObject>> _destroyObjects;
+    std::vector<WeakRef<Component>> _destroyComponents;
+    std::vector<Task<>> _deadRoutines;
+
+    int _nextCallbackId = 1;
+    struct PhaseCallback {
+        int id;
+        FramePhase phase;
+        std::function<void()> callback;
+    };
+    std::vector<PhaseCallback> _callbacks;
+    std::vector<std::pair<int, BuiltHook>> _builtHooks;
+
+    std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> _modules;
+    std::vector<std::type_index> _moduleOrder;
+    bool _quitRequested = false;
+    bool _tearingDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/data/LoadContext.h"
+
+#include <cassert>
+
+namespace engine {
+
+AssetDatabase& LoadContext::Assets() const {
+    if (!_assets) Fail("asset references are not available here");
+    return *_assets;
+}
+
+std::string LoadContext::Path() const {
+    std::string p;
+    for (auto& part : _path) p += "/" + part;
+    return p;
+}
+
+void LoadContext::Defer(std::function<void(const Resolver&)> fixup) {
+    // Keep the path of the field so a failed resolution names it.
+    _fixups.push_back([fixup = std::move(fixup), path = _path, this](const Resolver& r) {
+        auto saved = _path;
+        _path = path;
+        fixup(r);
+        _path = saved;
+    });
+}
+
+void LoadContext::ResolveDeferred(const Resolver& resolver) {
+    auto fixups = std::move(_fixups);
+    _fixups.clear();
+    for (auto& f : fixups) f(resolver);
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// A piece of a scene object: behaviours, colliders, bodies, animators, UI elements ...
+// Lifecycle (driven by the engine, main thread):
+//   Awake      once, the first time the object is active in the hierarchy (after injection)
+//   OnEnable   each time the component becomes enabled while its object is active in the hierarchy
+//   OnDisable  each time it stops being so (disable, deactivation, destruction)
+//   OnDestroy  once, when destroyed, only if it was awoken
+// Engine modules derive from Component for their own parts and register/unregister in OnEnable/OnDisable.
+
+#include <string_view>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Transform;
+
+class Component : public EngineObject {
+public:
+    ~Component() override = default;
+
+    SceneObject& GetSceneObject() const { return *_owner; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy (and not being destroyed).
+    bool IsActiveAndEnabled() const;
+    bool IsAwake() const { return _awoken; }
+
+    // The type name under which the component was registered for data (empty for unregistered types).
+    virtual std::string_view TypeName() const { return {}; }
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // A message by method name ("StartPooled", "DestroyPooled"); components that do not know it ignore it.
+    virtual void OnMessage(std::string_view method) {}
+    // Called once the component is attached to its object (before Awake, also for inactive objects).
+    virtual void OnAttached() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    friend class ObjectBuilder;
+    void RefreshLifecycle(bool live);
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enabledCalled = false;
+    bool _destroyCalled = false;
+};
+
+} // namespace engine

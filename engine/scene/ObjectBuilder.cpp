@@ -1,0 +1,192 @@
+#include "engine/scene/ObjectBuilder.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/LoadContext.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+constexpr int MaxTemplateDepth = 16;
+}
+
+SceneObject& ObjectBuilder::BuildRoot(const nlohmann::json& description, Transform* parent, Scene* scene) {
+    SceneObject& root = Build(description, parent, scene, 0);
+    _roots.push_back(&root);
+    return root;
+}
+
+SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Scene* scene, int templateDepth) {
+    if (!d.is_object()) _ctx.Fail(std::string("expected an object description, found ") + JsonTypeName(d));
+    static const std::vector<std::string_view> known = {"name", "tag", "layer", "active", "position", "rotation",
+                                                        "scale", "components", "children", "template"};
+    for (auto it = d.begin(); it != d.end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
+            PathScope s(_ctx, std::string_view(it.key()));
+            _ctx.Fail(fmt::format("unknown object field '{}'", it.key()));
+        }
+
+    SceneObject* object = nullptr;
+    if (d.contains("template")) {
+        PathScope s(_ctx, std::string_view("template"));
+        if (!d["template"].is_string()) _ctx.Fail("expected a template name");
+        if (templateDepth >= MaxTemplateDepth) _ctx.Fail("templates nest too deep (a template contains itself?)");
+        std::string name = d["template"].get<std::string>();
+        auto asset = _ctx.Assets().TryLoad(name, &_ctx);
+        auto tpl = std::dynamic_pointer_cast<Template>(asset);
+        if (!tpl) _ctx.Fail(fmt::format("unknown template '{}'", name));
+        // The template's own references resolve inside the template.
+        LoadContext inner(tpl->SourceFile(), _ctx.Types(), &_ctx.Assets());
+        ObjectBuilder nested(_engine, inner);
+        nested._created = _created;
+        object = &nested.Build(tpl->Description(), parent, scene, templateDepth + 1);
+        nested._roots.push_back(object);
+        nested.ResolveReferences();
+    } else {
+        std::string name = "Object";
+        if (d.contains("name")) {
+            PathScope s(_ctx, std::string_view("name"));
+            DataCodec<std::string>::Read(d["name"], name, _ctx);
+        }
+        object = &_engine.NewObject(name);
+        object->_constructing = true;
+        _created->push_back(object);
+        if (parent) object->GetTransform().SetParent(parent, false);
+        else if (scene) {
+            object->_scene = scene;
+            scene->AddRoot(object);
+        }
+    }
+    ApplyObjectFields(*object, d);
+    if (d.contains("components")) BuildComponents(*object, d["components"]);
+    if (d.contains("children")) {
+        PathScope s(_ctx, std::string_view("children"));
+        const auto& children = d["children"];
+        if (!children.is_array()) _ctx.Fail("expected an array of objects");
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            PathScope c(_ctx, i);
+            Build(children[i], &object->GetTransform(), scene, templateDepth);
+        }
+    }
+    return *object;
+}
+
+void ObjectBuilder::ApplyObjectFields(SceneObject& o, const nlohmann::json& d) {
+    Transform& t = o.GetTransform();
+    if (d.contains("name") && d.contains("template")) {
+        PathScope s(_ctx, std::string_view("name"));
+        std::string name;
+        DataCodec<std::string>::Read(d["name"], name, _ctx);
+        o.SetName(name);
+    }
+    if (d.contains("tag")) {
+        PathScope s(_ctx, std::string_view("tag"));
+        std::string tag;
+        DataCodec<std::string>::Read(d["tag"], tag, _ctx);
+        o.SetTag(tag);
+    }
+    if (d.contains("layer")) {
+        PathScope s(_ctx, std::string_view("layer"));
+        const auto& l = d["layer"];
+        if (l.is_string()) {
+            int layer = Layers::NameToLayer(l.get<std::string>());
+            if (layer < 0) _ctx.Fail(fmt::format("unknown layer '{}'", l.get<std::string>()));
+            o.SetLayer(layer);
+        } else {
+            int layer = 0;
+            DataCodec<int>::Read(l, layer, _ctx);
+            if (layer < 0 || layer >= Layers::Count) _ctx.Fail("layer must be in 0..31");
+            o.SetLayer(layer);
+        }
+    }
+    if (d.contains("position")) {
+        PathScope s(_ctx, std::string_view("position"));
+        Vector3 p;
+        DataCodec<Vector3>::Read(d["position"], p, _ctx);
+        t.SetLocalPosition(p);
+    }
+    if (d.contains("rotation")) {
+        PathScope s(_ctx, std::string_view("rotation"));
+        Quaternion q;
+        DataCodec<Quaternion>::Read(d["rotation"], q, _ctx);
+        t.SetLocalRotation(q);
+    }
+    if (d.contains("scale")) {
+        PathScope s(_ctx, std::string_view("scale"));
+        Vector3 sc;
+        DataCodec<Vector3>::Read(d["scale"], sc, _ctx);
+        t.SetLocalScale(sc);
+    }
+    if (d.contains("active")) {
+        PathScope s(_ctx, std::string_view("active"));
+        bool active = true;
+        DataCodec<bool>::Read(d["active"], active, _ctx);
+        o._activeSelf = active;
+    }
+}
+
+void ObjectBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list) {
+    PathScope s(_ctx, std::string_view("components"));
+    if (!list.is_array()) _ctx.Fail("expected an array of components");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        PathScope c(_ctx, i);
+        const auto& cd = list[i];
+        if (!cd.is_object() || !cd.contains("type") || !cd["type"].is_string())
+            _ctx.Fail("a component needs a \"type\" naming a registered component type");
+        std::string typeName = cd["type"].get<std::string>();
+        const TypeInfo* type = _ctx.Types().Find(typeName);
+        if (!type || type->kind != TypeKind::Component) {
+            PathScope t(_ctx, std::string_view("type"));
+            _ctx.Fail(fmt::format("unknown component type '{}'", typeName));
+        }
+        auto component = type->makeComponent();
+        if (cd.contains("enabled")) {
+            PathScope e(_ctx, std::string_view("enabled"));
+            bool enabled = true;
+            DataCodec<bool>::Read(cd["enabled"], enabled, _ctx);
+            component->_enabled = enabled;
+        }
+        _ctx.Types().ReadFields(*type, type->componentObject(component.get()), cd, _ctx, {"type", "enabled"});
+        o.AttachComponent(std::move(component));
+    }
+}
+
+SceneObject* ObjectBuilder::Resolve(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (SceneObject* root : _roots) {
+        if (root->Name() != head) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->GetTransform().Find(path.substr(slash + 1))) return &t->GetSceneObject();
+    }
+    if (_roots.size() == 1) {
+        if (path.empty() || path == ".") return _roots.front();
+        if (Transform* t = _roots.front()->GetTransform().Find(path)) return &t->GetSceneObject();
+    }
+    return nullptr;
+}
+
+void ObjectBuilder::ResolveReferences() {
+    _ctx.ResolveDeferred([this](std::string_view path) { return Resolve(path); });
+}
+
+void ObjectBuilder::DestroyBuilt() {
+    // Destroy the topmost built objects; their subtrees go with them.
+    std::vector<WeakRef<SceneObject>> tops;
+    for (SceneObject* o : *_created) {
+        Transform* parent = o->GetTransform().Parent();
+        bool parentBuilt = parent && std::find(_created->begin(), _created->end(), &parent->GetSceneObject()) != _created->end();
+        if (!parentBuilt) tops.emplace_back(o);
+    }
+    for (auto& t : tops)
+        if (SceneObject* o = t.Get()) _engine.DestroyImmediate(*o);
+    _created->clear();
+    _roots.clear();
+}
+
+} // namespace engine

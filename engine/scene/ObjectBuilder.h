@@ -1,0 +1,50 @@
+#pragma once
+// Builds scene objects from their JSON description (scene files and templates):
+//   {"name": "Basket", "tag": "", "layer": 0 | "Floor", "active": true,
+//    "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
+//    "components": [{"type": "<registered component>", "enabled": true, ...fields}],
+//    "children": [ ...objects ],
+//    "template": "<template name>"   // builds that template here; name/placement/active override it
+//   }
+// Objects are built "under construction": nothing wakes until the caller activates them, after the
+// objects-built hooks ran. Object references ("Path/To/Object") resolve against the built roots.
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class LoadContext;
+class Scene;
+class SceneObject;
+class Transform;
+
+class ObjectBuilder {
+public:
+    ObjectBuilder(Engine& engine, LoadContext& ctx) : _engine(engine), _ctx(ctx) {}
+
+    // Builds one object tree (and records it as a root of this build).
+    SceneObject& BuildRoot(const nlohmann::json& description, Transform* parent, Scene* scene);
+    // Resolves every object reference made so far. Paths are relative to the build's roots: the first
+    // element names a root; for a single-root build (a template) a path may also start below the root.
+    void ResolveReferences();
+    const std::vector<SceneObject*>& Roots() const { return _roots; }
+    // Destroys whatever was built (after a failed build).
+    void DestroyBuilt();
+
+private:
+    SceneObject& Build(const nlohmann::json& d, Transform* parent, Scene* scene, int templateDepth);
+    void ApplyObjectFields(SceneObject& o, const nlohmann::json& d);
+    void BuildComponents(SceneObject& o, const nlohmann::json& list);
+    SceneObject* Resolve(std::string_view path) const;
+
+    Engine& _engine;
+    LoadContext& _ctx;
+    std::vector<SceneObject*> _roots;
+    std::vector<SceneObject*> _ownCreated;
+    std::vector<SceneObject*>* _created = &_ownCreated; // shared with nested template builds
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A loaded scene: a named set of root objects. Scenes are loaded additively by name from
+// data/scenes/<name>.json through the SceneManager.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+class Scene {
+public:
+    explicit Scene(std::string name) : _name(std::move(name)) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    bool IsLoaded() const { return _loaded; }
+    const std::vector<SceneObject*>& RootObjects() const { return _roots; }
+    // Finds an object by '/'-separated path from a root ("Canvas/StartButton"); null when absent.
+    SceneObject* Find(std::string_view path) const;
+    // Depth-first search of every object by name.
+    SceneObject* FindDeep(std::string_view name) const;
+
+private:
+    friend class SceneManager;
+    friend class SceneObject;
+    friend class Engine;
+    friend class ObjectBuilder;
+    void AddRoot(SceneObject* o);
+    void RemoveRoot(SceneObject* o);
+
+    std::string _name;
+    bool _loaded = false;
+    std::vector<SceneObject*> _roots;
+};
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// A named object of a scene with a transform, a layer, an active flag and components.
+// Created and destroyed only through the Engine (CreateObject, Instantiate, Destroy) or by scene
+// loading; the engine owns it. Keep WeakRef<SceneObject> when it may go away before you.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+class SceneObject final : public EngineObject {
+public:
+    SceneObject(Engine& engine, std::string name);
+    ~SceneObject() override;
+
+    Engine& GetEngine() const { return *_engine; }
+    Scene* GetScene() const;
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    // Activation. An object is active in the hierarchy when it and all its ancestors are active.
+    // Activating wakes behaviours that never woke (Awake, then OnEnable); deactivating disables them.
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Components. Add returns the new component, attached and (if the object is live) woken.
+    template <typename T, typename... Args> T& AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        AttachComponent(std::move(c));
+        return ref;
+    }
+    Component& AttachComponent(std::shared_ptr<Component> component);
+    const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+
+    template <typename T> T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
+    template <typename T> void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    }
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // Self first, then the subtree depth first. Inactive objects are skipped unless asked for.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : _transform.Children())
+            if (auto* t = child->GetSceneObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        GetComponents(out);
+        for (Transform* child : _transform.Children())
+            child->GetSceneObject().GetComponentsInChildren(out, includeInactive);
+    }
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    // Self first, then each ancestor.
+    template <typename T> T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->Parent())
+            if (auto* c = t->GetSceneObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    // Messages by method name. Every component of the object (SendMessage) or of its whole subtree
+    // (BroadcastMessage) gets OnMessage(method); nobody is required to handle it.
+    void SendMessage(std::string_view method);
+    void BroadcastMessage(std::string_view method);
+
+private:
+    friend class Transform;
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+    friend class ObjectBuilder;
+
+    int RootIndex() const;
+    void AfterParentChange(Scene* previousScene);
+    void OnHierarchyActivationMaybeChanged(bool wasActive);
+    // Runs the lifecycle (awake/enable/disable) of the subtree for its current activation.
+    void RefreshSubtree();
+
+    Engine* _engine;
+    Scene* _scene = nullptr; // the scene of its root
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _constructing = false; // set while a scene or template is being built and injected
+    bool _destroyScheduled = false;
+    Transform _transform{*this};
+    std::vector<std::shared_ptr<Component>> _components;
+};
+
+} // namespace engine

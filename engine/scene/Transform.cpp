@@ -1,0 +1,160 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    assert((!parent || !parent->IsChildOf(*this)) && "SetParent would make a cycle");
+    Vector3 worldPosition = Position();
+    Quaternion worldRotation = Rotation();
+    Vector3 worldScale = LossyScale();
+    bool wasActive = _owner->ActiveInHierarchy();
+
+    Scene* previousScene = _owner->GetScene();
+    DetachFromParent();
+    _parent = parent;
+    if (parent) parent->_children.push_back(this);
+    _owner->AfterParentChange(previousScene);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vector3 parentScale = _parent ? _parent->LossyScale() : Vector3(1);
+        auto safe = [](float s) { return std::fabs(s) < 1e-8f ? 1.0f : s; };
+        _localScale = {worldScale.x / safe(parentScale.x), worldScale.y / safe(parentScale.y),
+                       worldScale.z / safe(parentScale.z)};
+    }
+    _owner->OnHierarchyActivationMaybeChanged(wasActive);
+}
+
+void Transform::DetachFromParent() {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parent = nullptr;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return *t;
+}
+
+int Transform::SiblingIndex() const {
+    if (!_parent) return _owner->RootIndex();
+    auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(_parent ? _parent->_children.size() : 0)); }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        Transform* next = nullptr;
+        for (Transform* child : current->_children)
+            if (child->_owner->Name() == name) { next = child; break; }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* child : _children) {
+        if (child->_owner->Name() == name) return child;
+        if (Transform* found = child->FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    _localPosition = p;
+    SetLocalRotation(q);
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                    glm::scale(Matrix4(1), _localScale);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+Vector3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+Quaternion Transform::Rotation() const {
+    return _parent ? math::NormalizeQ(_parent->Rotation() * _localRotation) : _localRotation;
+}
+
+Vector3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(const Vector3& worldPosition) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetRotation(const Quaternion& worldRotation) {
+    _localRotation = math::NormalizeQ(_parent ? math::Inverse(_parent->Rotation()) * worldRotation : worldRotation);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorldMatrix() * Vector4(p, 1)); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(p, 1));
+}
+Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return math::Inverse(Rotation()) * d; }
+Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(LocalToWorldMatrix() * Vector4(v, 0)); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(v, 0));
+}
+
+void Transform::Translate(const Vector3& delta, bool worldSpace) {
+    SetPosition(Position() + (worldSpace ? delta : TransformDirection(delta)));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
+    Quaternion q = math::Euler(eulerDegrees);
+    if (worldSpace) SetRotation(q * Rotation());
+    else _localRotation = math::NormalizeQ(_localRotation * q);
+}
+
+void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
+    Vector3 forward = worldTarget - Position();
+    if (math::SqrMagnitude(forward) < 1e-12f) return;
+    SetRotation(math::LookRotation(forward, worldUp));
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Placement of a scene object in its hierarchy. Every SceneObject owns exactly one Transform.
+// World values are derived from the parent chain on demand; setters of world values convert to
+// local ones, so a parent moving later moves the child with it.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetSceneObject() const { return *_owner; }
+
+    // Hierarchy. A null parent makes the object a root of its scene. With worldPositionStays the
+    // world position, rotation and (as far as possible) scale are kept; otherwise the local values are.
+    Transform* Parent() const { return _parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const; // true for itself too
+    // Finds a descendant by a '/'-separated path of names ("Arm/Hand"); null when absent.
+    Transform* Find(std::string_view path) const;
+    // Depth-first search of the whole subtree (not itself) by name.
+    Transform* FindDeep(std::string_view name) const;
+
+    // Local placement relative to the parent.
+    const Vector3& LocalPosition() const { return _localPosition; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    const Vector3& LocalScale() const { return _localScale; }
+    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalRotation(const Quaternion& q) { _localRotation = math::NormalizeQ(q); }
+    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    Vector3 LocalEulerAngles() const { return math::EulerAngles(_localRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = math::Euler(degrees); }
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    // World placement.
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 LossyScale() const;
+    Vector3 EulerAngles() const { return math::EulerAngles(Rotation()); }
+    void SetPosition(const Vector3& worldPosition);
+    void SetRotation(const Quaternion& worldRotation);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 Forward() const { return Rotation() * math::Forward; }
+    Vector3 Right() const { return Rotation() * math::Right; }
+    Vector3 Up() const { return Rotation() * math::Up; }
+    void SetForward(const Vector3& forward) { SetRotation(math::LookRotation(forward, math::Up)); }
+
+    // Local-to-world matrix (translation, rotation, scale of the whole chain).
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& localPoint) const;
+    Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
+    Vector3 TransformDirection(const Vector3& localDirection) const;        // rotation only
+    Vector3 InverseTransformDirection(const Vector3& worldDirection) const; // rotation only
+    Vector3 TransformVector(const Vector3& localVector) const;              // rotation and scale
+    Vector3 InverseTransformVector(const Vector3& worldVector) const;
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = math::Up);
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    SceneObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition{0};
+    Quaternion _localRotation{1, 0, 0, 0};
+    Vector3 _localScale{1};
+};
+
+} // namespace engine
