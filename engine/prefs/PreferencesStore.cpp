@@ -1,0 +1,497 @@
+#include "engine/prefs/PreferencesStore.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours, so that another program's database is never taken for a store.
+constexpr int ApplicationId = 0x566C6D72; // "Vlmr"
+constexpr int LayoutVersion = 1;
+// Long enough to ride out another process's commit, short enough not to stall a boot.
+constexpr int BusyTimeoutMs = 100;
+
+// No column type: values keep the storage class they were bound with, which is the value's kind.
+std::string CreateLayoutSql() {
+    return fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ApplicationId,
+                       LayoutVersion) +
+           "CREATE TABLE IF NOT EXISTS preferences ("
+           "  key TEXT PRIMARY KEY NOT NULL,"
+           "  value NOT NULL CHECK (typeof(value) IN ('integer', 'real', 'text'))"
+           ") WITHOUT ROWID;";
+}
+
+enum class FileState { Usable, NotAStore, Inaccessible };
+
+struct Problem {
+    FileState state = FileState::Usable;
+    std::string reason;
+};
+
+FileState StateOf(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? FileState::NotAStore
+                                                                 : FileState::Inaccessible;
+}
+
+// SQLite binds a null pointer as SQL NULL; an empty view must still be an empty text.
+const char* TextData(std::string_view text) {
+    return text.data() ? text.data() : "";
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+std::string LocalTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A statement that is reset (and its bindings cleared) when the scope that used it ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : _statement(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    sqlite3_stmt* operator*() const { return _statement; }
+
+private:
+    sqlite3_stmt* _statement;
+};
+
+// Runs a one-row query (a pragma, a count) and returns its first column as text.
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return std::nullopt;
+    rc = sqlite3_step(statement);
+    std::optional<std::string> result;
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        result = text ? text : "";
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        result = "";
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+Problem Failure(sqlite3* db, int rc, std::string_view doing) {
+    return {StateOf(rc), fmt::format("{}: {}", doing, sqlite3_errmsg(db))};
+}
+
+// Read-only checks, so that a file that turns out to be foreign is moved aside exactly as found.
+Problem InspectLayout(sqlite3* db, bool& empty) {
+    int rc = SQLITE_OK;
+    const auto check = QueryText(db, "PRAGMA quick_check", rc);
+    if (!check) return Failure(db, rc, "cannot read it");
+    if (*check != "ok") return {FileState::NotAStore, fmt::format("it is damaged ({})", *check)};
+
+    const auto objects = QueryText(db, "SELECT count(*) FROM sqlite_schema", rc);
+    if (!objects) return Failure(db, rc, "cannot read its layout");
+    empty = *objects == "0";
+    if (empty) return {};
+
+    const auto id = QueryText(db, "PRAGMA application_id", rc);
+    if (!id) return Failure(db, rc, "cannot read its header");
+    if (*id != std::to_string(ApplicationId))
+        return {FileState::NotAStore, "it is a database of another program"};
+    const auto version = QueryText(db, "PRAGMA user_version", rc);
+    if (!version) return Failure(db, rc, "cannot read its header");
+    if (*version != std::to_string(LayoutVersion))
+        return {FileState::NotAStore,
+                fmt::format("its layout version is {}, this build reads {}", *version, LayoutVersion)};
+    const auto columns = QueryText(
+        db, "SELECT count(*) FROM pragma_table_info('preferences') WHERE name IN ('key', 'value')", rc);
+    if (!columns) return Failure(db, rc, "cannot read its layout");
+    if (*columns != "2") return {FileState::NotAStore, "it has no preferences table"};
+    return {};
+}
+
+} // namespace
+
+class PreferencesStore::Impl {
+public:
+    // Opens `file`, or reports why it is not usable; `db` stays null on failure.
+    static std::unique_ptr<Impl> OpenFile(const fs::path& file, Problem& problem);
+    static std::unique_ptr<Impl> OpenSessionOnly(const fs::path& file);
+
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    bool Durable() const { return _durable; }
+
+    // Runs the lookup and hands a found value to `read`; returns false when the key is absent.
+    template <typename Read> bool Lookup(std::string_view key, Read&& read);
+    void Write(std::string_view key, std::string_view doing, auto&& bindValue);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    bool Flush();
+
+private:
+    Impl(sqlite3* db, std::string label, bool durable)
+        : _db(db), _label(std::move(label)), _durable(durable) {}
+
+    bool Prepare();
+    bool BeginIfNeeded();
+    bool Exec(const char* sql, std::string_view doing);
+    void LogFailure(std::string_view doing) const;
+
+    sqlite3* _db;
+    std::string _label; // names the file in every log line
+    bool _durable;
+    sqlite3_stmt* _get = nullptr;
+    sqlite3_stmt* _set = nullptr;
+    sqlite3_stmt* _delete = nullptr;
+    sqlite3_stmt* _deleteAll = nullptr;
+};
+
+std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const fs::path& file,
+                                                                         Problem& problem) {
+    sqlite3* db = nullptr;
+    const int openRc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<Impl> impl(new Impl(db, file.string(), true));
+    if (openRc != SQLITE_OK) {
+        const int error = sqlite3_system_errno(db);
+        problem = {FileState::Inaccessible,
+                   fmt::format("cannot open it: {}{}{}", sqlite3_errmsg(db), error ? ": " : "",
+                               error ? std::strerror(error) : "")};
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    // Until the file is known to be ours, closing must not checkpoint a journal into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    bool empty = false;
+    problem = InspectLayout(db, empty);
+    if (problem.state != FileState::Usable) return nullptr;
+
+    int rc = SQLITE_OK;
+    const auto mode = QueryText(db, "PRAGMA journal_mode = WAL", rc);
+    if (!mode || *mode != "wal") {
+        problem = mode ? Problem{FileState::Inaccessible, fmt::format("cannot use a WAL journal ({})", *mode)}
+                       : Failure(db, rc, "cannot switch it to a WAL journal");
+        return nullptr;
+    }
+    // The open transaction gives every write a statement journal; on disk it costs ten times the write.
+    if (sqlite3_exec(db, "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        problem = Failure(db, sqlite3_errcode(db), "cannot set synchronous writes");
+        return nullptr;
+    }
+    // Holding the write lock from here on is what keeps a second store off this file.
+    rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        problem = {FileState::Inaccessible,
+                   "it is in use by another preferences store; open one store per file and share it"};
+        return nullptr;
+    }
+    if (rc != SQLITE_OK) {
+        problem = Failure(db, rc, "cannot start writing to it");
+        return nullptr;
+    }
+    if (empty) {
+        if (sqlite3_exec(db, CreateLayoutSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, "COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            problem = Failure(db, sqlite3_errcode(db), "cannot create the store in it");
+            return nullptr;
+        }
+    }
+    if (!impl->Prepare()) {
+        problem = Failure(db, sqlite3_errcode(db), "cannot prepare its statements");
+        return nullptr;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return impl;
+}
+
+std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenSessionOnly(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    std::unique_ptr<Impl> impl(new Impl(db, fmt::format("(session only, for {})", file.string()), false));
+    if (!db || sqlite3_exec(db, CreateLayoutSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !impl->Prepare() || sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error("Preferences store {}: cannot create an in-memory store: {}", impl->_label,
+                   db ? sqlite3_errmsg(db) : "out of memory");
+        return nullptr;
+    }
+    return impl;
+}
+
+PreferencesStore::Impl::~Impl() {
+    if (_db && !sqlite3_get_autocommit(_db))
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr); // unflushed writes are not kept
+    for (sqlite3_stmt* statement : {_get, _set, _delete, _deleteAll})
+        sqlite3_finalize(statement);
+    sqlite3_close(_db);
+}
+
+bool PreferencesStore::Impl::Prepare() {
+    const auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+        return sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
+    };
+    return prepare("SELECT value FROM preferences WHERE key = ?1", _get) &&
+           prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)", _set) &&
+           prepare("DELETE FROM preferences WHERE key = ?1", _delete) &&
+           prepare("DELETE FROM preferences", _deleteAll);
+}
+
+void PreferencesStore::Impl::LogFailure(std::string_view doing) const {
+    Log::Error("Preferences store {}: {} failed: {}", _label, doing, sqlite3_errmsg(_db));
+}
+
+bool PreferencesStore::Impl::Exec(const char* sql, std::string_view doing) {
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    LogFailure(doing);
+    return false;
+}
+
+// Normally the transaction is always open; it is missing only when a flush could not reopen it.
+bool PreferencesStore::Impl::BeginIfNeeded() {
+    if (!sqlite3_get_autocommit(_db)) return true;
+    return Exec(_durable ? "BEGIN IMMEDIATE" : "BEGIN", "starting a transaction");
+}
+
+template <typename Read> bool PreferencesStore::Impl::Lookup(std::string_view key, Read&& read) {
+    StatementUse use(_get);
+    sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int rc = sqlite3_step(*use);
+    if (rc == SQLITE_ROW) {
+        read(*use);
+        return true;
+    }
+    if (rc != SQLITE_DONE) LogFailure(fmt::format("reading key '{}'", key));
+    return false;
+}
+
+void PreferencesStore::Impl::Write(std::string_view key, std::string_view doing, auto&& bindValue) {
+    if (!BeginIfNeeded()) return;
+    StatementUse use(_set);
+    sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    bindValue(*use, 2);
+    if (sqlite3_step(*use) != SQLITE_DONE) LogFailure(fmt::format("{} key '{}'", doing, key));
+}
+
+void PreferencesStore::Impl::Delete(std::string_view key) {
+    if (!BeginIfNeeded()) return;
+    StatementUse use(_delete);
+    sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (sqlite3_step(*use) != SQLITE_DONE) LogFailure(fmt::format("deleting key '{}'", key));
+}
+
+void PreferencesStore::Impl::DeleteAll() {
+    if (!BeginIfNeeded()) return;
+    StatementUse use(_deleteAll);
+    if (sqlite3_step(*use) != SQLITE_DONE) LogFailure("deleting every key");
+}
+
+bool PreferencesStore::Impl::Flush() {
+    bool committed = true;
+    if (!sqlite3_get_autocommit(_db)) committed = Exec("COMMIT", "flushing");
+    // A failed commit that SQLite kept open is retried by the next flush; one it rolled back is gone.
+    if (!committed && sqlite3_get_autocommit(_db))
+        Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+    BeginIfNeeded();
+    return committed;
+}
+
+namespace {
+
+// Moves `file` (and its journal) to a free "<file>.corrupt-<time>" name; returns that name.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    const std::string stamp = LocalTimestamp();
+    fs::path target;
+    std::error_code ec;
+    for (int attempt = 1;; ++attempt) {
+        target = WithSuffix(file, ".corrupt-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : ""));
+        if (!fs::exists(target, ec) && !fs::exists(WithSuffix(target, "-wal"), ec)) break;
+    }
+    // The journal goes first: left behind, it would be lost or mixed into the fresh store.
+    const fs::path journal = WithSuffix(file, "-wal");
+    const bool hasJournal = fs::exists(journal, ec);
+    if (hasJournal) {
+        fs::rename(journal, WithSuffix(target, "-wal"), ec);
+        if (ec) {
+            error = fmt::format("cannot move {}: {}", journal.string(), ec.message());
+            return std::nullopt;
+        }
+    }
+    fs::rename(file, target, ec);
+    if (ec) {
+        error = fmt::format("cannot move it: {}", ec.message());
+        std::error_code ignored;
+        if (hasJournal) fs::rename(WithSuffix(target, "-wal"), journal, ignored);
+        return std::nullopt;
+    }
+    // The shared-memory index only caches the journal; SQLite rebuilds it.
+    fs::remove(WithSuffix(file, "-shm"), ec);
+    return target;
+}
+
+} // namespace
+
+PreferencesStore::PreferencesStore() = default;
+
+PreferencesStore::PreferencesStore(const fs::path& file) {
+    Open(file);
+}
+
+PreferencesStore::~PreferencesStore() = default;
+
+PreferencesStore::PreferencesStore(PreferencesStore&&) noexcept = default;
+
+PreferencesStore& PreferencesStore::operator=(PreferencesStore&&) noexcept = default;
+
+bool PreferencesStore::Open(const fs::path& file) {
+    Close();
+    _file = file;
+    Problem problem;
+    _impl = Impl::OpenFile(file, problem);
+    if (_impl) return true;
+
+    if (problem.state == FileState::NotAStore) {
+        std::string moveError;
+        if (const auto movedTo = MoveAside(file, moveError)) {
+            Log::Error("Preferences store {} is not readable ({}); moved it to {} and started a fresh store",
+                       file.string(), problem.reason, movedTo->string());
+            Problem retry;
+            _impl = Impl::OpenFile(file, retry);
+            if (_impl) return true;
+            problem = retry;
+        } else {
+            problem.reason += "; left in place: " + moveError;
+        }
+    }
+    Log::Error("Preferences store {} cannot be used ({}); preferences are kept for this session only",
+               file.string(), problem.reason);
+    _impl = Impl::OpenSessionOnly(file);
+    return false;
+}
+
+void PreferencesStore::Close() {
+    _impl.reset();
+}
+
+bool PreferencesStore::IsOpen() const {
+    return _impl != nullptr;
+}
+
+bool PreferencesStore::IsDurable() const {
+    return _impl && _impl->Durable();
+}
+
+const fs::path& PreferencesStore::File() const {
+    return _file;
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return _impl && _impl->Lookup(key, [](sqlite3_stmt*) {});
+}
+
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+    const std::int64_t value = GetInt64(key, std::int64_t{std::numeric_limits<int>::max()} + 1);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
+std::int64_t PreferencesStore::GetInt64(std::string_view key, std::int64_t defaultValue) const {
+    std::int64_t result = defaultValue;
+    if (_impl)
+        _impl->Lookup(key, [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) result = sqlite3_column_int64(row, 0);
+        });
+    return result;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+    float result = defaultValue;
+    if (_impl)
+        _impl->Lookup(key, [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) == SQLITE_FLOAT)
+                result = static_cast<float>(sqlite3_column_double(row, 0));
+        });
+    return result;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::string result(defaultValue);
+    if (_impl)
+        _impl->Lookup(key, [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+            const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 0));
+            result.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        });
+    return result;
+}
+
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    SetInt64(key, value);
+}
+
+void PreferencesStore::SetInt64(std::string_view key, std::int64_t value) {
+    if (_impl)
+        _impl->Write(key, "writing integer",
+                     [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); });
+}
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    if (!_impl) return;
+    // SQLite turns NaN into NULL, which is no kind at all.
+    if (std::isnan(value)) {
+        Log::Error("Preferences store {}: NaN cannot be stored under key '{}'; the key is unchanged",
+                   _file.string(), key);
+        return;
+    }
+    _impl->Write(key, "writing float", [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    if (_impl)
+        _impl->Write(key, "writing text", [value](sqlite3_stmt* s, int i) {
+            sqlite3_bind_text64(s, i, TextData(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        });
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    if (_impl) _impl->Delete(key);
+}
+
+void PreferencesStore::DeleteAll() {
+    if (_impl) _impl->DeleteAll();
+}
+
+bool PreferencesStore::Flush() {
+    return _impl && _impl->Flush() && _impl->Durable();
+}
+
+} // namespace engine

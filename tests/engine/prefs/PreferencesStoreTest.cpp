@@ -1,0 +1,470 @@
+#include "engine/prefs/PreferencesStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on a file with SQLite directly, to build files the store did not write.
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+bool LoggedErrorWith(MemoryLogSink& sink, const std::vector<std::string>& fragments) {
+    return std::any_of(sink.Entries().begin(), sink.Entries().end(), [&](const MemoryLogSink::Entry& e) {
+        return e.level == LogLevel::Error &&
+               std::all_of(fragments.begin(), fragments.end(),
+                           [&](const std::string& f) { return e.message.find(f) != std::string::npos; });
+    });
+}
+
+void WriteStoreWithManyKeys(const fs::path& file) {
+    PreferencesStore store(file);
+    for (int i = 0; i < 400; ++i)
+        store.SetString("vlm.key" + std::to_string(i), std::string(40, 'x'));
+    store.Flush();
+}
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        _folder = fs::temp_directory_path() /
+                  ("velmora-prefs-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        _file = _folder / "prefs.db";
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    // The files moved aside next to the store (journals excluded), oldest name first.
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> result;
+        for (const auto& entry : fs::directory_iterator(_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.db.corrupt-", 0) == 0 && !name.ends_with("-wal"))
+                result.push_back(entry.path());
+        }
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+
+    fs::path _folder;
+    fs::path _file;
+};
+
+TEST_F(PreferencesStoreTest, EveryKindRoundTripsBeforeAndAfterReopening) {
+    const std::string withNul("a\0b", 3);
+    const auto write = [&](PreferencesStore& store) {
+        store.SetInt("int", -123456);
+        store.SetInt64("int64.max", std::numeric_limits<std::int64_t>::max());
+        store.SetInt64("int64.min", std::numeric_limits<std::int64_t>::min());
+        store.SetFloat("float", 0.1f);
+        store.SetFloat("float.inf", -std::numeric_limits<float>::infinity());
+        store.SetString("text", "Grüße, 世界");
+        store.SetString("text.empty", "");
+        store.SetString("text.nul", withNul);
+        store.SetInt("", 5); // the empty key is a key like any other
+    };
+    const auto check = [&](const PreferencesStore& store) {
+        EXPECT_EQ(store.GetInt("int"), -123456);
+        EXPECT_EQ(store.GetInt64("int"), -123456);
+        EXPECT_EQ(store.GetInt64("int64.max"), std::numeric_limits<std::int64_t>::max());
+        EXPECT_EQ(store.GetInt64("int64.min"), std::numeric_limits<std::int64_t>::min());
+        EXPECT_EQ(store.GetFloat("float"), 0.1f); // exact, not merely close
+        EXPECT_EQ(store.GetFloat("float.inf"), -std::numeric_limits<float>::infinity());
+        EXPECT_EQ(store.GetString("text"), "Grüße, 世界");
+        EXPECT_TRUE(store.HasKey("text.empty"));
+        EXPECT_EQ(store.GetString("text.empty", "default"), "");
+        EXPECT_EQ(store.GetString("text.nul"), withNul);
+        EXPECT_EQ(store.GetInt(""), 5);
+    };
+    {
+        PreferencesStore store(_file);
+        ASSERT_TRUE(store.IsDurable());
+        write(store);
+        check(store); // visible at once, before any flush
+        EXPECT_TRUE(store.Flush());
+    }
+    PreferencesStore reopened(_file);
+    check(reopened);
+}
+
+TEST_F(PreferencesStoreTest, GettersReturnTheirDefaultForAbsentKeysAndOtherKinds) {
+    PreferencesStore store(_file);
+    store.SetInt("int", 7);
+    store.SetInt64("big", std::int64_t{1} << 40);
+    store.SetFloat("float", 1.5f);
+    store.SetString("text", "12");
+
+    struct Case {
+        const char* key;
+        int asInt;
+        std::int64_t asInt64;
+        float asFloat;
+        const char* asString;
+    };
+    // -1 / -1.0 / "-" are the defaults passed below; no kind is converted into another.
+    const Case cases[] = {
+        {"absent", -1, -1, -1.0f, "-"},
+        {"int", 7, 7, -1.0f, "-"},
+        {"big", -1, std::int64_t{1} << 40, -1.0f, "-"}, // does not fit in an int
+        {"float", -1, -1, 1.5f, "-"},
+        {"text", -1, -1, -1.0f, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.GetInt(c.key, -1), c.asInt);
+        EXPECT_EQ(store.GetInt64(c.key, -1), c.asInt64);
+        EXPECT_EQ(store.GetFloat(c.key, -1.0f), c.asFloat);
+        EXPECT_EQ(store.GetString(c.key, "-"), c.asString);
+    }
+    EXPECT_EQ(store.GetInt("absent"), 0);
+    EXPECT_EQ(store.GetFloat("absent"), 0.0f);
+    EXPECT_EQ(store.GetString("absent"), "");
+}
+
+TEST_F(PreferencesStoreTest, SettingAnotherKindReplacesTheValue) {
+    PreferencesStore store(_file);
+    store.SetInt("key", 3);
+    store.SetString("key", "three");
+    EXPECT_EQ(store.GetInt("key", -1), -1);
+    EXPECT_EQ(store.GetString("key"), "three");
+    store.SetFloat("key", 3.0f);
+    EXPECT_EQ(store.GetString("key", "-"), "-");
+    EXPECT_EQ(store.GetFloat("key"), 3.0f);
+}
+
+TEST_F(PreferencesStoreTest, NanIsRefusedAndTheOldValueKept) {
+    ScopedLogCapture capture;
+    PreferencesStore store(_file);
+    store.SetFloat("speed", 2.0f);
+    store.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(store.GetFloat("speed"), 2.0f);
+    EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {"NaN", "speed"}));
+}
+
+TEST_F(PreferencesStoreTest, HasKeyDeleteKeyAndDeleteAll) {
+    {
+        PreferencesStore store(_file);
+        store.SetInt("a", 1);
+        store.SetString("b", "2");
+        store.SetFloat("c", 3.0f);
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("A"));
+
+        store.DeleteKey("a");
+        store.DeleteKey("never.written");
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("a", -1), -1);
+        EXPECT_TRUE(store.HasKey("b"));
+        store.Flush();
+
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_FALSE(store.HasKey("c"));
+        // Not flushed: the deletion is undone when the store closes.
+    }
+    {
+        PreferencesStore store(_file);
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetString("b"), "2");
+        EXPECT_EQ(store.GetFloat("c"), 3.0f);
+        store.DeleteAll();
+        store.Flush();
+    }
+    PreferencesStore store(_file);
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(PreferencesStoreTest, OnlyFlushedWritesSurviveClosing) {
+    const std::vector<std::pair<const char*, std::function<void(PreferencesStore&)>>> closings = {
+        {"Close", [](PreferencesStore& store) { store.Close(); }},
+        {"destruction", [](PreferencesStore& store) { store = PreferencesStore(); }},
+        {"reopening", [this](PreferencesStore& store) { store.Open(_file); }},
+    };
+    for (const auto& [how, close] : closings) {
+        SCOPED_TRACE(how);
+        fs::remove(_file);
+        PreferencesStore store(_file);
+        store.SetInt("vlm.level", 4);
+        store.SetString("vlm.currentSkin", "Red");
+        store.Flush();
+        store.SetInt("vlm.level", 5);       // overwrites a flushed value
+        store.SetInt("vlm.zone", 2);        // a new key
+        store.DeleteKey("vlm.currentSkin"); // removes a flushed key
+        close(store);
+        store.Close();
+
+        PreferencesStore reopened(_file);
+        EXPECT_EQ(reopened.GetInt("vlm.level"), 4);
+        EXPECT_FALSE(reopened.HasKey("vlm.zone"));
+        EXPECT_EQ(reopened.GetString("vlm.currentSkin"), "Red");
+    }
+}
+
+TEST_F(PreferencesStoreTest, AKilledProcessKeepsExactlyWhatItFlushed) {
+    EXPECT_EXIT(
+        {
+            PreferencesStore store(_file);
+            store.SetInt("vlm.resource.Coin", 150);
+            store.Flush();
+            store.SetInt("vlm.resource.Coin", 999);
+            store.SetInt("vlm.resource.Gem", 3);
+            std::_Exit(0); // no destructor, no close: as if the process was killed
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    ScopedLogCapture capture;
+    PreferencesStore store(_file);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_EQ(store.GetInt("vlm.resource.Coin"), 150);
+    EXPECT_FALSE(store.HasKey("vlm.resource.Gem"));
+    EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(PreferencesStoreTest, KeysAndValuesWithSqlMetaCharactersRoundTrip) {
+    const std::vector<std::string> texts = {
+        "it's",         "say \"hi\"", "'); DROP TABLE preferences; --",
+        "\" OR 1=1 --", "a%b_c",      "%",
+        "back\\slash",  "semi;colon", "{} {0} %s",
+        "line\nbreak",
+    };
+    {
+        PreferencesStore store(_file);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            store.SetString(texts[i], texts[(i + 1) % texts.size()]);
+        store.SetInt("vlm.other", 1);
+        store.Flush();
+    }
+    PreferencesStore store(_file);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(store.GetString(texts[i]), texts[(i + 1) % texts.size()]);
+    }
+    EXPECT_EQ(store.GetInt("vlm.other"), 1);
+    EXPECT_FALSE(store.HasKey("a_b_c")); // "%" and "_" are not patterns
+    store.DeleteKey("%");
+    EXPECT_TRUE(store.HasKey("a%b_c"));
+}
+
+TEST_F(PreferencesStoreTest, AFreshStoreIsCreatedInWalModeWithoutComplaint) {
+    struct Case {
+        const char* name;
+        bool emptyFileFirst;
+    };
+    for (const Case c : {Case{"missing file", false}, Case{"empty file", true}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(_file);
+        if (c.emptyFileFirst) WriteBytes(_file, "");
+        ScopedLogCapture capture;
+        {
+            PreferencesStore store(_file);
+            EXPECT_TRUE(store.IsDurable());
+            store.SetInt("k", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_TRUE(MovedAside().empty());
+        EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+        const std::string header = ReadBytes(_file);
+        ASSERT_GE(header.size(), 100u);
+        EXPECT_EQ(header[18], 2); // write and read versions 2: WAL
+        EXPECT_EQ(header[19], 2);
+    }
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class PreferencesStoreRecoveryTest : public PreferencesStoreTest,
+                                     public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(PreferencesStoreRecoveryTest, AnUnreadableFileIsMovedAsideAndAFreshStoreCreated) {
+    GetParam().make(_file);
+    const std::string original = ReadBytes(_file);
+
+    ScopedLogCapture capture;
+    {
+        PreferencesStore store(_file);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_FALSE(store.HasKey("vlm.level"));
+        store.SetInt("vlm.level", 9);
+        EXPECT_TRUE(store.Flush());
+    }
+    const auto moved = MovedAside();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadBytes(moved[0]), original); // kept exactly as found
+    EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string() + " ", moved[0].string()}));
+
+    capture.Sink().Clear();
+    PreferencesStore store(_file);
+    EXPECT_EQ(store.GetInt("vlm.level"), 9);
+    EXPECT_EQ(MovedAside().size(), 1u);
+    EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, PreferencesStoreRecoveryTest,
+    ::testing::Values(
+        BadFile{"Garbage",
+                [](const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a') + "not a database"); }},
+        BadFile{"TextFile", [](const fs::path& f) { WriteBytes(f, "vlm.level=3\n"); }},
+        BadFile{"OtherProgramsDatabase",
+                [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
+        BadFile{"NewerLayout",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    RunSql(f, "PRAGMA user_version = 2;");
+                }},
+        BadFile{"Truncated",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    fs::resize_file(f, fs::file_size(f) / 2);
+                }},
+        BadFile{"TruncatedInsideTheHeader",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    fs::resize_file(f, 50);
+                }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesStoreTest, TheJournalOfAnUnreadableFileMovesWithIt) {
+    // A journal holding a committed write, as a crash leaves it; the header page is not in it, so the
+    // garbage written over the main file below makes the pair unreadable.
+    const fs::path journal = _folder / "prefs.db-wal";
+    const fs::path savedJournal = _folder / "saved-wal";
+    WriteStoreWithManyKeys(_file);
+    {
+        PreferencesStore store(_file);
+        store.SetString("vlm.currentSkin", "Gold");
+        store.Flush();
+        fs::copy_file(journal, savedJournal);
+    }
+    ASSERT_GT(fs::file_size(savedJournal), 0u);
+    WriteBytes(_file, std::string(8192, '\x01'));
+    fs::copy_file(savedJournal, journal);
+    WriteBytes(_folder / "prefs.db-shm", std::string(32768, '\x02'));
+
+    ScopedLogCapture capture;
+    PreferencesStore store(_file);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_FALSE(store.HasKey("vlm.currentSkin")); // the stale journal was not replayed into the fresh store
+    const auto moved = MovedAside();
+    ASSERT_EQ(moved.size(), 1u);
+    fs::path movedJournal = moved[0];
+    movedJournal += "-wal";
+    EXPECT_EQ(ReadBytes(movedJournal), ReadBytes(savedJournal));
+}
+
+TEST_F(PreferencesStoreTest, RepeatedRecoveriesNeverOverwriteAnEarlierCopy) {
+    ScopedLogCapture capture;
+    WriteBytes(_file, std::string(4096, 'A'));
+    PreferencesStore(_file).Close();
+    WriteBytes(_file, std::string(4096, 'B'));
+    PreferencesStore(_file).Close(); // most likely within the same second
+
+    const auto moved = MovedAside();
+    ASSERT_EQ(moved.size(), 2u);
+    std::vector<std::string> contents = {ReadBytes(moved[0]), ReadBytes(moved[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents[0], std::string(4096, 'A'));
+    EXPECT_EQ(contents[1], std::string(4096, 'B'));
+}
+
+TEST_F(PreferencesStoreTest, ASecondStoreOnTheSameFileIsRefusedAndTouchesNothing) {
+    PreferencesStore first(_file);
+    first.SetInt("vlm.level", 3);
+    first.Flush();
+    first.SetInt("vlm.level", 4);
+
+    ScopedLogCapture capture;
+    PreferencesStore second;
+    EXPECT_FALSE(second.Open(_file));
+    EXPECT_TRUE(second.IsOpen());
+    EXPECT_FALSE(second.IsDurable());
+    EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string(), "another preferences store"}));
+    EXPECT_TRUE(MovedAside().empty());
+    second.SetInt("vlm.level", 100); // session only: never reaches the file
+    EXPECT_FALSE(second.Flush());
+    second.Close();
+
+    EXPECT_EQ(first.GetInt("vlm.level"), 4);
+    first.Flush();
+    first.Close();
+    PreferencesStore reopened(_file);
+    EXPECT_TRUE(reopened.IsDurable());
+    EXPECT_EQ(reopened.GetInt("vlm.level"), 4);
+}
+
+TEST_F(PreferencesStoreTest, AnInaccessiblePathFallsBackToASessionOnlyStore) {
+    struct Case {
+        const char* name;
+        fs::path file;
+    };
+    fs::create_directories(_folder / "a-folder");
+    const Case cases[] = {
+        {"missing folder", _folder / "missing" / "prefs.db"},
+        {"a folder", _folder / "a-folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedLogCapture capture;
+        PreferencesStore store;
+        EXPECT_FALSE(store.Open(c.file));
+        EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {c.file.string(), "session only"}));
+        store.SetString("vlm.currentSkin", "Blue");
+        EXPECT_EQ(store.GetString("vlm.currentSkin"), "Blue");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.GetString("vlm.currentSkin"), "Blue");
+    }
+    EXPECT_FALSE(fs::exists(_folder / "missing"));
+    EXPECT_TRUE(fs::is_directory(_folder / "a-folder"));
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PreferencesStoreTest, AClosedStoreIgnoresWritesAndAnswersDefaults) {
+    PreferencesStore store;
+    EXPECT_FALSE(store.IsOpen());
+    store.SetInt("k", 1);
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_EQ(store.GetInt("k", 7), 7);
+    EXPECT_FALSE(store.Flush());
+}
+
+} // namespace
+} // namespace engine
