@@ -408,20 +408,29 @@ TEST_F(PreferencesStoreTest, RepeatedRecoveriesNeverOverwriteAnEarlierCopy) {
 
 TEST_F(PreferencesStoreTest, ASecondStoreOnTheSameFileIsRefusedAndTouchesNothing) {
     PreferencesStore first(_file);
-    first.SetInt("vlm.level", 3);
-    first.Flush();
-    first.SetInt("vlm.level", 4);
-
-    ScopedLogCapture capture;
-    PreferencesStore second;
-    EXPECT_FALSE(second.Open(_file));
-    EXPECT_TRUE(second.IsOpen());
-    EXPECT_FALSE(second.IsDurable());
-    EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string(), "another preferences store"}));
+    // The claim holds from opening on, across flushes, whether or not a write is pending.
+    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
+        {"just opened", [] {}},
+        {"just flushed",
+         [&] {
+             first.SetInt("vlm.level", 3);
+             first.Flush();
+         }},
+        {"with a pending write", [&] { first.SetInt("vlm.level", 4); }},
+    };
+    for (const auto& [moment, bringFirstThere] : moments) {
+        SCOPED_TRACE(moment);
+        bringFirstThere();
+        ScopedLogCapture capture;
+        PreferencesStore second;
+        EXPECT_FALSE(second.Open(_file));
+        EXPECT_TRUE(second.IsOpen());
+        EXPECT_FALSE(second.IsDurable());
+        EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string(), "another preferences store"}));
+        second.SetInt("vlm.level", 100); // session only: never reaches the file
+        EXPECT_FALSE(second.Flush());
+    }
     EXPECT_TRUE(MovedAside().empty());
-    second.SetInt("vlm.level", 100); // session only: never reaches the file
-    EXPECT_FALSE(second.Flush());
-    second.Close();
 
     EXPECT_EQ(first.GetInt("vlm.level"), 4);
     first.Flush();
