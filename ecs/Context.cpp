@@ -1,0 +1,167 @@
+#include "ecs/Context.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "ecs/Collector.h"
+#include "ecs/EcsException.h"
+#include "ecs/Entity.h"
+#include "ecs/IEntityIndex.h"
+
+namespace ecs {
+
+Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityFactory factory)
+    : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
+      _info(std::move(info)), _factory(factory), _componentPools(static_cast<std::size_t>(totalComponents)),
+      _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
+    if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents)
+        throw EcsException(fmt::format("Invalid context info for '{}'! {} component names for {} components.",
+                                       _info.name, _info.componentNames.size(), totalComponents),
+                           "The context info must name every component index.");
+    if (!_factory) _factory = [] { return std::make_unique<Entity>(); };
+}
+
+// Indices hold (and release) entities; let them go while every entity still exists.
+Context::~Context() { _entityIndices.clear(); }
+
+Entity* Context::CreateEntity() {
+    Entity* entity;
+    if (!_reusableEntities.empty()) {
+        entity = _reusableEntities.back();
+        _reusableEntities.pop_back();
+        entity->Reactivate(_creationIndex++);
+    } else {
+        _entityObjects.push_back(_factory());
+        entity = _entityObjects.back().get();
+        entity->Initialize(this, _creationIndex++, _totalComponents);
+    }
+    entity->Retain(this);
+    _entities.Add(entity);
+    return entity;
+}
+
+void Context::GetEntities(std::vector<Entity*>& buffer) const {
+    buffer.clear();
+    for (Entity* entity : _entities) buffer.push_back(entity);
+}
+
+void Context::DestroyAllEntities() {
+    GetEntities(_destroyBuffer);
+    for (Entity* entity : _destroyBuffer)
+        if (entity->IsEnabled()) entity->Destroy();
+    _destroyBuffer.clear();
+}
+
+void Context::Reset() {
+    DestroyAllEntities();
+    ResetCreationIndex();
+}
+
+Group& Context::GetGroup(const Matcher& matcher) {
+    auto found = _groupsByMatcher.find(matcher);
+    if (found != _groupsByMatcher.end()) return *found->second;
+    if (matcher.AllOfIndices().empty() && matcher.AnyOfIndices().empty())
+        throw EcsException(fmt::format("Cannot make a group of '{}' in context '{}'!", matcher.ToString(), _info.name),
+                           "A group's matcher needs at least one all-of or any-of component index.");
+    for (int index : matcher.Indices())
+        if (index < 0 || index >= _totalComponents)
+            throw EcsException(fmt::format("Cannot make a group of '{}' in context '{}'!", matcher.ToString(), _info.name),
+                               fmt::format("Component index {} is outside 0..{}.", index, _totalComponents - 1));
+
+    Matcher named = matcher;
+    if (named.ComponentNames().empty()) named.SetComponentNames(_info.componentNames);
+    _groups.push_back(std::make_unique<Group>(std::move(named)));
+    Group* group = _groups.back().get();
+    for (Entity* entity : _entities) group->HandleEntitySilently(entity);
+    for (int index : matcher.Indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group);
+    _groupsByMatcher.emplace(matcher, group);
+    return *group;
+}
+
+std::unique_ptr<Collector> Context::CreateCollector(const TriggerOnEvent& trigger) { return CreateCollector({trigger}); }
+
+std::unique_ptr<Collector> Context::CreateCollector(std::initializer_list<TriggerOnEvent> triggers) {
+    std::vector<Collector::Source> sources;
+    sources.reserve(triggers.size());
+    for (const TriggerOnEvent& trigger : triggers) sources.push_back({&GetGroup(trigger.matcher), trigger.groupEvent});
+    return std::make_unique<Collector>(sources);
+}
+
+void Context::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
+    if (HasEntityIndex(index->Name()))
+        throw EcsException(fmt::format("Cannot add EntityIndex '{}' to context '{}'!", index->Name(), _info.name),
+                           "An EntityIndex with this name has already been added.");
+    _entityIndices.push_back(std::move(index));
+}
+
+IEntityIndex& Context::GetEntityIndex(std::string_view name) const {
+    for (const auto& index : _entityIndices)
+        if (index->Name() == name) return *index;
+    throw EcsException(fmt::format("Cannot get EntityIndex '{}' from context '{}'!", name, _info.name),
+                       "No EntityIndex with this name has been added.");
+}
+
+bool Context::HasEntityIndex(std::string_view name) const {
+    return std::any_of(_entityIndices.begin(), _entityIndices.end(),
+                       [name](const auto& index) { return index->Name() == name; });
+}
+
+std::string Context::ComponentName(int index) const {
+    if (index >= 0 && static_cast<std::size_t>(index) < _info.componentNames.size())
+        return std::string(_info.componentNames[static_cast<std::size_t>(index)]);
+    return fmt::format("{}", index);
+}
+
+void Context::OnComponentAddedOrRemoved(Entity* entity, int index, IComponent* component) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+    if (groups.empty()) return;
+    // Every group's membership first, then the observers, so that they see a consistent context.
+    std::vector<Group::Change>& changes = AcquireChangeBuffer();
+    struct DepthGuard {
+        std::size_t& depth;
+        ~DepthGuard() { --depth; }
+    } guard{_changeDepth};
+    for (Group* group : groups) changes.push_back(group->HandleEntity(entity));
+    const std::size_t count = changes.size();
+    for (std::size_t i = 0; i < count; ++i) groups[i]->Notify(changes[i], entity, index, component);
+}
+
+void Context::OnComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
+}
+
+void Context::OnEntityDestroyed(Entity* entity) {
+    _entities.Remove(entity);
+    if (entity->RetainCount() > 1) {
+        entity->_heldAfterDestroy = true;
+        ++_retainedEntitiesCount;
+    }
+    entity->Release(this);
+}
+
+void Context::OnEntityReleased(Entity* entity) {
+    if (entity->IsEnabled())
+        throw EcsException(fmt::format("Cannot release {}!", entity->ToString()),
+                           "The last owner of a live entity was released; the entity must be destroyed first.");
+    if (entity->_heldAfterDestroy) {
+        entity->_heldAfterDestroy = false;
+        --_retainedEntitiesCount;
+    }
+    _reusableEntities.push_back(entity);
+}
+
+IComponent* Context::AdoptComponent(std::unique_ptr<IComponent> component) {
+    _componentObjects.push_back(std::move(component));
+    return _componentObjects.back().get();
+}
+
+std::vector<Group::Change>& Context::AcquireChangeBuffer() {
+    if (_changeDepth == _changeBuffers.size()) _changeBuffers.push_back(std::make_unique<std::vector<Group::Change>>());
+    std::vector<Group::Change>& buffer = *_changeBuffers[_changeDepth++];
+    buffer.clear();
+    return buffer;
+}
+
+} // namespace ecs

@@ -1,0 +1,116 @@
+#pragma once
+// A context: the entities of one world, their component pools, their groups and named indices.
+//
+// Entities are numbered from the start value given at construction; Reset() destroys every entity
+// and restarts the numbering. Destroyed entities are pooled and reused (last destroyed, first reused)
+// once no owner retains them. Groups are made on first request and live as long as the context; one
+// group exists per equal matcher. Main thread only.
+//
+// Lifetime: the context owns every entity and component object it made. Collectors, systems and
+// entity references must not outlive it.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ecs/ContextInfo.h"
+#include "ecs/EntitySet.h"
+#include "ecs/Group.h"
+#include "ecs/Matcher.h"
+#include "ecs/TriggerOnEvent.h"
+
+namespace ecs {
+
+class Collector;
+class Entity;
+class IComponent;
+class IEntityIndex;
+
+class Context {
+public:
+    using EntityFactory = std::unique_ptr<Entity> (*)();
+
+    // `info.componentNames` and `info.componentTypes`, when given, have `totalComponents` entries.
+    Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityFactory factory);
+    virtual ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    const ContextInfo& Info() const { return _info; }
+    // The context's name is its printed form.
+    const std::string& ToString() const { return _info.name; }
+    int TotalComponents() const { return _totalComponents; }
+
+    Entity* CreateEntity();
+    bool HasEntity(const Entity* entity) const { return _entities.Contains(entity); }
+    int Count() const { return _entities.Count(); }
+    // Live entities in creation order.
+    const EntitySet& Entities() const { return _entities; }
+    void GetEntities(std::vector<Entity*>& buffer) const;
+    // Destroys every live entity in creation order.
+    void DestroyAllEntities();
+    void ResetCreationIndex() { _creationIndex = _startCreationIndex; }
+    // Destroys every entity and restarts the numbering. Entities still retained by others (collectors,
+    // links) stay out of the pool until they are released; references to any of them read as gone.
+    void Reset();
+
+    // Destroyed entities waiting for reuse, and destroyed ones still retained by someone.
+    int ReusableEntitiesCount() const { return static_cast<int>(_reusableEntities.size()); }
+    int RetainedEntitiesCount() const { return _retainedEntitiesCount; }
+
+    // The one group of this matcher, made (and filled) on first request. The matcher needs at least
+    // one all-of or any-of index.
+    Group& GetGroup(const Matcher& matcher);
+    int GroupCount() const { return static_cast<int>(_groups.size()); }
+
+    // A collector over the groups of the triggers, active from construction.
+    std::unique_ptr<Collector> CreateCollector(const TriggerOnEvent& trigger);
+    std::unique_ptr<Collector> CreateCollector(std::initializer_list<TriggerOnEvent> triggers);
+
+    // Index names are unique per context.
+    void AddEntityIndex(std::unique_ptr<IEntityIndex> index);
+    IEntityIndex& GetEntityIndex(std::string_view name) const;
+    bool HasEntityIndex(std::string_view name) const;
+
+    std::vector<IComponent*>& GetComponentPool(int index) { return _componentPools[static_cast<std::size_t>(index)]; }
+    // Name of the component index, or its number when the context has no name table.
+    std::string ComponentName(int index) const;
+
+private:
+    friend class Entity;
+    void OnComponentAddedOrRemoved(Entity* entity, int index, IComponent* component);
+    void OnComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
+    void OnEntityDestroyed(Entity* entity);
+    void OnEntityReleased(Entity* entity);
+    IComponent* AdoptComponent(std::unique_ptr<IComponent> component);
+    std::vector<Group::Change>& AcquireChangeBuffer();
+
+    int _totalComponents;
+    int _startCreationIndex;
+    int _creationIndex;
+    ContextInfo _info;
+    EntityFactory _factory;
+
+    std::vector<std::unique_ptr<Entity>> _entityObjects;
+    std::vector<std::unique_ptr<IComponent>> _componentObjects;
+    EntitySet _entities;
+    std::vector<Entity*> _reusableEntities;
+    std::vector<Entity*> _destroyBuffer;
+    int _retainedEntitiesCount = 0;
+    std::vector<std::vector<IComponent*>> _componentPools;
+
+    std::vector<std::unique_ptr<Group>> _groups;
+    std::unordered_map<Matcher, Group*, MatcherHash> _groupsByMatcher;
+    std::vector<std::vector<Group*>> _groupsForIndex;
+    // One buffer per nesting level of component changes made from inside group observers.
+    std::vector<std::unique_ptr<std::vector<Group::Change>>> _changeBuffers;
+    std::size_t _changeDepth = 0;
+
+    std::vector<std::unique_ptr<IEntityIndex>> _entityIndices;
+};
+
+} // namespace ecs

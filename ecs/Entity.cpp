@@ -1,0 +1,176 @@
+#include "ecs/Entity.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "ecs/Context.h"
+#include "ecs/EcsException.h"
+
+namespace ecs {
+
+namespace {
+
+std::string OwnerName(const void* owner) { return fmt::format("{}", fmt::ptr(owner)); }
+
+} // namespace
+
+void Entity::Initialize(Context* context, int creationIndex, int totalComponents) {
+    _context = context;
+    _components.assign(static_cast<std::size_t>(totalComponents), nullptr);
+    Reactivate(creationIndex);
+}
+
+void Entity::Reactivate(int creationIndex) {
+    _creationIndex = creationIndex;
+    _enabled = true;
+}
+
+void Entity::AddComponent(int index, IComponent* component) {
+    CheckIndex(index);
+    if (!_enabled || HasComponent(index)) {
+        // The caller took it from the pool; give it back before failing.
+        GetComponentPool(index).push_back(component);
+        if (!_enabled)
+            throw EcsException(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
+                               "The entity is destroyed; components can only be added to live entities.");
+        throw EcsException(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
+                           fmt::format("You should check if an entity already has the component before adding it "
+                                       "or use entity.Replace{}().",
+                                       ComponentName(index)));
+    }
+    _components[static_cast<std::size_t>(index)] = component;
+    ++_componentCount;
+    _context->OnComponentAddedOrRemoved(this, index, component);
+}
+
+void Entity::RemoveComponent(int index) {
+    CheckIndex(index);
+    if (!_enabled)
+        throw EcsException(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
+                           "The entity is destroyed.");
+    if (!HasComponent(index))
+        throw EcsException(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
+                           "You should check if an entity has the component before removing it.");
+    ReplaceSlot(index, nullptr);
+}
+
+void Entity::ReplaceComponent(int index, IComponent* component) {
+    CheckIndex(index);
+    if (!_enabled) {
+        if (component) GetComponentPool(index).push_back(component);
+        throw EcsException(fmt::format("Cannot replace component '{}' on {}!", ComponentName(index), ToString()),
+                           "The entity is destroyed; components can only be replaced on live entities.");
+    }
+    if (HasComponent(index))
+        ReplaceSlot(index, component);
+    else if (component)
+        AddComponent(index, component);
+}
+
+IComponent* Entity::GetComponent(int index) const {
+    CheckIndex(index);
+    IComponent* component = _components[static_cast<std::size_t>(index)];
+    if (!component)
+        throw EcsException(fmt::format("Cannot get component '{}' from {}!", ComponentName(index), ToString()),
+                           "You should check if an entity has the component before getting it.");
+    return component;
+}
+
+bool Entity::HasComponents(std::span<const int> indices) const {
+    for (int index : indices)
+        if (!HasComponent(index)) return false;
+    return true;
+}
+
+bool Entity::HasAnyComponent(std::span<const int> indices) const {
+    for (int index : indices)
+        if (HasComponent(index)) return true;
+    return false;
+}
+
+void Entity::GetComponentIndices(std::vector<int>& buffer) const {
+    buffer.clear();
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (_components[i]) buffer.push_back(static_cast<int>(i));
+}
+
+std::vector<IComponent*>& Entity::GetComponentPool(int index) { return _context->GetComponentPool(index); }
+
+void Entity::RemoveAllComponents() {
+    for (std::size_t i = 0; i < _components.size() && _componentCount > 0; ++i)
+        if (_components[i]) ReplaceSlot(static_cast<int>(i), nullptr);
+}
+
+void Entity::Destroy() {
+    if (!_enabled)
+        throw EcsException(fmt::format("Cannot destroy {}!", ToString()), "The entity is already destroyed.");
+    RemoveAllComponents();
+    _enabled = false;
+    ++_version;
+    _context->OnEntityDestroyed(this);
+}
+
+void Entity::Retain(const void* owner) {
+    if (IsRetainedBy(owner))
+        throw EcsException(fmt::format("'{}' cannot retain {}!\nEntity is already retained by this object!",
+                                       OwnerName(owner), ToString()),
+                           "The entity must be released by this object first.");
+    _owners.push_back(owner);
+}
+
+void Entity::Release(const void* owner) {
+    auto it = std::find(_owners.begin(), _owners.end(), owner);
+    if (it == _owners.end())
+        throw EcsException(fmt::format("'{}' cannot release {}!\nEntity is not retained by this object!",
+                                       OwnerName(owner), ToString()),
+                           "An entity can only be released from objects that retain it.");
+    *it = _owners.back();
+    _owners.pop_back();
+    if (_owners.empty()) _context->OnEntityReleased(this);
+}
+
+bool Entity::IsRetainedBy(const void* owner) const {
+    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+}
+
+std::string Entity::ToString() const {
+    std::string names;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (!_components[i]) continue;
+        if (!names.empty()) names += ", ";
+        names += ComponentName(static_cast<int>(i));
+    }
+    return fmt::format("Entity_{}({})", _creationIndex, names);
+}
+
+void Entity::ReplaceSlot(int index, IComponent* replacement) {
+    auto slot = static_cast<std::size_t>(index);
+    IComponent* previous = _components[slot];
+    if (replacement == previous) {
+        _context->OnComponentReplaced(this, index, previous, replacement);
+        return;
+    }
+    _components[slot] = replacement;
+    if (replacement) {
+        _context->OnComponentReplaced(this, index, previous, replacement);
+    } else {
+        --_componentCount;
+        _context->OnComponentAddedOrRemoved(this, index, previous);
+    }
+    // Only now: observers may read the previous component during the notification.
+    GetComponentPool(index).push_back(previous);
+}
+
+IComponent* Entity::AdoptComponent(std::unique_ptr<IComponent> component) {
+    return _context->AdoptComponent(std::move(component));
+}
+
+std::string Entity::ComponentName(int index) const { return _context->ComponentName(index); }
+
+void Entity::CheckIndex(int index) const {
+    assert(index >= 0 && index < TotalComponents() && "component index out of range");
+    (void)index;
+}
+
+} // namespace ecs

@@ -1,0 +1,75 @@
+#pragma once
+// The member list of a group (and of a context): entities ordered by ascending creation index.
+//
+// Order is part of the behaviour: systems walk groups in this order, so it must not depend on
+// addresses or hashing. Ascending creation index is the order in which the entities were created,
+// whatever order they joined in; an entity that leaves does not move the others, and one that leaves
+// and joins again gets its old place back.
+//
+// Storage is a sorted vector of (creation index, entity) slots. A leaving entity leaves a hole that
+// keeps its key, so lookups stay binary searches and removal costs no shifting; holes are squeezed
+// out once they outnumber the members. Once the vector has grown, joining and leaving allocate nothing.
+//
+// Iteration is safe while entities join or leave: the cursor remembers the last creation index it
+// visited and finds its place again after the slots moved, so no entity is visited twice, an entity
+// that left before it was reached is skipped, and one that joined ahead of the cursor is visited.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ecs {
+
+class Entity;
+
+class EntitySet {
+    struct Slot {
+        int key;
+        Entity* entity; // null for a hole
+    };
+
+public:
+    class Sentinel {};
+
+    class Iterator {
+    public:
+        Iterator(const EntitySet* set, std::size_t position);
+        Entity* operator*() const { return _set->_slots[_position].entity; }
+        Iterator& operator++();
+        bool operator!=(Sentinel) const { return _position < _set->_slots.size(); }
+        bool operator==(Sentinel sentinel) const { return !(*this != sentinel); }
+
+    private:
+        void SkipHoles();
+        const EntitySet* _set;
+        std::size_t _position;
+        int _key = 0;
+        std::uint64_t _layout;
+    };
+
+    // Adds the entity at its place; false when it is already a member.
+    bool Add(Entity* entity);
+    // False when it was not a member.
+    bool Remove(Entity* entity);
+    bool Contains(const Entity* entity) const;
+    int Count() const { return _count; }
+    bool Empty() const { return _count == 0; }
+    void Clear();
+    // The first member, or null.
+    Entity* First() const;
+
+    Iterator begin() const { return Iterator(this, 0); }
+    Sentinel end() const { return {}; }
+
+private:
+    std::size_t LowerBound(int key) const;
+    void Compact();
+
+    std::vector<Slot> _slots;
+    int _count = 0;
+    int _holes = 0;
+    // Bumped whenever slots move, so that cursors know to find their place again.
+    std::uint64_t _layout = 0;
+};
+
+} // namespace ecs

@@ -1,0 +1,72 @@
+#include "ecs/Group.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "ecs/EcsException.h"
+#include "ecs/Entity.h"
+#include "ecs/IGroupObserver.h"
+
+namespace ecs {
+
+Group::Group(Matcher matcher) : _matcher(std::move(matcher)) {}
+
+void Group::GetEntities(std::vector<Entity*>& buffer) const {
+    buffer.clear();
+    for (Entity* entity : _entities) buffer.push_back(entity);
+}
+
+Entity* Group::GetSingleEntity() const {
+    if (_entities.Count() <= 1) return _entities.First();
+    std::string members;
+    for (Entity* entity : _entities) members += (members.empty() ? "" : "\n") + entity->ToString();
+    throw EcsException(fmt::format("Cannot get the single entity from {}!\nGroup contains {} entities:", ToString(),
+                                   _entities.Count()),
+                       members);
+}
+
+void Group::AddObserver(IGroupObserver* observer) {
+    if (std::find(_observers.begin(), _observers.end(), observer) == _observers.end())
+        _observers.push_back(observer);
+}
+
+void Group::RemoveObserver(IGroupObserver* observer) {
+    auto it = std::find(_observers.begin(), _observers.end(), observer);
+    if (it != _observers.end()) _observers.erase(it);
+}
+
+std::string Group::ToString() const { return "Group(" + _matcher.ToString() + ")"; }
+
+void Group::HandleEntitySilently(Entity* entity) {
+    if (entity->IsEnabled() && _matcher.Matches(*entity))
+        _entities.Add(entity);
+    else
+        _entities.Remove(entity);
+}
+
+Group::Change Group::HandleEntity(Entity* entity) {
+    if (entity->IsEnabled() && _matcher.Matches(*entity)) return _entities.Add(entity) ? Change::Added : Change::None;
+    return _entities.Remove(entity) ? Change::Removed : Change::None;
+}
+
+void Group::Notify(Change change, Entity* entity, int index, IComponent* component) {
+    if (change == Change::None) return;
+    // By position: an observer may remove itself while being told.
+    for (std::size_t i = 0; i < _observers.size(); ++i) {
+        if (change == Change::Added)
+            _observers[i]->OnEntityAdded(*this, entity, index, component);
+        else
+            _observers[i]->OnEntityRemoved(*this, entity, index, component);
+    }
+}
+
+void Group::UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
+    if (!_entities.Contains(entity)) return;
+    for (std::size_t i = 0; i < _observers.size(); ++i) _observers[i]->OnEntityRemoved(*this, entity, index, previous);
+    for (std::size_t i = 0; i < _observers.size(); ++i) _observers[i]->OnEntityAdded(*this, entity, index, next);
+    for (std::size_t i = 0; i < _observers.size(); ++i)
+        _observers[i]->OnEntityUpdated(*this, entity, index, previous, next);
+}
+
+} // namespace ecs

@@ -1,0 +1,58 @@
+#pragma once
+// The entities of a context that satisfy a matcher, kept up to date as components change.
+//
+// Group order: ascending creation index (see EntitySet). Walking a group with begin()/end() is safe
+// while entities join or leave; GetEntities copies the members into a caller's reused buffer.
+// Observers (collectors, indices) are told of every membership change.
+
+#include <string>
+#include <vector>
+
+#include "ecs/EntitySet.h"
+#include "ecs/Matcher.h"
+
+namespace ecs {
+
+class Entity;
+class IComponent;
+class IGroupObserver;
+
+class Group {
+public:
+    enum class Change : unsigned char { None, Added, Removed };
+
+    explicit Group(Matcher matcher);
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const Matcher& GetMatcher() const { return _matcher; }
+    int Count() const { return _entities.Count(); }
+    bool ContainsEntity(const Entity* entity) const { return _entities.Contains(entity); }
+    // Clears the buffer, then appends the members in group order.
+    void GetEntities(std::vector<Entity*>& buffer) const;
+    // Null when empty; throws EcsException when the group holds more than one entity.
+    Entity* GetSingleEntity() const;
+
+    EntitySet::Iterator begin() const { return _entities.begin(); }
+    EntitySet::Sentinel end() const { return _entities.end(); }
+
+    // Observers are told in the order they were added. Adding one twice is ignored.
+    void AddObserver(IGroupObserver* observer);
+    void RemoveObserver(IGroupObserver* observer);
+
+    // "Group(AllOf(Position))".
+    std::string ToString() const;
+
+    // Used by the context to keep membership up to date.
+    void HandleEntitySilently(Entity* entity);
+    Change HandleEntity(Entity* entity);
+    void Notify(Change change, Entity* entity, int index, IComponent* component);
+    void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);
+
+private:
+    Matcher _matcher;
+    EntitySet _entities;
+    std::vector<IGroupObserver*> _observers;
+};
+
+} // namespace ecs

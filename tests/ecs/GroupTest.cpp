@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ecs/EcsException.h"
+#include "ecs/Group.h"
+#include "ecs/Matcher.h"
+#include "TestContext.h"
+
+namespace ecstest {
+namespace {
+
+std::vector<int> CreationIndices(const ecs::TypedGroup<TestEntity>& group) {
+    std::vector<int> indices;
+    for (TestEntity* entity : group) indices.push_back(entity->CreationIndex());
+    return indices;
+}
+
+TEST(Matcher, EqualIndexSetsShareOneGroup) {
+    TestContext context;
+    auto groupOf = [&](const ecs::Matcher& matcher) { return &context.GetGroup(matcher).Raw(); };
+    ecs::Group* group = groupOf(ecs::Matcher::AllOf({Index::Velocity, Index::Position}));
+    EXPECT_EQ(group, groupOf(ecs::Matcher::AllOf({Index::Position, Index::Velocity, Index::Position})));
+    EXPECT_EQ(group, groupOf(ecs::Matcher::AllOf({ecs::Matcher::AllOf({Index::Position}),
+                                                   ecs::Matcher::AllOf({Index::Velocity})})));
+    EXPECT_NE(group, groupOf(ecs::Matcher::AnyOf({Index::Position, Index::Velocity})));
+    EXPECT_NE(group, groupOf(ecs::Matcher::AllOf({Index::Position}).NoneOf({Index::Velocity})));
+    EXPECT_EQ(3, context.GroupCount());
+}
+
+TEST(Matcher, MatchesAllAnyAndNoneSets) {
+    struct Case {
+        bool position, velocity, health, tag;
+        bool expected;
+    };
+    // AllOf(Position).AnyOf(Velocity, Health).NoneOf(Tag)
+    const Case cases[] = {
+        {true, true, false, false, true},   {true, false, true, false, true}, {true, false, false, false, false},
+        {false, true, true, false, false},  {true, true, true, true, false},
+    };
+    const ecs::Matcher matcher =
+        ecs::Matcher::AllOf({Index::Position}).AndAnyOf({Index::Velocity, Index::Health}).NoneOf({Index::Tag});
+    TestContext context;
+    for (const Case& c : cases) {
+        TestEntity* entity = context.CreateEntity();
+        if (c.position) entity->AddPosition(0);
+        if (c.velocity) entity->AddVelocity(0);
+        if (c.health) entity->AddHealth(0);
+        entity->SetTag(c.tag);
+        EXPECT_EQ(c.expected, matcher.Matches(*entity)) << entity->ToString();
+    }
+    ecs::Matcher named = matcher;
+    named.SetComponentNames(ComponentNames);
+    EXPECT_EQ("AllOf(Position).AnyOf(Velocity, Health).NoneOf(Tag)", named.ToString());
+}
+
+TEST(Group, OrderIsCreationOrderWhateverTheJoinOrderAndStableWhenOthersLeave) {
+    TestContext context;
+    auto group = context.GetGroup(ecs::Matcher::AllOf({Index::Position}));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 6; ++i) entities.push_back(context.CreateEntity());
+    for (int i : {4, 1, 5, 0, 3, 2}) entities[static_cast<std::size_t>(i)]->AddPosition(0);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), CreationIndices(group));
+
+    entities[1]->RemoveComponent(Index::Position);
+    entities[4]->Destroy();
+    EXPECT_EQ((std::vector<int>{0, 2, 3, 5}), CreationIndices(group));
+
+    entities[1]->AddPosition(0);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), CreationIndices(group)) << "rejoining takes the old place";
+
+    // Many leave (the holes get squeezed out); the order of the rest holds.
+    std::vector<TestEntity*> more;
+    for (int i = 0; i < 100; ++i) {
+        more.push_back(context.CreateEntity());
+        more.back()->AddPosition(0);
+    }
+    for (TestEntity* entity : more) entity->RemoveComponent(Index::Position);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 5}), CreationIndices(group));
+}
+
+TEST(Group, WalkingWhileEntitiesJoinAndLeaveVisitsEachMemberAtMostOnce) {
+    TestContext context;
+    auto group = context.GetGroup(ecs::Matcher::AllOf({Index::Position}));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 40; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(static_cast<float>(i));
+    }
+    std::vector<int> visited;
+    for (TestEntity* entity : group) {
+        visited.push_back(entity->CreationIndex());
+        // Leave, and make the group squeeze its holes, and let an earlier and a later entity rejoin.
+        entity->RemoveComponent(Index::Position);
+        if (entity->CreationIndex() == 20) {
+            for (int i = 21; i < 40; i += 2) entities[static_cast<std::size_t>(i)]->RemoveComponent(Index::Position);
+            entities[3]->AddPosition(0);
+            entities[25]->AddPosition(0);
+        }
+    }
+    std::vector<int> expected;
+    for (int i = 0; i <= 20; ++i) expected.push_back(i);
+    for (int i = 22; i < 40; i += 2) {
+        expected.push_back(i);
+        if (i == 24) expected.push_back(25);
+    }
+    EXPECT_EQ(expected, visited);
+    EXPECT_EQ((std::vector<int>{3}), CreationIndices(group));
+}
+
+TEST(Group, SingleEntityIsNullWhenEmptyAndAnErrorWhenAmbiguous) {
+    TestContext context;
+    auto group = context.GetGroup(ecs::Matcher::AllOf({Index::Health}));
+    EXPECT_EQ(nullptr, group.GetSingleEntity());
+    TestEntity* a = context.CreateEntity();
+    a->AddHealth(1);
+    EXPECT_EQ(a, group.GetSingleEntity());
+    context.CreateEntity()->AddHealth(2);
+    try {
+        group.GetSingleEntity();
+        FAIL();
+    } catch (const ecs::EcsException& error) {
+        EXPECT_EQ("Cannot get the single entity from Group(AllOf(Health))!\nGroup contains 2 entities:",
+                  error.Message());
+        EXPECT_EQ("Entity_0(Health)\nEntity_1(Health)", error.Hint());
+    }
+}
+
+TEST(Group, MadeLateItHoldsTheEntitiesThatAlreadyMatch) {
+    TestContext context;
+    context.CreateEntity()->AddVelocity(1);
+    TestEntity* match = context.CreateEntity();
+    match->AddVelocity(1);
+    match->AddPosition(1);
+    auto group = context.GetGroup(ecs::Matcher::AllOf({Index::Position, Index::Velocity}));
+    EXPECT_EQ(1, group.Count());
+    EXPECT_TRUE(group.ContainsEntity(match));
+}
+
+TEST(Group, NeedsAnAllOfOrAnyOfIndex) {
+    TestContext context;
+    EXPECT_THROW(context.GetGroup(ecs::Matcher().NoneOf({Index::Tag})), ecs::EcsException);
+}
+
+} // namespace
+} // namespace ecstest
