@@ -34,7 +34,7 @@ std::string DeviceLanguageFromEnvironment(const std::string& overrideCode) {
 EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::string& contentRoot) {
     EngineConfig config;
     config.dataRoot = contentRoot;
-    config.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    config.dataFolder = DataFolder::Resolve(options.dataDir);
     config.seed = options.seed;
     config.deviceLanguage = DeviceLanguageFromEnvironment(options.lang);
     return config;

@@ -49,7 +49,7 @@ struct EngineConfig {
     std::filesystem::path dataFolder; // the user's persistent data folder (store, logs)
     std::uint32_t seed = 12345;
     std::string deviceLanguage = "en";
-    float fixedStep = 0.02f;
+    double fixedStep = 0.02;
     Vector2 screenSize{1080, 1920};
     float dpi = 440;
     TypeRegistry* types = nullptr; // null: the process-wide registry

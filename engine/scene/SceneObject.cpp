@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 

@@ -28,7 +28,9 @@ template <typename Derived> struct WaitBase {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
     template <typename P> void await_suspend(std::coroutine_handle<P> h) {
-        TaskScheduler::Entry e{h, TokenOf(h)};
+        TaskScheduler::Entry e{h, TokenOf(h), 0, {}};
+        // A stopped routine finishing its last step parks nowhere; its frame is freed later.
+        if (e.token && e.token->cancelled) return;
         static_cast<Derived*>(this)->Park(CurrentScheduler(), std::move(e));
     }
 };
@@ -65,7 +67,8 @@ struct WaitUntil {
     bool await_ready() const { return condition(); }
     void await_resume() const noexcept {}
     template <typename P> void await_suspend(std::coroutine_handle<P> h) {
-        TaskScheduler::Entry e{h, detail::TokenOf(h)};
+        TaskScheduler::Entry e{h, detail::TokenOf(h), 0, {}};
+        if (e.token && e.token->cancelled) return;
         e.until = condition;
         CurrentScheduler().WaitUntil(std::move(e));
     }

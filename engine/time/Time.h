@@ -21,7 +21,7 @@ public:
     double UnscaledTimeD() const { return _inFixedStep ? _fixedUnscaledTime : _unscaledTime; }
 
     float FixedDeltaTime() const { return static_cast<float>(_fixedDeltaTime); }
-    void SetFixedDeltaTime(float step) { _fixedDeltaTime = step > 1e-4f ? step : 1e-4f; }
+    void SetFixedDeltaTime(double step) { _fixedDeltaTime = step > 1e-4 ? step : 1e-4; }
     float FixedTime() const { return static_cast<float>(_fixedTime); }
 
     float TimeScale() const { return static_cast<float>(_timeScale); }

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/core/Object.h"
+
+using namespace enginetest;
+using engine::HeadlessHost;
+using engine::SceneObject;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { CurrentJournal().clear(); }
+    HeadlessHost host{TestConfig(), 1.0 / 50.0}; // one fixed step per frame
+    engine::Engine& engine = host.GetEngine();
+
+    RecordingBehaviour& Make(const std::string& name, const std::string& label, engine::Transform* parent = nullptr) {
+        SceneObject& o = engine.CreateObject(name, parent);
+        auto& b = o.AddComponent<RecordingBehaviour>();
+        b.label = label;
+        return b;
+    }
+};
+
+TEST_F(LifecycleTest, WakesAtOnceAndStartsBeforeTheFirstUpdateOfAFrame) {
+    // label is set after AddComponent, so the first entries carry the default label.
+    SceneObject& o = engine.CreateObject("A");
+    o.AddComponent<RecordingBehaviour>();
+    EXPECT_EQ(CurrentJournal(), (Journal{"R.Awake", "R.OnEnable"}));
+    host.Step();
+    host.Step();
+    EXPECT_EQ(CurrentJournal(), (Journal{"R.Awake", "R.OnEnable", "R.Start", "R.FixedUpdate", "R.Update",
+                                         "R.LateUpdate", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivation) {
+    SceneObject& parent = engine.CreateObject("Parent");
+    parent.SetActive(false);
+    Make("Child", "c", &parent.GetTransform());
+    host.Step();
+    EXPECT_TRUE(CurrentJournal().empty());
+
+    parent.SetActive(true);
+    EXPECT_EQ(CurrentJournal(), (Journal{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    parent.SetActive(true);
+    host.Step();
+    EXPECT_EQ(CurrentJournal(), (Journal{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable", "c.Start",
+                                         "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryAncestor) {
+    SceneObject& a = engine.CreateObject("A");
+    SceneObject& b = engine.CreateObject("B", &a.GetTransform());
+    SceneObject& c = engine.CreateObject("C", &b.GetTransform());
+    b.SetActive(false);
+    EXPECT_TRUE(a.ActiveInHierarchy());
+    EXPECT_FALSE(b.ActiveInHierarchy());
+    EXPECT_FALSE(c.ActiveInHierarchy());
+    EXPECT_TRUE(c.ActiveSelf());
+    b.SetActive(true);
+    a.SetActive(false);
+    EXPECT_FALSE(c.ActiveInHierarchy());
+    // Moving under an active parent activates it.
+    c.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(c.ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisables) {
+    SceneObject& hidden = engine.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& b = Make("Mover", "m");
+    CurrentJournal().clear();
+    b.GetSceneObject().GetTransform().SetParent(&hidden.GetTransform());
+    EXPECT_EQ(CurrentJournal(), (Journal{"m.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourWakesButDoesNotStartOrUpdate) {
+    SceneObject& o = engine.CreateObject("A");
+    o.SetActive(false);
+    auto& b = o.AddComponent<RecordingBehaviour>();
+    b.SetEnabled(false);
+    o.SetActive(true);
+    host.Step();
+    EXPECT_EQ(CurrentJournal(), (Journal{"R.Awake"}));
+    b.SetEnabled(true);
+    host.Step();
+    EXPECT_EQ(CurrentJournal(),
+              (Journal{"R.Awake", "R.OnEnable", "R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
+    auto& parent = Make("P", "p");
+    Make("C", "c", &parent.GetTransform());
+    host.Step();
+    CurrentJournal().clear();
+    engine::WeakRef<SceneObject> ref(&parent.GetSceneObject());
+    engine.Destroy(parent.GetSceneObject());
+    engine.Destroy(parent.GetSceneObject()); // harmless repeat
+    EXPECT_TRUE(ref);
+    host.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+    EXPECT_EQ(Filter(CurrentJournal(), {"OnDisable", "OnDestroy"}),
+              (Journal{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    host.Step();
+    EXPECT_TRUE(Filter(CurrentJournal(), {"Update"}).size() == 2u); // only the frame it was destroyed in
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    auto& b = Make("A", "a");
+    SceneObject& o = b.GetSceneObject();
+    engine.DestroyImmediate(b);
+    EXPECT_EQ(o.GetComponent<RecordingBehaviour>(), nullptr);
+    EXPECT_EQ(Filter(CurrentJournal(), {"OnDisable", "OnDestroy"}), (Journal{"a.OnDisable", "a.OnDestroy"}));
+    host.Step();
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+}
+
+TEST_F(LifecycleTest, RunEndsWithApplicationQuitOnce) {
+    Make("A", "a");
+    host.Run(0.1);
+    host.Quit();
+    EXPECT_EQ(Filter(CurrentJournal(), {"OnApplicationQuit"}), (Journal{"a.OnApplicationQuit"}));
+    engine.RaiseApplicationPause(true);
+    EXPECT_EQ(CurrentJournal().back(), "a.Pause");
+}
+
+TEST_F(LifecycleTest, MessagesReachTheObjectOrTheWholeSubtree) {
+    auto& root = Make("Root", "root");
+    auto& child = Make("Child", "child", &root.GetTransform());
+    child.GetSceneObject().SetActive(false); // inactive objects get messages too
+    Make("Grandchild", "grand", &child.GetTransform());
+    SceneObject& plain = engine.CreateObject("Plain", &root.GetTransform()); // no receiver: fine
+    (void)plain;
+    CurrentJournal().clear();
+    root.GetSceneObject().SendMessage("StartPooled");
+    EXPECT_EQ(CurrentJournal(), (Journal{"root.StartPooled"}));
+    CurrentJournal().clear();
+    root.GetSceneObject().BroadcastMessage("DestroyPooled");
+    EXPECT_EQ(CurrentJournal(), (Journal{"root.DestroyPooled", "child.DestroyPooled", "grand.DestroyPooled"}));
+}
+
+TEST_F(LifecycleTest, ComponentLookups) {
+    auto& root = Make("Root", "root");
+    SceneObject& mid = engine.CreateObject("Mid", &root.GetTransform());
+    auto& deep = Make("Deep", "deep", &mid.GetTransform());
+    mid.SetActive(false);
+    EXPECT_EQ(root.GetSceneObject().GetComponentInChildren<RecordingBehaviour>(), &root);
+    EXPECT_EQ(mid.GetComponentInChildren<RecordingBehaviour>(), nullptr);
+    EXPECT_EQ(mid.GetComponentInChildren<RecordingBehaviour>(true), &deep);
+    EXPECT_EQ(root.GetSceneObject().GetComponentsInChildren<RecordingBehaviour>(true).size(), 2u);
+    EXPECT_EQ(root.GetSceneObject().GetComponentsInChildren<RecordingBehaviour>().size(), 1u);
+    EXPECT_EQ(deep.GetSceneObject().GetComponentInParent<RecordingBehaviour>(), &deep);
+    EXPECT_EQ(mid.GetComponentInParent<RecordingBehaviour>(), &root);
+}
+
+} // namespace

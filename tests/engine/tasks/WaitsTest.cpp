@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "EngineTestSupport.h"
+#include "engine/log/Log.h"
+#include "engine/tasks/Waits.h"
+
+using namespace enginetest;
+using engine::Task;
+
+namespace {
+
+class WaitsTest : public ::testing::Test {
+protected:
+    void SetUp() override { CurrentJournal().clear(); }
+    engine::HeadlessHost host{TestConfig(), 0.1}; // 100 ms frames: five fixed steps each
+    engine::Engine& engine = host.GetEngine();
+    RecordingBehaviour& owner = engine.CreateObject("Owner").AddComponent<RecordingBehaviour>();
+
+    Journal Frames() { return Filter(CurrentJournal(), {"Update", "LateUpdate", "FixedUpdate", "wait"}); }
+};
+
+Task<> Mark(std::string what) {
+    CurrentJournal().push_back("task." + what);
+    co_return;
+}
+
+TEST_F(WaitsTest, EachWaitResumesAtItsPointOfTheFrame) {
+    struct Case {
+        const char* name;
+        std::function<Task<>()> body;
+        Journal expected; // journal of the first frame after the wait began, with the resume as "task.after"
+    };
+    auto nextFrame = []() -> Task<> { co_await engine::NextFrame(); co_await Mark("after"); };
+    auto endOfFrame = []() -> Task<> { co_await engine::EndOfFrame(); co_await Mark("after"); };
+    auto fixed = []() -> Task<> { co_await engine::NextFixedStep(); co_await Mark("after"); };
+    Case cases[] = {
+        {"next frame", nextFrame, {"R.Update", "task.after", "R.LateUpdate"}},
+        {"end of frame", endOfFrame, {"R.LateUpdate", "task.after"}},
+        {"fixed step", fixed, {"R.FixedUpdate", "task.after", "R.FixedUpdate"}},
+    };
+    for (auto& c : cases) {
+        CurrentJournal().clear();
+        engine::Spawn(c.body());
+        host.Step();
+        Journal got;
+        for (auto& e : CurrentJournal())
+            if (e != "R.FixedUpdate" || got.empty() || got.back() != "R.FixedUpdate") got.push_back(e);
+        // Keep only the entries around the resume for comparison.
+        auto at = std::find(got.begin(), got.end(), "task.after");
+        ASSERT_NE(at, got.end()) << c.name;
+        Journal window(at == got.begin() ? at : at - 1, std::min(at + 2, got.end()));
+        EXPECT_EQ(window, c.expected) << c.name;
+    }
+}
+
+TEST_F(WaitsTest, ScaledSecondsStopWithTimeRealSecondsDoNot) {
+    bool scaledDone = false, realDone = false;
+    auto scaled = [&]() -> Task<> { co_await engine::WaitForSeconds(0.5); scaledDone = true; };
+    auto real = [&]() -> Task<> { co_await engine::WaitForSecondsRealtime(0.5); realDone = true; };
+    engine.GetTime().SetTimeScale(0);
+    engine::Spawn(scaled());
+    engine::Spawn(real());
+    host.RunFor(1.0);
+    EXPECT_TRUE(realDone);
+    EXPECT_FALSE(scaledDone);
+    engine.GetTime().SetTimeScale(1);
+    host.RunFor(0.35);
+    EXPECT_FALSE(scaledDone);
+    host.RunFor(0.2);
+    EXPECT_TRUE(scaledDone);
+}
+
+TEST_F(WaitsTest, WaitUntilChecksOncePerFrame) {
+    int checks = 0;
+    bool go = false, done = false;
+    auto body = [&]() -> Task<> {
+        co_await engine::WaitUntil([&] { ++checks; return go; });
+        done = true;
+    };
+    engine::Spawn(body());
+    EXPECT_EQ(checks, 1);
+    host.RunFrames(3);
+    EXPECT_EQ(checks, 4);
+    go = true;
+    host.Step();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(WaitsTest, ErrorsReachTheAwaiterAndUnawaitedFailuresAreLogged) {
+    engine::ScopedLogCapture capture;
+    auto failing = []() -> Task<int> {
+        co_await engine::NextFrame();
+        throw std::runtime_error("broken step");
+    };
+    std::string caught;
+    auto awaiting = [&]() -> Task<> {
+        try {
+            co_await failing();
+        } catch (const std::exception& e) {
+            caught = e.what();
+        }
+    };
+    engine::Spawn(awaiting());
+    engine::Spawn(failing());
+    host.RunFrames(2);
+    EXPECT_EQ(caught, "broken step");
+    EXPECT_EQ(capture.Sink().Count(engine::LogLevel::Exception), 1u);
+    EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Exception,
+                                        "Unhandled error in an asynchronous operation: broken step"));
+}
+
+TEST_F(WaitsTest, TasksReturnValuesThroughNestedAwaits) {
+    auto inner = []() -> Task<int> { co_await engine::NextFrame(); co_return 20; };
+    auto outer = [&]() -> Task<int> { int a = co_await inner(); int b = co_await inner(); co_return a + b + 2; };
+    int result = 0;
+    auto root = [&]() -> Task<> { result = co_await outer(); };
+    engine::Spawn(root());
+    host.RunFrames(3);
+    EXPECT_EQ(result, 42);
+}
+
+TEST_F(WaitsTest, StoppedRoutinesNeverResume) {
+    int ticks = 0;
+    auto loop = [&]() -> Task<> {
+        for (;;) {
+            co_await engine::NextFrame();
+            ++ticks;
+        }
+    };
+    auto id = owner.StartRoutine(loop());
+    host.RunFrames(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(owner.IsRoutineRunning(id));
+    owner.StopRoutine(id);
+    host.RunFrames(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(engine.Scheduler().PendingCount(), 0u);
+}
+
+TEST_F(WaitsTest, RoutinesStopWithTheirBehaviourAndMayStopThemselves) {
+    int ticks = 0;
+    auto nested = [&]() -> Task<> { co_await engine::WaitForSeconds(10); ++ticks; };
+    auto outer = [&]() -> Task<> { co_await nested(); ++ticks; };
+    owner.StartRoutine(outer());
+    auto selfStopping = [&]() -> Task<> {
+        co_await engine::NextFrame();
+        owner.StopAllRoutines();
+        ++ticks; // the rest of this step still runs; the routine is freed at the end of the frame
+        co_await engine::NextFrame();
+        ++ticks;
+    };
+    auto& other = engine.CreateObject("Other").AddComponent<RecordingBehaviour>();
+    other.StartRoutine(outer());
+    owner.StartRoutine(selfStopping());
+    host.RunFrames(2);
+    EXPECT_EQ(ticks, 1);
+    engine.Destroy(other.GetSceneObject());
+    host.RunFor(11);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(engine.Scheduler().PendingCount(), 0u);
+}
+
+TEST(FixedStepTest, ZeroOneOrSeveralStepsPerFrame) {
+    struct Case {
+        double frame;
+        std::vector<int> stepsPerFrame;
+    };
+    const Case cases[] = {
+        {0.01, {0, 1, 0, 1, 0, 1}},
+        {0.02, {1, 1, 1}},
+        {0.05, {2, 3, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        CurrentJournal().clear();
+        engine::HeadlessHost host(TestConfig(), c.frame);
+        auto& b = host.GetEngine().CreateObject("B").AddComponent<RecordingBehaviour>();
+        (void)b;
+        std::vector<int> got;
+        for (std::size_t i = 0; i < c.stepsPerFrame.size(); ++i) {
+            CurrentJournal().clear();
+            host.Step();
+            got.push_back(static_cast<int>(Filter(CurrentJournal(), {"FixedUpdate"}).size()));
+        }
+        EXPECT_EQ(got, c.stepsPerFrame) << "frame " << c.frame;
+    }
+}
+
+TEST(FixedStepTest, ClocksReportThePhysicsStepInsideIt) {
+    engine::HeadlessHost host(TestConfig(), 0.05);
+    struct Probe : engine::Behaviour {
+        std::vector<float> fixedDeltas, frameDeltas, fixedTimes;
+        void FixedUpdate() override {
+            fixedDeltas.push_back(GetEngine().GetTime().DeltaTime());
+            fixedTimes.push_back(GetEngine().GetTime().GameTime());
+        }
+        void Update() override { frameDeltas.push_back(GetEngine().GetTime().DeltaTime()); }
+    };
+    auto& probe = host.GetEngine().CreateObject("P").AddComponent<Probe>();
+    host.RunFrames(2);
+    ASSERT_EQ(probe.fixedDeltas.size(), 5u);
+    for (float d : probe.fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
+    EXPECT_FLOAT_EQ(probe.frameDeltas.front(), 0.05f);
+    EXPECT_NEAR(probe.fixedTimes[2], 0.06f, 1e-6f);
+}
+
+} // namespace
