@@ -138,7 +138,7 @@ Problem InspectLayout(sqlite3* db, bool& empty) {
 
 class PreferencesStore::Impl {
 public:
-    // Opens `file`, or reports why it is not usable; `db` stays null on failure.
+    // Opens `file`; on failure returns null and says in `problem` why the file is not usable.
     static std::unique_ptr<Impl> OpenFile(const fs::path& file, Problem& problem);
     static std::unique_ptr<Impl> OpenSessionOnly(const fs::path& file);
 

@@ -16,8 +16,8 @@
 // Bad files never crash and are never overwritten. A file that is not a readable store (not a
 // database, damaged or truncated, or a database with another layout) is renamed to
 // "<file>.corrupt-YYYYMMDD-HHMMSS" next to it (its "-wal" journal goes with it, renamed to
-// "<moved name>-wal"; the "-shm" index is rebuilt and removed), the move is logged as an error naming
-// both files, and a fresh empty store is created in its place. A file that cannot be accessed at all
+// "<moved name>-wal"; the "-shm" index, which SQLite rebuilds, is deleted), the move is logged as an error
+// naming both files, and a fresh empty store is created in its place. A file that cannot be accessed at all
 // (a missing folder, no permission, locked by another store) is left untouched; the store then keeps
 // values for this session only (IsDurable() is false) and says so in the log.
 //
