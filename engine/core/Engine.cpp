@@ -126,8 +126,13 @@ SceneObject& Engine::Instantiate(const Template& source, const Vector3& position
     }
     root->GetTransform().SetPosition(position);
     root->GetTransform().SetRotation(rotation);
-    if (beforeAwake) beforeAwake(*root);
-    RunObjectsBuilt(BuiltObjects{nullptr, {root}});
+    try {
+        if (beforeAwake) beforeAwake(*root);
+        RunObjectsBuilt(BuiltObjects{nullptr, {root}});
+    } catch (...) {
+        builder.DestroyBuilt();
+        throw;
+    }
     ActivateBuilt({root});
     return *root;
 }

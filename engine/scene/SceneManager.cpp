@@ -73,7 +73,13 @@ void SceneManager::LoadNow(const std::string& name) {
     scene._loaded = true;
     if (!_active) _active = &scene;
     BuiltObjects built{&scene, scene.RootObjects()};
-    _engine.RunObjectsBuilt(built);
+    try {
+        _engine.RunObjectsBuilt(built);
+    } catch (...) {
+        // An injection failure leaves nothing half-built behind.
+        UnloadNow(scene);
+        throw;
+    }
     _engine.ActivateBuilt(built.roots);
 }
 
