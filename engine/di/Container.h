@@ -223,7 +223,7 @@ private:
 
     template <typename Owner> struct AnyRef;
     template <typename T, std::size_t... I> std::shared_ptr<T> ConstructWith(std::index_sequence<I...>);
-    template <typename T, typename... Args> void CallInit(T& object, void (T::*init)(Args...));
+    template <typename T, typename C, typename... Args> void CallInit(T& object, void (C::*init)(Args...));
     template <typename Owner, typename Arg> struct ArgHolder;
 
     Container* _parent;
@@ -299,9 +299,10 @@ template <typename Owner, typename Arg> struct Container::ArgHolder {
     }
 };
 
-template <typename T, typename... Args> void Container::CallInit(T& object, void (T::*init)(Args...)) {
+template <typename T, typename C, typename... Args>
+void Container::CallInit(T& object, void (C::*init)(Args...)) {
     auto held = std::make_tuple(ArgHolder<T, Args>::Make(*this)...);
-    std::apply([&](auto&... h) { (object.*init)(ArgHolder<T, Args>::Pass(h)...); }, held);
+    std::apply([&](auto&... h) { (static_cast<C&>(object).*init)(ArgHolder<T, Args>::Pass(h)...); }, held);
 }
 
 template <typename T> void Container::Inject(T& object) {
