@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/scene/SceneObject.h"
 
@@ -23,6 +24,14 @@ SceneObject* Scene::FindDeep(std::string_view name) const {
         if (Transform* t = root->GetTransform().FindDeep(name)) return &t->GetSceneObject();
     }
     return nullptr;
+}
+
+void Scene::AdoptRoot(SceneObject& root) {
+    assert(!root.GetTransform().Parent() && "only a root object changes scene");
+    if (root._scene == this) return;
+    if (root._scene) root._scene->RemoveRoot(&root);
+    root._scene = this;
+    AddRoot(&root);
 }
 
 void Scene::AddRoot(SceneObject* o) {

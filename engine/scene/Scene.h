@@ -23,6 +23,9 @@ public:
     SceneObject* Find(std::string_view path) const;
     // Depth-first search of every object by name.
     SceneObject* FindDeep(std::string_view name) const;
+    // Moves a root object (with its subtree) from its scene to the end of this scene's roots.
+    // Children cannot change scene on their own: `root` must have no parent (asserted).
+    void AdoptRoot(SceneObject& root);
 
 private:
     friend class SceneManager;
