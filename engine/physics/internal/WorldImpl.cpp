@@ -1,0 +1,1023 @@
+#include "engine/physics/internal/WorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include "engine/log/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine::physics_internal {
+namespace {
+
+constexpr float SleepLinearThreshold = 0.15f;
+constexpr float SleepAngularThreshold = 0.15f;
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const WorldImpl& world) : _world(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return _world.NeedsPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+
+private:
+    const WorldImpl& _world;
+};
+
+bool IsDynamic(const ObjectTag& tag) { return tag.body && !tag.body->rigidbody->IsKinematic(); }
+bool IsHollowBody(const ObjectTag& tag) { return tag.body && tag.body->colliders.empty(); }
+
+SceneObject& ObjectOf(const ObjectTag& tag) {
+    return tag.collider ? tag.collider->collider->GetSceneObject() : tag.body->rigidbody->GetSceneObject();
+}
+
+Pose TransformPose(const Transform& t) { return Pose{t.Position(), t.Rotation()}; }
+
+int DepthOf(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+}
+
+float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+// Orthonormal frame whose first column is `x` and whose second is as close to `y` as possible.
+btMatrix3x3 FrameFromAxes(const Vector3& xAxis, const Vector3& yHint) {
+    btVector3 x = ToBt(math::Normalize(xAxis));
+    if (x.length2() < 1e-8f) x = btVector3(1, 0, 0);
+    btVector3 y = ToBt(yHint);
+    y -= x * x.dot(y);
+    if (y.length2() < 1e-8f) y = btFabs(x.x()) < 0.9f ? btVector3(1, 0, 0).cross(x) : btVector3(0, 1, 0).cross(x);
+    y.normalize();
+    btVector3 z = x.cross(y);
+    return btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+}
+
+// Finds what a trigger touches.
+class TriggerQuery final : public btCollisionWorld::ContactResultCallback {
+public:
+    TriggerQuery(WorldImpl& world, ColliderRecord& self, std::vector<ColliderRecord*>& hits)
+        : _world(world), _self(self), _hits(hits), _layer(WorldImpl::LayerOf(self.tag)),
+          _attached(world.AttachedBody(self)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == _self.object.get()) return false;
+        const ObjectTag* tag = WorldImpl::TagOf(object);
+        if (!tag || IsHollowBody(*tag)) return false;
+        if (!_world.Matrix().Collides(_layer, WorldImpl::LayerOf(*tag))) return false;
+        // Two triggers find each other; the one made first owns the pair.
+        if (WorldImpl::IsTriggerTag(*tag) && tag->collider->collider->InstanceId() < _self.collider->InstanceId())
+            return false;
+        const void* otherAttached = tag->body ? static_cast<const void*>(tag->body) : _world.AttachedBody(*tag->collider);
+        if (!_attached && !otherAttached) return false;
+        return otherAttached != _attached; // the parts of one body do not trigger each other
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        bool selfFirst = w0->getCollisionObject() == _self.object.get();
+        const btCollisionObjectWrapper* other = selfFirst ? w1 : w0;
+        ColliderRecord* record = _world.Resolve(other->getCollisionObject(), selfFirst ? index1 : index0);
+        if (record && std::find(_hits.begin(), _hits.end(), record) == _hits.end()) _hits.push_back(record);
+        return 0;
+    }
+
+private:
+    WorldImpl& _world;
+    ColliderRecord& _self;
+    std::vector<ColliderRecord*>& _hits;
+    int _layer;
+    const void* _attached;
+};
+
+class RayQuery final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    RayQuery(const btVector3& from, const btVector3& to, unsigned mask, bool triggers)
+        : ClosestRayResultCallback(from, to), _mask(mask), _triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!tag || IsHollowBody(*tag)) return false;
+        if (!_triggers && WorldImpl::IsTriggerTag(*tag)) return false;
+        return (_mask >> WorldImpl::LayerOf(*tag)) & 1u;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        btScalar f = ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return f;
+    }
+
+    int childIndex = -1;
+
+private:
+    unsigned _mask;
+    bool _triggers;
+};
+
+class OverlapQuery final : public btCollisionWorld::ContactResultCallback {
+public:
+    struct Found {
+        ColliderRecord* record;
+        Vector3 point;
+    };
+    OverlapQuery(const WorldImpl& world, const btCollisionObject* probe, unsigned mask, bool triggers)
+        : _world(world), _probe(probe), _mask(mask), _triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!tag || IsHollowBody(*tag)) return false;
+        if (!_triggers && WorldImpl::IsTriggerTag(*tag)) return false;
+        return (_mask >> WorldImpl::LayerOf(*tag)) & 1u;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        bool probeFirst = w0->getCollisionObject() == _probe;
+        ColliderRecord* record =
+            _world.Resolve((probeFirst ? w1 : w0)->getCollisionObject(), probeFirst ? index1 : index0);
+        if (!record) return 0;
+        for (const Found& f : found)
+            if (f.record == record) return 0;
+        found.push_back({record, FromBt(probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA())});
+        return 0;
+    }
+
+    std::vector<Found> found;
+
+private:
+    const WorldImpl& _world;
+    const btCollisionObject* _probe;
+    unsigned _mask;
+    bool _triggers;
+};
+
+// What a character controller may collide with.
+bool ControllerBlockedBy(const WorldImpl& world, const ColliderRecord& self, const btCollisionObject* object) {
+    if (object == self.object.get()) return false;
+    const ObjectTag* tag = WorldImpl::TagOf(object);
+    if (!tag || IsHollowBody(*tag) || WorldImpl::IsTriggerTag(*tag)) return false;
+    if (!world.Matrix().Collides(WorldImpl::LayerOf(self.tag), WorldImpl::LayerOf(*tag))) return false;
+    // Its own ragdoll bones and child colliders travel with it.
+    return !ObjectOf(*tag).GetTransform().IsChildOf(self.collider->GetTransform());
+}
+
+class SweepQuery final : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepQuery(const WorldImpl& world, const ColliderRecord& self, const btVector3& direction)
+        : _world(world), _self(self), _direction(direction) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ControllerBlockedBy(_world, _self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // A surface we are leaving (touched at the start of the sweep) does not block.
+        if (n.dot(_direction) > -1e-4f) return m_closestHitFraction;
+        if (r.m_hitFraction < m_closestHitFraction) {
+            m_closestHitFraction = r.m_hitFraction;
+            normal = n;
+            hit = true;
+        }
+        return m_closestHitFraction;
+    }
+
+    bool hit = false;
+    btVector3 normal{0, 1, 0};
+
+private:
+    const WorldImpl& _world;
+    const ColliderRecord& _self;
+    btVector3 _direction;
+};
+
+class PenetrationQuery final : public btCollisionWorld::ContactResultCallback {
+public:
+    PenetrationQuery(const WorldImpl& world, const ColliderRecord& self) : _world(world), _self(self) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectTag* tag = WorldImpl::TagOf(object);
+        // Dynamic bodies are pushed out by the simulation instead.
+        return tag && !IsDynamic(*tag) && ControllerBlockedBy(_world, _self, object);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        float depth = -cp.getDistance();
+        if (depth <= 1e-4f) return 0;
+        // The normal points from the second object to the first.
+        btVector3 n = w0->getCollisionObject() == _self.object.get() ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        btVector3 candidate = n * depth;
+        if (candidate.length2() > push.length2()) push = candidate;
+        return 0;
+    }
+
+    btVector3 push{0, 0, 0};
+
+private:
+    const WorldImpl& _world;
+    const ColliderRecord& _self;
+};
+
+} // namespace
+
+// ---- set-up ----
+
+WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
+    _configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                       _configuration.get());
+    _world->setGravity(btVector3(0, -9.81f, 0));
+    // Objects that do not move keep their boxes; the ones we move are updated one by one.
+    _world->setForceUpdateAllAabbs(false);
+    _filter = std::make_unique<PairFilter>(*this);
+    _world->getPairCache()->setOverlapFilterCallback(_filter.get());
+    _pointShape = std::make_unique<btSphereShape>(0.05f);
+    _matrixVersion = owner.Matrix().Version();
+}
+
+WorldImpl::~WorldImpl() {
+    for (auto& j : _joints) {
+        if (j->constraint) _world->removeConstraint(j->constraint.get());
+        j->joint->_record = nullptr;
+    }
+    for (auto& b : _bodies) {
+        if (b->inWorld) _world->removeRigidBody(b->body.get());
+        b->rigidbody->_record = nullptr;
+    }
+    for (auto& c : _colliders) {
+        if (c->object) _world->removeCollisionObject(c->object.get());
+        c->collider->_record = nullptr;
+    }
+}
+
+const CollisionMatrix& WorldImpl::Matrix() const { return _owner.Matrix(); }
+
+const ObjectTag* WorldImpl::TagOf(const btCollisionObject* object) {
+    return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+}
+
+int WorldImpl::LayerOf(const ObjectTag& tag) { return ObjectOf(tag).Layer(); }
+
+bool WorldImpl::NeedsPair(const btCollisionObject* a, const btCollisionObject* b) const {
+    const ObjectTag* ta = TagOf(a);
+    const ObjectTag* tb = TagOf(b);
+    if (!ta || !tb) return false;
+    // Triggers are found by their own queries after the step; they never need a response.
+    if (IsTriggerTag(*ta) || IsTriggerTag(*tb)) return false;
+    if (!IsDynamic(*ta) && !IsDynamic(*tb)) return false;
+    if (IsHollowBody(*ta) || IsHollowBody(*tb)) return false;
+    return Matrix().Collides(LayerOf(*ta), LayerOf(*tb));
+}
+
+ColliderRecord* WorldImpl::Resolve(const btCollisionObject* object, int childIndex) const {
+    const ObjectTag* tag = TagOf(object);
+    if (!tag) return nullptr;
+    if (tag->collider) return tag->collider;
+    auto& colliders = tag->body->colliders;
+    if (colliders.empty()) return nullptr;
+    if (tag->body->compound && childIndex >= 0 && childIndex < static_cast<int>(colliders.size()))
+        return colliders[static_cast<std::size_t>(childIndex)];
+    return colliders.front();
+}
+
+const void* WorldImpl::AttachedBody(ColliderRecord& r) {
+    if (r.body) return r.body;
+    if (r.controller) return &r;
+    if (r.attachedStep == _stepIndex) return r.attached;
+    r.attachedStep = _stepIndex;
+    r.attached = nullptr;
+    for (const Transform* t = &r.collider->GetTransform(); t; t = t->Parent()) {
+        const SceneObject& o = t->GetSceneObject();
+        if (auto* rb = o.GetComponent<Rigidbody>(); rb && rb->_record) {
+            r.attached = rb->_record;
+            break;
+        }
+        if (auto* cc = o.GetComponent<CharacterController>(); cc && cc->_record) {
+            r.attached = cc->_record;
+            break;
+        }
+    }
+    return r.attached;
+}
+
+void WorldImpl::SetGravity(const Vector3& gravity) {
+    _world->setGravity(ToBt(gravity));
+    // The world only tells awake bodies; sleeping ones must learn it too.
+    for (auto& b : _bodies) ApplyGravity(*b);
+}
+
+// ---- colliders ----
+
+void WorldImpl::BuildShape(ColliderRecord& r) {
+    Collider& c = *r.collider;
+    ColliderShape s = c.Shape();
+    Vector3 scale = c.GetTransform().LossyScale();
+    Vector3 absScale(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z));
+    r.scaledCenter = c.Center() * scale;
+    r.shape.reset();
+    r.meshArrays.reset();
+    r.mesh = s.kind == ColliderShape::Kind::Mesh;
+    switch (s.kind) {
+    case ColliderShape::Kind::Sphere:
+        r.shape = std::make_unique<btSphereShape>(std::max(s.radius * MaxAbs(absScale), 1e-4f));
+        break;
+    case ColliderShape::Kind::Box: {
+        Vector3 half = math::Scale(s.size, absScale) * 0.5f;
+        half = Vector3(std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f));
+        auto box = std::make_unique<btBoxShape>(ToBt(half));
+        // The margin lives inside the box; keep it smaller than thin boxes.
+        box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+        r.shape = std::move(box);
+        break;
+    }
+    case ColliderShape::Kind::Capsule: {
+        int axis = static_cast<int>(s.direction);
+        float along = absScale[axis];
+        float across = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
+        float radius = std::max(s.radius * across, 1e-4f);
+        float cylinder = std::max(s.height * along - 2 * radius, 0.0f);
+        if (axis == 0) r.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        else if (axis == 2) r.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        else r.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+        break;
+    }
+    case ColliderShape::Kind::Mesh: {
+        const auto& vertices = *s.vertices;
+        const auto& triangles = *s.triangles;
+        const std::string& name = c.GetSceneObject().Name();
+        if (triangles.empty() || triangles.size() % 3 != 0) {
+            Log::Error("MeshCollider on '{}': triangles: expected a non-empty list of index triples, found {} indices",
+                       name, triangles.size());
+            return;
+        }
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            if (triangles[i] < 0 || static_cast<std::size_t>(triangles[i]) >= vertices.size()) {
+                Log::Error("MeshCollider on '{}': triangles/{}: index {} is outside the {} vertices", name, i,
+                           triangles[i], vertices.size());
+                return;
+            }
+        }
+        r.meshVertices.clear();
+        for (const Vector3& v : vertices) {
+            Vector3 p = math::Scale(v, scale);
+            r.meshVertices.insert(r.meshVertices.end(), {p.x, p.y, p.z});
+        }
+        r.meshIndices = triangles;
+        r.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(r.meshIndices.size() / 3), r.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
+            static_cast<int>(vertices.size()), r.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+        r.shape = std::make_unique<btBvhTriangleMeshShape>(r.meshArrays.get(), true);
+        break;
+    }
+    }
+}
+
+Pose WorldImpl::ColliderPose(const ColliderRecord& r) const {
+    const Transform& t = r.collider->GetTransform();
+    Quaternion rotation = t.Rotation();
+    Vector3 position = t.Position() + rotation * r.scaledCenter;
+    // A controller's capsule always stands upright.
+    return Pose{position, r.controller ? math::Identity() : rotation};
+}
+
+void WorldImpl::Add(Collider& c) {
+    auto record = std::make_unique<ColliderRecord>();
+    ColliderRecord& r = *record;
+    r.collider = &c;
+    r.controller = dynamic_cast<CharacterController*>(&c);
+    r.trigger = c.IsTrigger() && !r.controller;
+    r.tag.collider = &r;
+    BuildShape(r);
+    c._record = &r;
+    _colliders.push_back(std::move(record));
+    if (r.trigger) _triggers.push_back(&r);
+    Place(r);
+}
+
+void WorldImpl::Place(ColliderRecord& r) {
+    if (!r.trigger && !r.controller && !r.mesh && r.shape) {
+        if (auto* rb = r.collider->GetSceneObject().GetComponent<Rigidbody>(); rb && rb->_record) {
+            Attach(r, *rb->_record, true);
+            return;
+        }
+    }
+    MakeStandalone(r);
+}
+
+void WorldImpl::MakeStandalone(ColliderRecord& r) {
+    if (!r.shape || r.object) return;
+    r.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *r.object;
+    o.setCollisionShape(r.shape.get());
+    o.setUserPointer(&r.tag);
+    int flags = r.controller ? (btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CHARACTER_OBJECT)
+                             : btCollisionObject::CF_STATIC_OBJECT;
+    if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    o.setFriction(r.collider->friction);
+    o.setRestitution(r.collider->bounciness);
+    // Static pieces sleep: the world skips their boxes unless we move them.
+    if (!r.controller) o.setActivationState(ISLAND_SLEEPING);
+    r.pose = ColliderPose(r);
+    o.setWorldTransform(ToBt(r.pose));
+    _world->addCollisionObject(&o);
+}
+
+void WorldImpl::DropStandalone(ColliderRecord& r) {
+    if (!r.object) return;
+    _world->removeCollisionObject(r.object.get());
+    r.object.reset();
+}
+
+void WorldImpl::Remove(Collider& c) {
+    ColliderRecord* r = c._record;
+    if (!r) return;
+    if (r->body) Detach(*r);
+    DropStandalone(*r);
+    c._record = nullptr;
+    _triggers.erase(std::remove(_triggers.begin(), _triggers.end(), r), _triggers.end());
+    _colliders.erase(std::remove_if(_colliders.begin(), _colliders.end(), [&](auto& p) { return p.get() == r; }),
+                     _colliders.end());
+    // The world is consistent again before anyone hears of it.
+    EndContactsOf(c);
+}
+
+void WorldImpl::ShapeChanged(Collider& c) {
+    ColliderRecord* r = c._record;
+    if (!r) return;
+    bool wantsTrigger = c.IsTrigger() && !r->controller;
+    if (wantsTrigger != r->trigger) {
+        // Another kind of collider: leave and join again.
+        Remove(c);
+        Add(c);
+        return;
+    }
+    if (r->body) {
+        // Nothing may point at the old shape while it is replaced.
+        BodyRecord& body = *r->body;
+        if (body.inWorld) {
+            _world->removeRigidBody(body.body.get());
+            body.inWorld = false;
+        }
+        body.body->setCollisionShape(_pointShape.get());
+        body.compound.reset();
+        BuildShape(*r);
+        if (r->shape) RebuildBody(body);
+        else Detach(*r);
+        return;
+    }
+    DropStandalone(*r);
+    BuildShape(*r);
+    Place(*r);
+}
+
+// ---- bodies ----
+
+void WorldImpl::Attach(ColliderRecord& r, BodyRecord& body, bool rebuild) {
+    DropStandalone(r);
+    r.body = &body;
+    body.colliders.push_back(&r);
+    if (rebuild) RebuildBody(body);
+}
+
+void WorldImpl::Detach(ColliderRecord& r) {
+    BodyRecord* body = r.body;
+    if (!body) return;
+    r.body = nullptr;
+    body->colliders.erase(std::remove(body->colliders.begin(), body->colliders.end(), &r), body->colliders.end());
+    RebuildBody(*body);
+}
+
+void WorldImpl::RebuildBody(BodyRecord& b) {
+    btRigidBody& rb = *b.body;
+    if (b.inWorld) {
+        _world->removeRigidBody(&rb);
+        b.inWorld = false;
+    }
+    btCollisionShape* shape = _pointShape.get();
+    b.compound.reset();
+    if (b.colliders.size() == 1 && b.colliders[0]->scaledCenter == Vector3(0)) {
+        shape = b.colliders[0]->shape.get();
+    } else if (!b.colliders.empty()) {
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.colliders.size()));
+        for (ColliderRecord* c : b.colliders) {
+            btTransform local(btQuaternion::getIdentity(), ToBt(c->scaledCenter));
+            b.compound->addChildShape(local, c->shape.get());
+        }
+        shape = b.compound.get();
+    }
+    rb.setCollisionShape(shape);
+    ApplySettings(b);
+    _world->addRigidBody(&rb);
+    b.inWorld = true;
+    _jointsPending = true;
+}
+
+void WorldImpl::ApplySettings(BodyRecord& b) {
+    btRigidBody& rb = *b.body;
+    const Rigidbody& r = *b.rigidbody;
+    if (r.IsKinematic()) {
+        rb.setMassProps(0, btVector3(0, 0, 0));
+        rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        float mass = std::max(r.Mass(), 1e-4f);
+        btVector3 inertia(0, 0, 0);
+        if (b.colliders.empty()) {
+            float i = 0.4f * mass * 0.25f; // a sphere of half a metre
+            inertia = btVector3(i, i, i);
+        } else {
+            rb.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        }
+        rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.setMassProps(mass, inertia);
+        if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
+        rb.activate(true);
+    }
+    rb.updateInertiaTensor();
+    // Bullet damps by (1 - d)^dt; drag means exp(-drag * dt).
+    rb.setDamping(1 - std::exp(-std::max(r.Drag(), 0.0f)), 1 - std::exp(-std::max(r.AngularDrag(), 0.0f)));
+    rb.setAngularFactor(r.FreezeRotation() ? 0 : 1);
+    rb.setSleepingThresholds(SleepLinearThreshold, SleepAngularThreshold);
+    if (r.DetectionMode() != CollisionDetectionMode::Discrete && !b.colliders.empty()) {
+        btVector3 min, max;
+        rb.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
+        btVector3 half = (max - min) * 0.5f;
+        float extent = std::min({half.x(), half.y(), half.z()});
+        rb.setCcdMotionThreshold(extent * 0.5f);
+        rb.setCcdSweptSphereRadius(extent * 0.4f);
+    } else {
+        rb.setCcdMotionThreshold(0);
+        rb.setCcdSweptSphereRadius(0);
+    }
+    if (!b.colliders.empty()) {
+        rb.setFriction(b.colliders.front()->collider->friction);
+        rb.setRestitution(b.colliders.front()->collider->bounciness);
+    }
+    ApplyGravity(b);
+    b.depth = DepthOf(r.GetTransform());
+    _bodiesSorted = false;
+}
+
+void WorldImpl::ApplyGravity(BodyRecord& b) {
+    btRigidBody& rb = *b.body;
+    if (b.rigidbody->UseGravity()) {
+        rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(_world->getGravity());
+    } else {
+        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void WorldImpl::Add(Rigidbody& r) {
+    auto record = std::make_unique<BodyRecord>();
+    BodyRecord& b = *record;
+    b.rigidbody = &r;
+    b.tag.body = &b;
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, _pointShape.get(), btVector3(1, 1, 1));
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b.tag);
+    b.pose = TransformPose(r.GetTransform());
+    b.body->setWorldTransform(ToBt(b.pose));
+    b.body->setInterpolationWorldTransform(ToBt(b.pose));
+    r._record = &b;
+    _bodies.push_back(std::move(record));
+    for (Collider* c : r.GetSceneObject().GetComponents<Collider>()) {
+        ColliderRecord* cr = c->_record;
+        if (cr && !cr->body && !cr->trigger && !cr->controller && !cr->mesh && cr->shape) Attach(*cr, b, false);
+    }
+    RebuildBody(b);
+    b.body->setLinearVelocity(ToBt(r._velocity));
+    b.body->setAngularVelocity(ToBt(r._angularVelocity));
+}
+
+void WorldImpl::Remove(Rigidbody& r) {
+    BodyRecord* b = r._record;
+    if (!b) return;
+    r._velocity = FromBt(b->body->getLinearVelocity());
+    r._angularVelocity = FromBt(b->body->getAngularVelocity());
+    DestroyConstraintsOf(*b);
+    if (b->inWorld) _world->removeRigidBody(b->body.get());
+    b->inWorld = false;
+    r._record = nullptr;
+    auto colliders = std::move(b->colliders);
+    b->colliders.clear();
+    for (ColliderRecord* c : colliders) {
+        c->body = nullptr;
+        MakeStandalone(*c);
+    }
+    _bodies.erase(std::remove_if(_bodies.begin(), _bodies.end(), [&](auto& p) { return p.get() == b; }),
+                  _bodies.end());
+}
+
+void WorldImpl::SettingsChanged(Rigidbody& r) {
+    BodyRecord* b = r._record;
+    if (!b) return;
+    bool wasKinematic = b->body->isKinematicObject();
+    if (wasKinematic != r.IsKinematic()) {
+        // The broadphase pairs depend on the kind of body: join again.
+        btVector3 velocity = b->body->getLinearVelocity();
+        btVector3 angular = b->body->getAngularVelocity();
+        b->pose = TransformPose(r.GetTransform());
+        b->body->setWorldTransform(ToBt(b->pose));
+        b->body->setInterpolationWorldTransform(ToBt(b->pose));
+        RebuildBody(*b);
+        b->body->setLinearVelocity(velocity);
+        b->body->setAngularVelocity(angular);
+        UpdateJointActivity();
+        return;
+    }
+    ApplySettings(*b);
+}
+
+void WorldImpl::Teleport(Rigidbody& r, const Pose& pose) {
+    r.GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
+    BodyRecord* b = r._record;
+    if (!b) return;
+    b->pose = TransformPose(r.GetTransform());
+    btTransform t = ToBt(b->pose);
+    b->body->setWorldTransform(t);
+    if (!r.IsKinematic()) {
+        b->body->setInterpolationWorldTransform(t);
+        b->body->activate(true);
+    }
+    _world->updateSingleAabb(b->body.get());
+}
+
+// ---- joints ----
+
+void WorldImpl::Add(Joint& j) {
+    auto record = std::make_unique<JointRecord>();
+    record->joint = &j;
+    j._record = record.get();
+    _joints.push_back(std::move(record));
+    TryBuild(*_joints.back());
+}
+
+void WorldImpl::Remove(Joint& j) {
+    JointRecord* r = j._record;
+    if (!r) return;
+    DestroyConstraint(*r);
+    j._record = nullptr;
+    _joints.erase(std::remove_if(_joints.begin(), _joints.end(), [&](auto& p) { return p.get() == r; }),
+                  _joints.end());
+}
+
+bool WorldImpl::IsActive(const Joint& j) const {
+    return j._record && j._record->constraint && j._record->constraint->isEnabled();
+}
+
+void WorldImpl::TryBuild(JointRecord& jr) {
+    if (jr.constraint) return;
+    Joint& j = *jr.joint;
+    Rigidbody* own = j.GetSceneObject().GetComponent<Rigidbody>();
+    if (!own || !own->_record) return;
+    Rigidbody* connected = j._connected.Get();
+    if (j._connected.IsGone()) return; // its body was destroyed: nothing to hold on to
+    if (connected && !connected->_record) return;
+    BodyRecord* a = own->_record;
+    BodyRecord* b = connected ? connected->_record : nullptr;
+    if (a == b) return;
+
+    const Transform& t = j.GetTransform();
+    Vector3 anchor = math::Scale(j.anchor, t.LossyScale());
+    const auto* character = dynamic_cast<const CharacterJoint*>(&j);
+    const auto* hinge = dynamic_cast<const HingeJoint*>(&j);
+    btMatrix3x3 basis = character ? FrameFromAxes(j.axis, character->swingAxis)
+                                  // The hinge turns about the frame's Z axis.
+                                  : FrameFromAxes(j.axis, Vector3(0, 1, 0)) *
+                                        btMatrix3x3(0, 0, 1, 0, 1, 0, -1, 0, 0);
+    btTransform frameA(basis, ToBt(anchor));
+    btTransform frameB = b ? b->body->getWorldTransform().inverse() * (a->body->getWorldTransform() * frameA)
+                           : a->body->getWorldTransform() * frameA;
+    std::unique_ptr<btTypedConstraint> c;
+    if (character) {
+        auto cone = b ? std::make_unique<btConeTwistConstraint>(*a->body, *b->body, frameA, frameB)
+                      : std::make_unique<btConeTwistConstraint>(*a->body, frameA);
+        // Bullet's swing spans: the first about the frame's Z axis, the second about its Y axis.
+        auto span = [](float degrees) { return std::max(std::fabs(degrees) * math::Deg2Rad, 0.05f); };
+        float twist = std::max(std::fabs(character->lowTwistLimit), std::fabs(character->highTwistLimit));
+        cone->setLimit(span(character->swing2Limit), span(character->swing1Limit), span(twist));
+        c = std::move(cone);
+    } else {
+        auto h = b ? std::make_unique<btHingeConstraint>(*a->body, *b->body, frameA, frameB)
+                   : std::make_unique<btHingeConstraint>(*a->body, frameA);
+        if (hinge && hinge->useLimits) h->setLimit(hinge->minLimit * math::Deg2Rad, hinge->maxLimit * math::Deg2Rad);
+        c = std::move(h);
+    }
+    jr.own = a;
+    jr.connected = b;
+    jr.constraint = std::move(c);
+    _world->addConstraint(jr.constraint.get(), true);
+    UpdateJointActivity();
+}
+
+void WorldImpl::DestroyConstraint(JointRecord& jr) {
+    if (!jr.constraint) return;
+    _world->removeConstraint(jr.constraint.get());
+    jr.constraint.reset();
+    jr.own = jr.connected = nullptr;
+}
+
+void WorldImpl::DestroyConstraintsOf(const BodyRecord& body) {
+    for (auto& j : _joints)
+        if (j->own == &body || j->connected == &body) {
+            DestroyConstraint(*j);
+            _jointsPending = true;
+        }
+}
+
+void WorldImpl::UpdateJointActivity() {
+    for (auto& j : _joints) {
+        if (!j->constraint) continue;
+        bool ownMoves = !j->own->rigidbody->IsKinematic();
+        bool otherMoves = j->connected && !j->connected->rigidbody->IsKinematic();
+        // Between two kinematic bones a constraint only costs solver time.
+        j->constraint->setEnabled(ownMoves || otherMoves);
+    }
+}
+
+// ---- stepping ----
+
+void WorldImpl::Step(float dt) {
+    ++_stepIndex;
+    if (_matrixVersion != Matrix().Version()) Refilter();
+    if (_jointsPending) {
+        _jointsPending = false;
+        for (auto& j : _joints) TryBuild(*j);
+    }
+    SyncFromTransforms();
+    // No sub-steps: exactly one step of dt.
+    _world->stepSimulation(dt, 0, dt);
+    WriteBack();
+    SyncTriggers();
+    _world->updateAabbs();
+    DetectContacts();
+    DeliverEvents();
+}
+
+void WorldImpl::Refilter() {
+    _matrixVersion = Matrix().Version();
+    auto& objects = _world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) _world->refreshBroadphaseProxy(objects[i]);
+}
+
+void WorldImpl::SyncFromTransforms() {
+    for (auto& bp : _bodies) {
+        BodyRecord& b = *bp;
+        Pose pose = TransformPose(b.rigidbody->GetTransform());
+        if (SamePose(pose, b.pose)) continue;
+        b.pose = pose;
+        btTransform t = ToBt(pose);
+        b.body->setWorldTransform(t);
+        if (!b.rigidbody->IsKinematic()) {
+            // Moved by code: a teleport.
+            b.body->setInterpolationWorldTransform(t);
+            b.body->activate(true);
+        }
+    }
+    for (auto& cp : _colliders) {
+        ColliderRecord& c = *cp;
+        if (!c.object) continue;
+        Pose pose = ColliderPose(c);
+        if (SamePose(pose, c.pose)) continue;
+        c.pose = pose;
+        c.object->setWorldTransform(ToBt(pose));
+        _world->updateSingleAabb(c.object.get());
+    }
+}
+
+void WorldImpl::WriteBack() {
+    if (!_bodiesSorted) {
+        // Parents first: writing a parent moves its children.
+        std::stable_sort(_bodies.begin(), _bodies.end(), [](auto& x, auto& y) { return x->depth < y->depth; });
+        _bodiesSorted = true;
+    }
+    for (auto& bp : _bodies) {
+        BodyRecord& b = *bp;
+        if (b.rigidbody->IsKinematic()) continue;
+        Pose pose = FromBt(b.body->getWorldTransform());
+        if (SamePose(pose, b.pose)) continue;
+        b.rigidbody->GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
+        b.pose = pose;
+    }
+}
+
+void WorldImpl::SyncTriggers() {
+    for (ColliderRecord* c : _triggers) {
+        if (!c->object) continue;
+        Pose pose = ColliderPose(*c);
+        if (SamePose(pose, c->pose)) continue;
+        c->pose = pose;
+        c->object->setWorldTransform(ToBt(pose));
+        _world->updateSingleAabb(c->object.get());
+    }
+}
+
+// ---- trigger contacts ----
+
+WorldImpl::PairKey WorldImpl::KeyOf(const Collider& a, const Collider& b) {
+    return a.InstanceId() < b.InstanceId() ? PairKey{a.InstanceId(), b.InstanceId()}
+                                           : PairKey{b.InstanceId(), a.InstanceId()};
+}
+
+void WorldImpl::DetectContacts() {
+    for (auto& [key, contact] : _contacts) contact.touched = false;
+    // Callbacks may add or remove triggers later; the query list is fixed now.
+    std::vector<ColliderRecord*> triggers = _triggers;
+    for (ColliderRecord* t : triggers) {
+        if (!t->object) continue;
+        _hits.clear();
+        TriggerQuery query(*this, *t, _hits);
+        _world->contactTest(t->object.get(), query);
+        for (ColliderRecord* other : _hits) Touch(*t->collider, *other->collider);
+    }
+}
+
+void WorldImpl::Touch(Collider& a, Collider& b) {
+    PairKey key = KeyOf(a, b);
+    auto [it, inserted] = _contacts.try_emplace(key);
+    Contact& c = it->second;
+    if (inserted) {
+        c.a = a.InstanceId() < b.InstanceId() ? &a : &b;
+        c.b = c.a == &a ? &b : &a;
+    }
+    c.touched = true;
+}
+
+void WorldImpl::DeliverEvents() {
+    _events.clear();
+    for (auto it = _contacts.begin(); it != _contacts.end();) {
+        if (it->second.touched) {
+            ++it;
+            continue;
+        }
+        _events.push_back({ContactEvent::Exit, it->second.a, it->second.b, it->first});
+        it = _contacts.erase(it);
+    }
+    for (auto& [key, c] : _contacts)
+        if (c.fresh) _events.push_back({ContactEvent::Enter, c.a, c.b, key});
+    for (auto& [key, c] : _contacts)
+        if (!c.fresh) _events.push_back({ContactEvent::Stay, c.a, c.b, key});
+    for (auto& [key, c] : _contacts) c.fresh = false;
+
+    // Callbacks may end contacts (disable, destroy) or start new queries; check before each side.
+    auto events = std::move(_events);
+    _events.clear();
+    for (const PendingEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider* a = e.a.Get();
+            Collider* b = e.b.Get();
+            if (!a || !b) break;
+            if (e.type != ContactEvent::Exit && !_contacts.count(e.key)) break;
+            if (side == 0) Deliver(*a, *b, e.type);
+            else Deliver(*b, *a, e.type);
+        }
+    }
+}
+
+void WorldImpl::EndContactsOf(Collider& collider) {
+    std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> ended;
+    for (auto it = _contacts.begin(); it != _contacts.end();) {
+        if (it->second.a == &collider || it->second.b == &collider) {
+            Collider* other = it->second.a == &collider ? it->second.b : it->second.a;
+            ended.emplace_back(&collider, other);
+            it = _contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [self, other] : ended) {
+        Collider* s = self.Get();
+        Collider* o = other.Get();
+        if (!s || !o) continue;
+        Deliver(*o, *s, ContactEvent::Exit);
+        // The collider's own object hears of it only while it stays active (the collider alone went).
+        SceneObject& own = s->GetSceneObject();
+        if (!own.IsDestroyed() && own.ActiveInHierarchy()) Deliver(*s, *o, ContactEvent::Exit);
+    }
+}
+
+void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
+    SceneObject& object = self.GetSceneObject();
+    if (object.IsDestroyed()) return;
+    // A callback may destroy either collider at once; keep both readable until we are done.
+    auto keepSelf = self.shared_from_this();
+    auto keepOther = other.shared_from_this();
+    auto components = object.Components(); // a callback may add or remove components
+    for (auto& component : components) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+        try {
+            switch (type) {
+            case ContactEvent::Enter: behaviour->OnTriggerEnter(other); break;
+            case ContactEvent::Stay: behaviour->OnTriggerStay(other); break;
+            case ContactEvent::Exit: behaviour->OnTriggerExit(other); break;
+            }
+        } catch (const std::exception& e) {
+            Log::Exception(fmt::format("Trigger callback on '{}' threw: {}", object.Name(), e.what()));
+        }
+        if (other.IsDestroyed() || self.IsDestroyed()) return;
+    }
+}
+
+// ---- queries ----
+
+bool WorldImpl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, unsigned layerMask,
+                        RaycastHit& hit, bool includeTriggers) const {
+    Vector3 dir = math::Normalize(direction);
+    if (dir == Vector3(0) || !(maxDistance > 0)) return false;
+    float length = std::min(maxDistance, 1e6f);
+    btVector3 from = ToBt(origin);
+    btVector3 to = ToBt(origin + dir * length);
+    RayQuery query(from, to, layerMask, includeTriggers);
+    _world->rayTest(from, to, query);
+    if (!query.hasHit()) return false;
+    ColliderRecord* r = Resolve(query.m_collisionObject, query.childIndex);
+    if (!r) return false;
+    hit.collider = r->collider;
+    hit.object = &r->collider->GetSceneObject();
+    hit.rigidbody = r->collider->AttachedRigidbody();
+    hit.point = FromBt(query.m_hitPointWorld);
+    hit.normal = FromBt(query.m_hitNormalWorld.normalized());
+    hit.distance = query.m_closestHitFraction * length;
+    return true;
+}
+
+std::size_t WorldImpl::OverlapSphere(const Vector3& center, float radius, unsigned layerMask, bool includeTriggers,
+                                     std::size_t maxResults, std::vector<OverlapHit>& results) const {
+    results.clear();
+    if (!(radius > 0) || maxResults == 0) return 0;
+    btSphereShape shape(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapQuery query(*this, &probe, layerMask, includeTriggers);
+    _world->contactTest(&probe, query);
+    auto& found = query.found;
+    auto distance = [&](const OverlapQuery::Found& f) { return math::SqrMagnitude(f.record->collider->WorldCenter() - center); };
+    std::stable_sort(found.begin(), found.end(), [&](auto& x, auto& y) {
+        float dx = distance(x), dy = distance(y);
+        return dx != dy ? dx < dy : x.record->collider->InstanceId() < y.record->collider->InstanceId();
+    });
+    for (const auto& f : found) {
+        if (results.size() >= maxResults) break;
+        results.push_back({f.record->collider, &f.record->collider->GetSceneObject(), f.point});
+    }
+    return results.size();
+}
+
+bool WorldImpl::SweepController(ColliderRecord& self, const Vector3& from, const Vector3& to, SweepHit& hit) const {
+    auto* shape = dynamic_cast<btConvexShape*>(self.shape.get());
+    if (!shape) return false;
+    btVector3 a = ToBt(from), b = ToBt(to);
+    btVector3 direction = b - a;
+    if (direction.length2() < 1e-12f) return false;
+    SweepQuery query(*this, self, direction.normalized());
+    _world->convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), a),
+                            btTransform(btQuaternion::getIdentity(), b), query);
+    if (!query.hit) return false;
+    hit.fraction = query.m_closestHitFraction;
+    hit.normal = FromBt(query.normal.normalized());
+    return true;
+}
+
+Vector3 WorldImpl::ControllerPenetration(ColliderRecord& self, const Vector3& at) const {
+    if (!self.object) return Vector3(0);
+    btTransform saved = self.object->getWorldTransform();
+    self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(at)));
+    PenetrationQuery query(*this, self);
+    _world->contactTest(self.object.get(), query);
+    self.object->setWorldTransform(saved);
+    return FromBt(query.push);
+}
+
+void WorldImpl::PlaceController(ColliderRecord& self, const Vector3& at) {
+    if (!self.object) return;
+    self.pose = Pose{at, math::Identity()};
+    self.object->setWorldTransform(ToBt(self.pose));
+    _world->updateSingleAabb(self.object.get());
+}
+
+} // namespace engine::physics_internal

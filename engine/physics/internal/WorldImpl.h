@@ -1,0 +1,196 @@
+#pragma once
+// The Bullet side of the physics world: records of every body, collider and joint, the stepping,
+// the trigger contact table and the queries. Included only by engine/physics/*.cpp.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsHits.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace engine {
+class Behaviour;
+class CharacterController;
+class Collider;
+class CollisionMatrix;
+class Joint;
+class PhysicsWorld;
+class Rigidbody;
+class SceneObject;
+} // namespace engine
+
+namespace engine::physics_internal {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// Stored in every Bullet object's user pointer.
+struct ObjectTag {
+    ColliderRecord* collider = nullptr; // a collider's own object
+    BodyRecord* body = nullptr;         // a rigid body (its shape holds the colliders of `colliders`)
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    CharacterController* controller = nullptr;
+    bool trigger = false;
+    bool mesh = false;
+    std::unique_ptr<btCollisionShape> shape;           // null when the shape is unusable
+    std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    Vector3 scaledCenter{0, 0, 0};                     // shape offset in the body's frame
+    std::unique_ptr<btCollisionObject> object;         // set when not part of a body
+    BodyRecord* body = nullptr;
+    Pose pose;                                         // last pose given to `object`
+    ObjectTag tag;
+    // Nearest body (Rigidbody or controller) of the collider's hierarchy, cached per step.
+    long long attachedStep = -1;
+    const void* attached = nullptr;
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> colliders;
+    ObjectTag tag;
+    Pose pose; // last pose read from or written to the transform
+    int depth = 0;
+    bool inWorld = false;
+};
+
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyRecord* own = nullptr;
+    BodyRecord* connected = nullptr;
+};
+
+enum class ContactEvent { Enter, Stay, Exit };
+
+// A blocking hit of a controller sweep.
+struct SweepHit {
+    float fraction = 1;
+    Vector3 normal{0, 1, 0};
+};
+
+class WorldImpl {
+public:
+    explicit WorldImpl(PhysicsWorld& owner);
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void SettingsChanged(Rigidbody& body);
+    // Moves a body and its transform at once (SetPosition / SetRotation).
+    void Teleport(Rigidbody& body, const Pose& pose);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    bool IsActive(const Joint& joint) const;
+
+    Vector3 Gravity() const { return FromBt(_world->getGravity()); }
+    void SetGravity(const Vector3& gravity);
+    void Step(float dt);
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, unsigned layerMask,
+                 RaycastHit& hit, bool includeTriggers) const;
+    std::size_t OverlapSphere(const Vector3& center, float radius, unsigned layerMask, bool includeTriggers,
+                              std::size_t maxResults, std::vector<OverlapHit>& results) const;
+
+    // Controller support: sweeps the controller's capsule from `from` to `to` against the solids its
+    // layer collides with (its own hierarchy and triggers excluded), ignoring surfaces it moves away from.
+    bool SweepController(ColliderRecord& controller, const Vector3& from, const Vector3& to, SweepHit& hit) const;
+    // The push that takes the capsule at `at` out of static and kinematic solids (zero when free).
+    Vector3 ControllerPenetration(ColliderRecord& controller, const Vector3& at) const;
+    void PlaceController(ColliderRecord& controller, const Vector3& at);
+
+    std::size_t BodyCount() const { return _bodies.size(); }
+    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::size_t ContactCount() const { return _contacts.size(); }
+
+    // Used by the broadphase filter and the query callbacks.
+    bool NeedsPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    static const ObjectTag* TagOf(const btCollisionObject* object);
+    static int LayerOf(const ObjectTag& tag);
+    static bool IsTriggerTag(const ObjectTag& tag) { return tag.collider && tag.collider->trigger; }
+    ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
+    const void* AttachedBody(ColliderRecord& record);
+    const CollisionMatrix& Matrix() const;
+
+private:
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Contact {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool touched = false;
+        bool fresh = true;
+    };
+    struct PendingEvent {
+        ContactEvent type;
+        WeakRef<Collider> a, b;
+        PairKey key;
+    };
+
+    void BuildShape(ColliderRecord& record);
+    void Place(ColliderRecord& record);
+    void MakeStandalone(ColliderRecord& record);
+    void DropStandalone(ColliderRecord& record);
+    Pose ColliderPose(const ColliderRecord& record) const;
+    void Attach(ColliderRecord& record, BodyRecord& body, bool rebuild);
+    void Detach(ColliderRecord& record);
+    void RebuildBody(BodyRecord& body);
+    void ApplySettings(BodyRecord& body);
+    void ApplyGravity(BodyRecord& body);
+
+    void TryBuild(JointRecord& joint);
+    void DestroyConstraint(JointRecord& joint);
+    void DestroyConstraintsOf(const BodyRecord& body);
+    void UpdateJointActivity();
+
+    void Refilter();
+    void SyncFromTransforms();
+    void WriteBack();
+    void SyncTriggers();
+    void DetectContacts();
+    void Touch(Collider& a, Collider& b);
+    void DeliverEvents();
+    void EndContactsOf(Collider& collider);
+    void Deliver(Collider& self, Collider& other, ContactEvent type);
+    static PairKey KeyOf(const Collider& a, const Collider& b);
+
+    PhysicsWorld& _owner;
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::unique_ptr<btSphereShape> _pointShape; // stands in for bodies without colliders
+
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    std::vector<ColliderRecord*> _triggers;
+    std::vector<std::unique_ptr<JointRecord>> _joints;
+    bool _bodiesSorted = false;
+    bool _jointsPending = false;
+    std::uint32_t _matrixVersion = 0;
+    long long _stepIndex = 0;
+
+    std::map<PairKey, Contact> _contacts;
+    std::vector<PendingEvent> _events;
+    std::vector<ColliderRecord*> _hits; // scratch of one trigger query
+};
+
+} // namespace engine::physics_internal
