@@ -1,0 +1,59 @@
+#pragma once
+// Base of a scene singleton behaviour: class Timer : public Manager<Timer> { ... }.
+//   Instance()      the registered object; until one is registered, every call searches the loaded
+//                   scenes (FindObjectOfType) and registers what it finds
+//   SetInstance()   registers an object (null clears)
+//   HasInstance()   an object is registered and still exists (no search)
+// When a manager wakes while another object is the instance, it destroys its whole scene object;
+// otherwise it becomes the instance and Initialize() runs. Destroying the instance or quitting the
+// application clears the registration. One registration per T for the process; it reads as none
+// once its object is destroyed. Subclasses set up in Initialize(); subclasses that override
+// OnDestroy or OnApplicationQuit call this base's version.
+
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "game/common/managers/FindObjectOfType.h"
+
+namespace Velmora {
+
+template <typename T> class Manager : public engine::Behaviour {
+public:
+    static T* Instance() {
+        // A registration whose object is gone counts as none, so a later manager can be found.
+        if (!_isInstanceCached || _instance.IsGone()) {
+            _instance.Reset(FindObjectOfType<T>());
+            _isInstanceCached = _instance.Get() != nullptr;
+        }
+        return _instance.Get();
+    }
+    static void SetInstance(T* instance) {
+        _instance.Reset(instance);
+        _isInstanceCached = instance != nullptr;
+    }
+    static bool HasInstance() { return _instance.Get() != nullptr; }
+
+protected:
+    virtual void Initialize() {}
+
+    void Awake() final {
+        T* self = static_cast<T*>(this);
+        T* current = Instance();
+        if (current && current != self) {
+            GetEngine().Destroy(GetSceneObject());
+            return;
+        }
+        SetInstance(self);
+        Initialize();
+    }
+    void OnDestroy() override {
+        if (_instance.Get() == static_cast<T*>(this)) SetInstance(nullptr);
+    }
+    void OnApplicationQuit() override { SetInstance(nullptr); }
+
+private:
+    inline static engine::WeakRef<T> _instance;
+    inline static bool _isInstanceCached = false;
+};
+
+} // namespace Velmora
