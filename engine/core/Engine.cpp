@@ -338,6 +338,16 @@ void Engine::DestroyImmediate(SceneObject& object) {
     FreeObject(object);
 }
 
+void Engine::DestroyImmediateAll(const std::vector<SceneObject*>& list) {
+    const std::vector<SceneObject*> objects = list; // the caller's list may be a scene's root list
+    for (SceneObject* o : objects)
+        if (!o->IsDestroyed()) TearDownObject(*o);
+    std::vector<std::shared_ptr<SceneObject>> keep;
+    for (SceneObject* o : objects)
+        if (auto it = _objects.find(o); it != _objects.end()) keep.push_back(it->second);
+    for (auto& o : keep) FreeObject(*o);
+}
+
 void Engine::FreeObject(SceneObject& object) {
     Transform& t = object.GetTransform();
     if (t.Parent()) t.DetachFromParent();

@@ -104,6 +104,9 @@ public:
     void Destroy(Component& component);
     void DestroyImmediate(SceneObject& object);
     void DestroyImmediate(Component& component);
+    // Tears every object down first (OnDisable, OnDestroy) and only then frees them all, so no
+    // OnDestroy sees a sibling tree already freed (scene unloads).
+    void DestroyImmediateAll(const std::vector<SceneObject*>& objects);
     // First object with that name in any loaded scene (depth first), or null.
     SceneObject* Find(std::string_view name) const;
     std::size_t ObjectCount() const { return _objects.size(); }

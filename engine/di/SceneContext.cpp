@@ -76,8 +76,8 @@ void SceneContext::BuildFor(const BuiltObjects& built) {
 }
 
 void SceneContext::OnDestroy() {
+    // The container itself goes with this component, once every object of the scene was torn down.
     Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
-    _container.reset();
 }
 
 void EnableSceneContexts(Engine& engine) { engine.GetModule<SceneContextsModule>(); }

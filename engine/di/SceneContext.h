@@ -4,7 +4,7 @@
 // then every MonoInstaller of the scene (depth first), injects every Injectable component of the
 // scene, and finally creates the eager singles. The container's parent is the container of the scene
 // named `parentScene`, or, when that is empty, of the earliest loaded scene that has a context.
-// The container lives as long as the context object.
+// The container lives as long as the context component (freed after the whole scene's OnDestroy).
 
 #include <memory>
 #include <string>

@@ -97,8 +97,7 @@ AsyncOperation SceneManager::LoadSceneAdditive(const std::string& name) {
 }
 
 void SceneManager::UnloadNow(Scene& scene) {
-    auto roots = scene.RootObjects();
-    for (SceneObject* root : roots) _engine.DestroyImmediate(*root);
+    _engine.DestroyImmediateAll(scene.RootObjects());
     scene._loaded = false;
     if (_active == &scene) {
         _active = nullptr;

@@ -1,12 +1,44 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/SceneContext.h"
+#include "game/boot/AppEventsInstaller.h"
+#include "game/boot/ApplicationEventManager.h"
+#include "game/boot/BootInstaller.h"
+#include "game/boot/BootStrapper.h"
+#include "game/boot/CoreInstaller.h"
+#include "game/boot/FixedStepSystems.h"
+#include "game/boot/FrameTimer.h"
+#include "game/boot/GameController.h"
+#include "game/boot/SkyvaultInitializer.h"
+#include "game/boot/UpdateManager.h"
+#include "game/boot/UpdateManagerInstaller.h"
+#include "game/boot/VariableStepSystems.h"
 
 namespace Velmora {
+namespace {
+
+void RegisterBootTypes(engine::TypeRegistry& r) {
+    r.Asset<BootInstaller>("BootInstaller");
+    r.Asset<CoreInstaller>("CoreInstaller");
+    r.Component<AppEventsInstaller>("AppEventsInstaller")
+        .Field("applicationEventManager", &AppEventsInstaller::applicationEventManager);
+    r.Component<UpdateManagerInstaller>("UpdateManagerInstaller")
+        .Field("updateManager", &UpdateManagerInstaller::updateManager);
+    r.Component<ApplicationEventManager>("ApplicationEventManager");
+    r.Component<BootStrapper>("BootStrapper")
+        .Field("coreScene", &BootStrapper::coreScene)
+        .Field("additionalScenesToLoad", &BootStrapper::additionalScenesToLoad);
+    r.Component<SkyvaultInitializer>("SkyvaultInitializer").Field("bootStrapper", &SkyvaultInitializer::bootStrapper);
+    r.Component<GameController>("GameController");
+    r.Component<UpdateManager>("UpdateManager");
+}
+
+} // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
-    // Each feature adds its registration call here as it lands.
-    (void)registry;
+    engine::di::RegisterDiTypes(registry);
+    RegisterBootTypes(registry);
 }
 
 } // namespace Velmora

@@ -1,0 +1,40 @@
+#pragma once
+// Turns a start-up into a loaded game: loads the core scene and the additional scenes additively,
+// makes the core scene active, runs the boot operations, raises BootDone and removes its own object.
+// Each step is awaited before the next; a failing step ends the sequence (BootDone is not raised) and
+// is logged as an unhandled error of an asynchronous operation.
+
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/scene/Behaviour.h"
+#include "game/boot/IBootOperation.h"
+#include "game/common/events/BetterEvent.h"
+
+namespace Velmora {
+
+class BootStrapper final : public engine::Behaviour, public engine::di::Injectable<BootStrapper> {
+public:
+    // Raised once when booting has finished; starts with one handler that does nothing.
+    static BetterEvent<>& BootDone();
+
+    std::string coreScene;
+    std::vector<std::string> additionalScenesToLoad;
+
+    // Every binding of IBootOperation, in binding order.
+    void Init(std::vector<IBootOperation*> bootOperations);
+
+    // Starts the boot sequence and returns at once; it continues on the main thread.
+    void StartGame();
+    engine::Task<> LoadScenes();
+    void SetCoreSceneActive();
+    engine::Task<> InvokeBootOperations();
+
+private:
+    engine::Task<> Boot();
+    std::vector<IBootOperation*> _bootOperations;
+    bool _started = false;
+};
+
+} // namespace Velmora

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "ecsgen/CleanupSystems.h"
+#include "ecsgen/Contexts.h"
+#include "ecsgen/EventSystems.h"
+#include "engine/di/SceneContext.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Waits.h"
+#include "game/boot/BootStrapper.h"
+#include "game/boot/GameApplication.h"
+#include "game/boot/GameController.h"
+
+namespace {
+
+using Velmora::BootStrapper;
+
+engine::EngineConfig Config(const char* root) {
+    engine::EngineConfig c;
+    c.dataRoot = root;
+    return c;
+}
+
+struct BootDoneCounter {
+    int calls = 0;
+    void OnBootDone() { ++calls; }
+};
+
+TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
+    engine::ScopedLogCapture log;
+    BootDoneCounter counter;
+    BootStrapper::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
+    {
+        engine::HeadlessHost host(Config(VELMORA_DATA_DIR));
+        auto& engine = host.GetEngine();
+        Velmora::StartApplication(engine);
+        host.RunFor(1.0);
+
+        auto& entries = log.Sink().Entries();
+        auto at = [&](const char* text) {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].message == text) return static_cast<int>(i);
+            return -1;
+        };
+        ASSERT_GE(at("Publisher SDK: ready"), 0);
+        EXPECT_LT(at("Publisher SDK: ready"), at("gamestarted!"));
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error) + log.Sink().Count(engine::LogLevel::Exception), 0u);
+
+        auto scenes = engine.Scenes().LoadedScenes();
+        std::vector<std::string> names;
+        for (auto* s : scenes) names.push_back(s->Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"Boot", "Core", "Interface"}));
+        EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Core");
+        EXPECT_EQ(engine.Find("BootStrapper"), nullptr);
+        EXPECT_EQ(counter.calls, 1);
+        ASSERT_NE(engine.Find("GameController"), nullptr);
+    }
+    BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
+    Velmora::Contexts::sharedInstance().Reset();
+}
+
+TEST(BootSequenceTest, AFailingStepStopsTheSequenceAndIsLogged) {
+    Velmora::RegisterGameTypesOnce();
+    engine::ScopedLogCapture log;
+    BootDoneCounter counter;
+    BootStrapper::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
+    {
+        engine::HeadlessHost host(Config(VELMORA_TEST_DATA_DIR));
+        Velmora::StartApplication(host.GetEngine(), "BootMissingCore");
+        host.RunFor(0.5);
+        EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Exception,
+                                        "Unhandled error in an asynchronous operation"));
+        EXPECT_TRUE(log.Sink().Contains("scene 'NoSuchCore' does not exist"));
+        EXPECT_EQ(counter.calls, 0);
+        EXPECT_NE(host.GetEngine().Find("BootStrapper"), nullptr);
+    }
+    BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
+}
+
+struct RecordingOperation final : Velmora::IBootOperation {
+    RecordingOperation(std::vector<std::string>& j, std::string n) : journal(j), name(std::move(n)) {}
+    std::vector<std::string>& journal;
+    std::string name;
+    engine::Task<> Invoke() override {
+        journal.push_back(name + " begins");
+        co_await engine::NextFrame();
+        journal.push_back(name + " ends");
+    }
+};
+
+TEST(BootSequenceTest, BootOperationsRunInOrderEachAwaited) {
+    Velmora::RegisterGameTypesOnce();
+    engine::HeadlessHost host(Config(VELMORA_TEST_DATA_DIR));
+    auto& engine = host.GetEngine();
+    engine.Scenes().CreateScene("Host");
+    std::vector<std::string> journal;
+    RecordingOperation first(journal, "first"), second(journal, "second");
+    auto& boot = engine.CreateObject("Boot").AddComponent<BootStrapper>();
+    boot.Init({&first, &second});
+    auto run = [&]() -> engine::Task<> { co_await boot.InvokeBootOperations(); journal.push_back("all"); };
+    engine::Spawn(run());
+    host.RunFrames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first begins", "first ends", "second begins", "second ends", "all"}));
+}
+
+// ---- the two trees ----
+
+std::vector<std::string> g_ticks;
+
+struct TickProbe final : ecs::IInitializeSystem, ecs::IExecuteSystem, ecs::ICleanupSystem, ecs::ITearDownSystem {
+    TickProbe(std::string n, Velmora::FrameTimer& t) : name(std::move(n)), timer(t) {}
+    std::string name;
+    Velmora::FrameTimer& timer;
+    void Initialize() override { g_ticks.push_back(name + ".init"); }
+    void Execute() override { g_ticks.push_back(name + ".exec@" + std::to_string(timer.DeltaTime).substr(0, 5)); }
+    void Cleanup() override { g_ticks.push_back(name + ".cleanup"); }
+    void TearDown() override { g_ticks.push_back(name + ".teardown"); }
+};
+
+TEST(GameControllerTest, TreesHaveTheirMembersInTableOrder) {
+    auto& contexts = Velmora::Contexts::sharedInstance();
+    engine::HeadlessHost host(Config(VELMORA_DATA_DIR));
+    Velmora::VariableStepSystems variable(contexts);
+    Velmora::FixedStepSystems fixed(contexts);
+    auto& v = variable.Members();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_NE(dynamic_cast<Velmora::GameEventSystems*>(v[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<Velmora::MetaEventSystems*>(v[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<Velmora::MetaCleanupSystems*>(v[2].get()), nullptr);
+    ASSERT_EQ(fixed.Members().size(), 1u);
+    EXPECT_NE(dynamic_cast<Velmora::InputCleanupSystems*>(fixed.Members()[0].get()), nullptr);
+}
+
+TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
+    auto& contexts = Velmora::Contexts::sharedInstance();
+    engine::HeadlessHost host(Config(VELMORA_DATA_DIR), 0.05);
+    auto& engine = host.GetEngine();
+    engine::di::Container container;
+    container.Bind<Velmora::FrameTimer>().AsSingle();
+    auto& timer = container.Resolve<Velmora::FrameTimer>();
+    Velmora::VariableStepSystems variable(contexts);
+    Velmora::FixedStepSystems fixed(contexts);
+    variable.Add<TickProbe>("frame", timer);
+    fixed.Add<TickProbe>("step", timer);
+    g_ticks.clear();
+    auto& controller = engine.CreateObject("Controller").AddComponent<Velmora::GameController>();
+    controller.Init(variable, fixed, timer, container);
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"frame.init", "step.init"}));
+    g_ticks.clear();
+    host.Step(); // 50 ms: two fixed steps, then the frame
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"step.exec@0.020", "step.cleanup", "step.exec@0.020", "step.cleanup",
+                                                 "frame.exec@0.050", "frame.cleanup"}));
+    g_ticks.clear();
+    engine.DestroyImmediate(controller.GetSceneObject());
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"step.teardown", "frame.teardown"}));
+}
+
+} // namespace
