@@ -1,0 +1,31 @@
+#include "game/meta/storage/SaveKeys.h"
+
+#include <fmt/format.h>
+
+namespace Velmora {
+
+std::string SaveKeys::ResourceKey(std::string_view resourceTypeName) {
+    return fmt::format("{}.{}", resource, resourceTypeName);
+}
+
+std::string SaveKeys::CollectibleKey(int zone, int level, float x, float y, float z) {
+    return fmt::format("{}{}_{}_({:.3f}, {:.3f}, {:.3f})", collectibleID, zone, level, x, y, z);
+}
+
+std::string SaveKeys::UnlockedSkinKey(std::string_view skinName) {
+    return std::string(unlockedSkin).append(skinName);
+}
+
+std::string SaveKeys::SkinPriceMultiplierKey(std::string_view rarityName) {
+    return std::string(skinPriceMultiplier).append(rarityName);
+}
+
+std::string SaveKeys::SkinUnlockTokensKey(std::string_view skinName) {
+    return std::string(skinUnlockTokens).append(skinName);
+}
+
+std::string SaveKeys::SkinRVDelayKey(std::string_view rarityName) {
+    return std::string(skinRVDelay).append(rarityName);
+}
+
+} // namespace Velmora
