@@ -41,6 +41,10 @@ Entity* Context::CreateEntity() {
     return entity;
 }
 
+bool Context::HasEntity(const Entity* entity) const {
+    return entity && entity->IsEnabled() && &entity->GetContext() == this;
+}
+
 void Context::GetEntities(std::vector<Entity*>& buffer) const {
     buffer.clear();
     for (Entity* entity : _entities) buffer.push_back(entity);
@@ -71,7 +75,7 @@ Group& Context::GetGroup(const Matcher& matcher) {
 
     Matcher named = matcher;
     if (named.ComponentNames().empty()) named.SetComponentNames(_info.componentNames);
-    _groups.push_back(std::make_unique<Group>(std::move(named)));
+    _groups.push_back(std::make_unique<Group>(std::move(named), static_cast<int>(_groups.size())));
     Group* group = _groups.back().get();
     for (Entity* entity : _entities) group->HandleEntitySilently(entity);
     for (int index : matcher.Indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group);

@@ -46,7 +46,7 @@ public:
     int TotalComponents() const { return _totalComponents; }
 
     Entity* CreateEntity();
-    bool HasEntity(const Entity* entity) const { return _entities.Contains(entity); }
+    bool HasEntity(const Entity* entity) const;
     int Count() const { return _entities.Count(); }
     // Live entities in creation order.
     const EntitySet& Entities() const { return _entities; }

@@ -68,13 +68,10 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         AddComponent(index, component);
 }
 
-IComponent* Entity::GetComponent(int index) const {
+void Entity::ThrowMissing(int index) const {
     CheckIndex(index);
-    IComponent* component = _components[static_cast<std::size_t>(index)];
-    if (!component)
-        throw EcsException(fmt::format("Cannot get component '{}' from {}!", ComponentName(index), ToString()),
-                           "You should check if an entity has the component before getting it.");
-    return component;
+    throw EcsException(fmt::format("Cannot get component '{}' from {}!", ComponentName(index), ToString()),
+                       "You should check if an entity has the component before getting it.");
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const {
@@ -164,6 +161,17 @@ void Entity::ReplaceSlot(int index, IComponent* replacement) {
 
 IComponent* Entity::AdoptComponent(std::unique_ptr<IComponent> component) {
     return _context->AdoptComponent(std::move(component));
+}
+
+void Entity::SetInGroup(int id, bool member) {
+    auto word = static_cast<std::size_t>(id) / 64;
+    if (word >= _groupBits.size()) {
+        if (!member) return;
+        // Once per entity object and group range; pooled entities keep their bits' storage.
+        _groupBits.resize(word + 1, 0);
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+    _groupBits[word] = member ? _groupBits[word] | bit : _groupBits[word] & ~bit;
 }
 
 std::string Entity::ComponentName(int index) const { return _context->ComponentName(index); }

@@ -46,7 +46,11 @@ public:
     // counts as a removal and an addition for the groups that hold the entity. Null removes.
     void ReplaceComponent(int index, IComponent* component);
     // Throws when the entity does not hold the component.
-    IComponent* GetComponent(int index) const;
+    IComponent* GetComponent(int index) const {
+        IComponent* component = _components[static_cast<std::size_t>(index)];
+        if (!component) ThrowMissing(index);
+        return component;
+    }
     // Null when the entity does not hold the component.
     IComponent* TryGetComponent(int index) const { return _components[static_cast<std::size_t>(index)]; }
     bool HasComponent(int index) const { return _components[static_cast<std::size_t>(index)] != nullptr; }
@@ -77,9 +81,17 @@ public:
 
 private:
     friend class Context;
+    friend class Group;
+    // Membership of the context's groups, by group id: one bit each, so that groups test it in O(1).
+    bool IsInGroup(int id) const {
+        auto word = static_cast<std::size_t>(id) / 64;
+        return word < _groupBits.size() && (_groupBits[word] >> (id % 64) & 1u) != 0;
+    }
+    void SetInGroup(int id, bool member);
     void Initialize(Context* context, int creationIndex, int totalComponents);
     void Reactivate(int creationIndex);
     void ReplaceSlot(int index, IComponent* replacement);
+    [[noreturn]] void ThrowMissing(int index) const;
     IComponent* AdoptComponent(std::unique_ptr<IComponent> component);
     std::string ComponentName(int index) const;
     void CheckIndex(int index) const;
@@ -92,6 +104,7 @@ private:
     int _componentCount = 0;
     std::vector<IComponent*> _components;
     std::vector<const void*> _owners;
+    std::vector<std::uint64_t> _groupBits;
 };
 
 template <typename T> T* Entity::CreateComponent(int index) {

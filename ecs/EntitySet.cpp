@@ -6,28 +6,11 @@
 
 namespace ecs {
 
-EntitySet::Iterator::Iterator(const EntitySet* set, std::size_t position)
-    : _set(set), _position(position), _layout(set->_layout) {
-    SkipHoles();
-}
-
-EntitySet::Iterator& EntitySet::Iterator::operator++() {
-    if (_layout != _set->_layout) {
-        _layout = _set->_layout;
-        _position = _set->LowerBound(_key);
-        // The slot found may be the one visited last; step past it.
-        if (_position < _set->_slots.size() && _set->_slots[_position].key == _key) ++_position;
-    } else {
-        ++_position;
-    }
-    SkipHoles();
-    return *this;
-}
-
-void EntitySet::Iterator::SkipHoles() {
-    const auto& slots = _set->_slots;
-    while (_position < slots.size() && slots[_position].entity == nullptr) ++_position;
-    if (_position < slots.size()) _key = slots[_position].key;
+void EntitySet::Iterator::Relocate() {
+    _layout = _set->_layout;
+    _position = _set->LowerBound(_key);
+    // The slot found may be the one visited last; step past it.
+    if (_position < _set->_slots.size() && _set->_slots[_position].key == _key) ++_position;
 }
 
 bool EntitySet::Add(Entity* entity) {
@@ -88,9 +71,16 @@ Entity* EntitySet::First() const {
 }
 
 std::size_t EntitySet::LowerBound(int key) const {
-    auto it = std::lower_bound(_slots.begin(), _slots.end(), key,
-                               [](const Slot& slot, int value) { return slot.key < value; });
-    return static_cast<std::size_t>(it - _slots.begin());
+    // Branch-free halving (conditional moves): members are found by key at every leave.
+    std::size_t count = _slots.size();
+    if (count == 0) return 0;
+    const Slot* base = _slots.data();
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        base = base[half].key < key ? base + half : base;
+        count -= half;
+    }
+    return static_cast<std::size_t>(base - _slots.data()) + (base->key < key ? 1 : 0);
 }
 
 void EntitySet::Compact() {

@@ -33,14 +33,28 @@ public:
 
     class Iterator {
     public:
-        Iterator(const EntitySet* set, std::size_t position);
+        Iterator(const EntitySet* set, std::size_t position) : _set(set), _position(position), _layout(set->_layout) {
+            SkipHoles();
+        }
         Entity* operator*() const { return _set->_slots[_position].entity; }
-        Iterator& operator++();
+        Iterator& operator++() {
+            if (_layout == _set->_layout)
+                ++_position;
+            else
+                Relocate();
+            SkipHoles();
+            return *this;
+        }
         bool operator!=(Sentinel) const { return _position < _set->_slots.size(); }
         bool operator==(Sentinel sentinel) const { return !(*this != sentinel); }
 
     private:
-        void SkipHoles();
+        void SkipHoles() {
+            const auto& slots = _set->_slots;
+            while (_position < slots.size() && slots[_position].entity == nullptr) ++_position;
+            if (_position < slots.size()) _key = slots[_position].key;
+        }
+        void Relocate();
         const EntitySet* _set;
         std::size_t _position;
         int _key = 0;

@@ -10,7 +10,9 @@
 
 namespace ecs {
 
-Group::Group(Matcher matcher) : _matcher(std::move(matcher)) {}
+Group::Group(Matcher matcher, int id) : _matcher(std::move(matcher)), _id(id) {}
+
+bool Group::ContainsEntity(const Entity* entity) const { return entity->IsInGroup(_id); }
 
 void Group::GetEntities(std::vector<Entity*>& buffer) const {
     buffer.clear();
@@ -38,16 +40,25 @@ void Group::RemoveObserver(IGroupObserver* observer) {
 
 std::string Group::ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
-void Group::HandleEntitySilently(Entity* entity) {
-    if (entity->IsEnabled() && _matcher.Matches(*entity))
-        _entities.Add(entity);
-    else
-        _entities.Remove(entity);
-}
+void Group::HandleEntitySilently(Entity* entity) { HandleEntity(entity); }
 
 Group::Change Group::HandleEntity(Entity* entity) {
-    if (entity->IsEnabled() && _matcher.Matches(*entity)) return _entities.Add(entity) ? Change::Added : Change::None;
-    return _entities.Remove(entity) ? Change::Removed : Change::None;
+    if (entity->IsEnabled() && _matcher.Matches(*entity)) return Join(entity) ? Change::Added : Change::None;
+    return Leave(entity) ? Change::Removed : Change::None;
+}
+
+bool Group::Join(Entity* entity) {
+    if (entity->IsInGroup(_id)) return false;
+    _entities.Add(entity);
+    entity->SetInGroup(_id, true);
+    return true;
+}
+
+bool Group::Leave(Entity* entity) {
+    if (!entity->IsInGroup(_id)) return false;
+    _entities.Remove(entity);
+    entity->SetInGroup(_id, false);
+    return true;
 }
 
 void Group::Notify(Change change, Entity* entity, int index, IComponent* component) {
@@ -62,7 +73,7 @@ void Group::Notify(Change change, Entity* entity, int index, IComponent* compone
 }
 
 void Group::UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
-    if (!_entities.Contains(entity)) return;
+    if (!entity->IsInGroup(_id)) return;
     for (std::size_t i = 0; i < _observers.size(); ++i) _observers[i]->OnEntityRemoved(*this, entity, index, previous);
     for (std::size_t i = 0; i < _observers.size(); ++i) _observers[i]->OnEntityAdded(*this, entity, index, next);
     for (std::size_t i = 0; i < _observers.size(); ++i)

@@ -21,13 +21,14 @@ class Group {
 public:
     enum class Change : unsigned char { None, Added, Removed };
 
-    explicit Group(Matcher matcher);
+    // `id` is unique among the groups of one context.
+    Group(Matcher matcher, int id);
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
     const Matcher& GetMatcher() const { return _matcher; }
     int Count() const { return _entities.Count(); }
-    bool ContainsEntity(const Entity* entity) const { return _entities.Contains(entity); }
+    bool ContainsEntity(const Entity* entity) const;
     // Clears the buffer, then appends the members in group order.
     void GetEntities(std::vector<Entity*>& buffer) const;
     // Null when empty; throws EcsException when the group holds more than one entity.
@@ -50,7 +51,11 @@ public:
     void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);
 
 private:
+    bool Join(Entity* entity);
+    bool Leave(Entity* entity);
+
     Matcher _matcher;
+    int _id;
     EntitySet _entities;
     std::vector<IGroupObserver*> _observers;
 };
