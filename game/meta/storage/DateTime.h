@@ -1,6 +1,6 @@
 #pragma once
 // A calendar date and time as stored by the game: a tick count in 100-nanosecond units since
-// midnight of 1 January of year 1, with no time zone (Part 6.3). Tick 0 is the "absent" date.
+// midnight of 1 January of year 1, with no time zone. Tick 0 is the "absent" date.
 
 #include <compare>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
-// Typed values in the player's preferences store (Part 6.3). Game code never touches the store
-// directly (the A/B cohort key of Part 8.2 aside); it goes through this service.
+// Typed values in the player's preferences store. Game code never touches the store
+// directly (the A/B cohort key "vlm.debugCohort" aside); it goes through this service.
 //
 // Encodings (PreferencesStorage): booleans as store integers 1/0 (any non-zero reads true), 32-bit
 // integers and floats natively, 64-bit integers as decimal text ("-5"), texts natively, text lists
@@ -12,7 +12,7 @@
 //
 // Getters never fail on odd stored values: they return the default, except GetLong (and GetDate),
 // which throw std::invalid_argument / std::out_of_range when the stored text is not a decimal
-// 64-bit integer (Part 6.3, Failure handling).
+// 64-bit integer; the game writes such keys only through SetLong.
 //
 // Main thread only.
 
@@ -39,8 +39,8 @@ public:
     virtual BetterEvent<>& Loaded() = 0;
     // Raised after every flush of the store has been carried out, by any instance of the service
     // (it is the shared store's event); the argument is true when the flushed values are durable
-    // (false for a session-only store or a failed commit). Not in Part 6.3: added for observers
-    // such as the automation event log.
+    // (false for a session-only store or a failed commit). It serves observers such as the
+    // automation event log.
     virtual BetterEvent<bool>& Flushed() = 0;
 
     // Marks a key as kept on this device only; the preferences backend keeps no cloud copy.

@@ -1,5 +1,5 @@
 #pragma once
-// Every key the game stores (Part 6.3, the stored-keys table). Keys are built by plain
+// Every key the game stores (the stored-keys table). Keys are built by plain
 // concatenation; the helpers below build the composed ones exactly as the table says.
 //
 // | Key                                  | Kind    | Absent         | Owner of the constant            |
@@ -56,13 +56,13 @@ struct SaveKeys {
     static constexpr const char* tutorialBallCapture = "vlm.tutorialBallCapture";
     static constexpr const char* tutorialSwipeToAttack = "vlm.tutorialSwipeToAttack";
     // Text: the A/B cohort forced by a developer command; read and written directly in the
-    // preferences store by ABTestConfigMap and ABTestConsoleCommands (Part 8.2).
+    // preferences store by ABTestConfigMap and ABTestConsoleCommands.
     static constexpr const char* debugCohort = "vlm.debugCohort";
 
     // Owned elsewhere (repeated for the table):
-    // LocalizationService::saveKey — int: the Language chosen by hand (Part 8.3).
+    // LocalizationService::saveKey — int: the Language chosen by hand.
     static constexpr const char* languageCurrent = "vlm.language.current";
-    // ToggleHapticButton.persistentName's value when the button is created (Part 7.2).
+    // ToggleHapticButton.persistentName's value when the button is created.
     static constexpr const char* toggleHapticButtonDefault = "qz.hapticFeedback";
     // StorageBase::ObjectsKey — text: JSON array of the object keys, written at every save.
     static constexpr const char* objects = "__objects";
