@@ -1,0 +1,35 @@
+#pragma once
+// The engine module that advances particle systems and trails once per rendered frame, in the LateUpdate
+// phase (after behaviours and tweens moved things). Components register themselves while active.
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class ParticleSystem;
+class TrailRenderer;
+
+class EffectsSystem final : public EngineModule {
+public:
+    explicit EffectsSystem(Engine& engine);
+    ~EffectsSystem() override;
+    static EffectsSystem& Of(Engine& engine) { return engine.GetModule<EffectsSystem>(); }
+
+    void Add(ParticleSystem& system);
+    void Remove(ParticleSystem& system);
+    void Add(TrailRenderer& trail);
+    void Remove(TrailRenderer& trail);
+
+    // One frame: `scaledDelta` and `unscaledDelta` seconds, game time `now`.
+    void Tick(float scaledDelta, float unscaledDelta, float now);
+
+private:
+    Engine* _engine;
+    int _callbackId = 0;
+    std::vector<ParticleSystem*> _systems;
+    std::vector<TrailRenderer*> _trails;
+};
+
+} // namespace engine
