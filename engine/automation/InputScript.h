@@ -1,0 +1,79 @@
+#pragma once
+// A scripted input run: a JSON array of timed actions, each with "at" (seconds of unscaled time since
+// start) and an "action":
+//   {"action":"click","target":NAME}                        a visible, interactable target named NAME
+//   {"action":"pointer","phase":"down"|"move"|"up","x":X,"y":Y}
+//   {"action":"swipe","from":[X,Y],"to":[X,Y],"duration":S}  down, moves every frame, up
+//   {"action":"key","key":"back"}
+//   {"action":"app","event":"pause"|"resume"|"focus"|"blur"|"quit"}
+//   {"action":"command","line":TEXT}                        a developer-console line
+//   {"action":"quit"}
+// Pixel positions have their origin at the bottom-left of the screen.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Engine;
+
+struct ScriptAction {
+    enum class Kind { Click, Pointer, Swipe, Key, App, Command, Quit };
+    double at = 0;
+    Kind kind = Kind::Quit;
+    std::string text;   // click target, key name, app event, command line, pointer phase
+    Vector2 from{0}, to{0};
+    double duration = 0;
+    int index = 0;      // position in the file, for messages
+};
+
+class InputScript {
+public:
+    // Reads and checks a script; a malformed file or action is a DataError naming the file, the
+    // action's index and the field.
+    static InputScript Load(const std::filesystem::path& file);
+    static InputScript Parse(const nlohmann::json& json, const std::string& fileName);
+
+    const std::vector<ScriptAction>& Actions() const { return _actions; }
+    const std::string& FileName() const { return _file; }
+
+private:
+    std::vector<ScriptAction> _actions; // sorted by time, stable
+    std::string _file;
+};
+
+// Plays a script into an engine: call Advance(now) before every frame with the unscaled time the
+// frame starts at. Clicks, commands and errors go through the handlers the game installs.
+class InputScriptPlayer {
+public:
+    struct Handlers {
+        // Returns false when no such target exists (the player logs the error).
+        std::function<bool(const std::string& target)> click;
+        std::function<void(const std::string& line)> command;
+    };
+
+    InputScriptPlayer(Engine& engine, InputScript script, Handlers handlers);
+    void Advance(double now);
+    bool Finished() const { return _next >= _script.Actions().size() && _swipes.empty(); }
+
+private:
+    struct RunningSwipe {
+        ScriptAction action;
+        double start;
+    };
+    void Run(const ScriptAction& action, double now);
+
+    Engine& _engine;
+    InputScript _script;
+    Handlers _handlers;
+    std::size_t _next = 0;
+    std::vector<RunningSwipe> _swipes;
+};
+
+} // namespace engine

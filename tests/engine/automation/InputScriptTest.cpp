@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EngineTestSupport.h"
+#include "engine/automation/EventLog.h"
+#include "engine/automation/InputScript.h"
+#include "engine/data/DataError.h"
+#include "engine/log/Log.h"
+
+using engine::InputScript;
+using nlohmann::json;
+
+namespace {
+
+TEST(InputScriptTest, MalformedActionsNameTheActionAndTheField) {
+    struct Case {
+        const char* script;
+        const char* path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"at": 1})", "", "an input script is a JSON array of actions"},
+        {R"([{"action": "quit"}])", "/0/at", "missing"},
+        {R"([{"at": 0, "action": "dance"}])", "/0/action", "'dance' is not one of click, pointer"},
+        {R"([{"at": 0, "action": "quit"}, {"at": 1, "action": "click"}])", "/1/target", "missing"},
+        {R"([{"at": 0, "action": "pointer", "phase": "hover", "x": 1, "y": 2}])", "/0/phase", "'hover' is not one of"},
+        {R"([{"at": 0, "action": "swipe", "from": [0], "to": [1, 1], "duration": 1}])", "/0/from", "expected [x, y]"},
+        {R"([{"at": -1, "action": "quit"}])", "/0/at", "must not be negative"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(json::parse(c.script), "run.json");
+            ADD_FAILURE() << c.script;
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(e.File(), "run.json");
+            EXPECT_EQ(e.JsonPath(), c.path) << c.script;
+            EXPECT_NE(e.Problem().find(c.problem), std::string::npos) << e.what();
+        }
+    }
+}
+
+struct PointerProbe final : engine::Behaviour {
+    std::vector<std::string> seen;
+    int pauses = 0;
+    void Update() override {
+        auto& in = GetEngine().GetInput();
+        if (in.PointerWentDown()) seen.push_back("down@" + std::to_string(static_cast<int>(in.PointerPosition().x)));
+        if (in.PointerWentUp()) seen.push_back("up@" + std::to_string(static_cast<int>(in.PointerPosition().x)));
+        if (in.KeyWentDown(engine::Key::Back)) seen.push_back("back");
+    }
+    void OnApplicationPause(bool paused) override { pauses += paused ? 1 : 0; }
+};
+
+TEST(InputScriptTest, PlaysActionsAtTheirTimes) {
+    engine::HeadlessHost host(enginetest::TestConfig(), 0.1);
+    auto& engine = host.GetEngine();
+    auto& probe = engine.CreateObject("Probe").AddComponent<PointerProbe>();
+    std::vector<std::string> clicks;
+    auto script = InputScript::Parse(json::parse(R"([
+        {"at": 0.55, "action": "quit"},
+        {"at": 0.0, "action": "swipe", "from": [100, 100], "to": [300, 100], "duration": 0.2},
+        {"at": 0.3, "action": "click", "target": "StartButton"},
+        {"at": 0.3, "action": "click", "target": "Nowhere"},
+        {"at": 0.4, "action": "key", "key": "back"},
+        {"at": 0.4, "action": "app", "event": "pause"}
+    ])"), "run.json");
+    engine::InputScriptPlayer player(engine, std::move(script),
+                                     {[&](const std::string& t) {
+                                          clicks.push_back(t);
+                                          return t == "StartButton";
+                                      },
+                                      {}});
+    host.SetBeforeFrame([&](double now) { player.Advance(now); });
+    engine::ScopedLogCapture log;
+    host.RunFor(2.0);
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down@100", "up@300", "back"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"StartButton", "Nowhere"}));
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "run.json: /3/target: no visible, interactable target named 'Nowhere'"));
+    EXPECT_EQ(probe.pauses, 1);
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_NEAR(host.Now(), 0.7, 1e-9); // the frame that began at 0.6 ran the quit and was the last
+}
+
+TEST(EventLogTest, EveryLineIsCompleteAsSoonAsItIsWritten) {
+    auto file = std::filesystem::temp_directory_path() / "velmora-eventlog-test.jsonl";
+    engine::HeadlessHost host(enginetest::TestConfig());
+    {
+        engine::EventLog log(host.GetEngine(), file);
+        host.Step();
+        log.Write("GameState", {{"current", "MainMenu"}, {"previous", "None"}});
+        engine::Log::Warning("careful");
+        // Read while the log is still open: nothing may wait in a buffer.
+        std::ifstream in(file);
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        auto a = json::parse(first);
+        EXPECT_EQ(a["event"], "GameState");
+        EXPECT_EQ(a["current"], "MainMenu");
+        EXPECT_EQ(a["frame"], 1);
+        auto b = json::parse(second);
+        EXPECT_EQ(b["event"], "Log");
+        EXPECT_EQ(b["level"], "Warning");
+        EXPECT_EQ(b["message"], "careful");
+    }
+    std::filesystem::remove(file);
+}
+
+} // namespace
