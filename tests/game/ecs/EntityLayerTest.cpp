@@ -106,9 +106,12 @@ TEST(CleanupFeatures, DestroyTheirEntitiesInTheirOrder) {
     Contexts contexts;
     InputCleanupSystems input(contexts);
     ASSERT_EQ(3u, input.Members().size());
-    EXPECT_EQ(typeid(DestroyTriggerInputSystem), typeid(*input.Members()[0]));
-    EXPECT_EQ(typeid(DestroySwipeInputSystem), typeid(*input.Members()[1]));
-    EXPECT_EQ(typeid(DestroyDragInputInputSystem), typeid(*input.Members()[2]));
+    const ecs::ISystem& first = *input.Members()[0];
+    const ecs::ISystem& second = *input.Members()[1];
+    const ecs::ISystem& third = *input.Members()[2];
+    EXPECT_EQ(typeid(DestroyTriggerInputSystem), typeid(first));
+    EXPECT_EQ(typeid(DestroySwipeInputSystem), typeid(second));
+    EXPECT_EQ(typeid(DestroyDragInputInputSystem), typeid(third));
 
     InputEntity* screen = contexts.input.CreateEntity();
     screen->isScreenInput(true);

@@ -177,7 +177,10 @@ TEST(EventFeatures, ListTheirSystemsInCatalogueOrder) {
     Contexts contexts;
     auto namesOf = [](const ecs::Systems& feature) {
         std::vector<std::string> names;
-        for (const auto& member : feature.Members()) names.push_back(typeid(*member).name());
+        for (const auto& member : feature.Members()) {
+            const ecs::ISystem& system = *member;
+            names.push_back(typeid(system).name());
+        }
         return names;
     };
     EXPECT_EQ((std::vector<std::string>{
