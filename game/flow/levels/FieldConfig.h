@@ -1,0 +1,20 @@
+#pragma once
+// Tuning of one level's field.
+
+#include <string>
+
+#include "engine/data/Asset.h"
+
+namespace Velmora {
+
+class FieldConfig final : public engine::Asset {
+public:
+    float DoublePointsThreshold = 6;   // shots from at least this far score 2
+    float TriplePointsThreshold = 10;  // and from at least this far 3
+    int winConditionScoreCount = 6;    // the score each side counts down from
+    std::string colorTheme;            // the field's colour-theme texture
+    bool enemyRespawn = true;
+    bool ballRespawn = true;
+};
+
+} // namespace Velmora

@@ -1,0 +1,129 @@
+#include "game/flow/levels/LevelService.h"
+
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "ecsgen/Components.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Waits.h"
+
+namespace Velmora {
+
+LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService)
+    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService) {}
+
+const ZoneConfig& LevelService::GetZoneForLevel(int zoneNumber) const {
+    const int z = static_cast<int>(_zoneList.zones.size());
+    const int l = _zoneList.loopAgainFrom;
+    if (zoneNumber >= 0 && zoneNumber < z) return _zoneList.zones[static_cast<std::size_t>(zoneNumber)];
+    if (zoneNumber < 0 || z - l <= 0 || l < 0)
+        throw std::out_of_range(fmt::format("zone {} is outside the zone list ({} zones, loopAgainFrom {})",
+                                            zoneNumber, z, l));
+    return _zoneList.zones[static_cast<std::size_t>(l + (zoneNumber - z) % (z - l))];
+}
+
+int LevelService::GetClampedLevelNumber(const ZoneConfig& zone, int levelNumber) {
+    if (levelNumber < 0) return 0;
+    const int count = static_cast<int>(zone.levels.size());
+    return levelNumber >= count ? count - 1 : levelNumber;
+}
+
+const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber, const ZoneConfig& zone) const {
+    const int z = static_cast<int>(_zoneList.zones.size());
+    if (zoneNumber < z || !_zoneList.loopRandom) return zone.levels.at(static_cast<std::size_t>(levelNumber));
+    const int l = _zoneList.loopAgainFrom;
+    const int n = static_cast<int>(zone.levels.size());
+    const int pass = (zoneNumber - l) / (z - l);
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    // Every position swaps with one drawn from the whole array: the order depends only on the pass
+    // and the level count, so it is the same on every device.
+    for (int i = 0; i < n; ++i) {
+        int h = _hashFunction.Range(0, 2147483647, pass + i);
+        int j = h % n;
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+    }
+    return zone.levels.at(static_cast<std::size_t>(order.at(static_cast<std::size_t>(levelNumber))));
+}
+
+engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
+    co_await UnloadCurrentStage();
+    const ZoneConfig& zone = GetZoneForLevel(zoneNumber);
+    levelNumber = GetClampedLevelNumber(zone, levelNumber);
+    const LevelConfig& level = GetRandomLevel(zoneNumber, levelNumber, zone);
+    _contexts.meta.ReplaceCurrentLevel(levelNumber, &level);
+    if (!_contexts.meta.hasCurrentZone() || _contexts.meta.currentZone()->number != zoneNumber)
+        _contexts.meta.ReplaceCurrentZone(zoneNumber, &zone);
+
+    auto& engine = engine::Engine::Current();
+    co_await engine.Scenes().LoadSceneAdditive(level.sceneName);
+    co_await engine::EndOfFrame();
+    engine.Scenes().SetActiveScene(engine.Scenes().GetSceneByName(level.sceneName));
+    _gameStateService.SetState(GameState::MainMenu);
+    _contexts.meta.ReplaceGameResult(GameResult::None);
+    // Again, now that the level's scene objects exist.
+    _contexts.meta.ReplaceCurrentLevel(levelNumber, &level);
+}
+
+engine::Task<> LevelService::LoadNextLevel() {
+    int n = _contexts.meta.currentLevel()->number;
+    int z = _contexts.meta.currentZone()->number;
+    if (n + 1 < static_cast<int>(_contexts.meta.currentZone()->config->levels.size())) co_await LoadLevel(z, n + 1);
+    else co_await LoadLevel(z + 1, 0);
+}
+
+engine::Task<> LevelService::RestartCurrentStage() {
+    co_await LoadLevel(_contexts.meta.currentZone()->number, _contexts.meta.currentLevel()->number);
+}
+
+engine::Task<> LevelService::UnloadCurrentStage() {
+    if (!_contexts.meta.hasCurrentLevel()) co_return;
+    auto& engine = engine::Engine::Current();
+    const std::string sceneName = _contexts.meta.currentLevel()->levelConfig->sceneName;
+    // After a failed load the level's scene is not there: the stage is still reset, so that the
+    // next request can load again.
+    if (engine.Scenes().GetSceneByName(sceneName)) co_await engine.Scenes().UnloadScene(sceneName);
+    co_await engine.Scenes().ReleaseUnusedAssets();
+    co_await engine::NextFixedStep();
+    co_await engine::NextFrame();
+    _contexts.game.Reset();
+}
+
+int LevelService::ZoneLoopCount() const {
+    const int z = static_cast<int>(_zoneList.zones.size());
+    const int l = _zoneList.loopAgainFrom;
+    if (z - l <= 0) return 0;
+    return (_contexts.meta.currentZone()->number - l) / (z - l);
+}
+
+int LevelService::GetTotalCompletedLevels() const {
+    if (!_contexts.meta.hasCurrentZone() || !_contexts.meta.hasCurrentLevel()) return 0;
+    const auto& zones = _zoneList.zones;
+    const int l = _zoneList.loopAgainFrom;
+    auto count = [&](int from, int to) {
+        int sum = 0;
+        for (int i = from; i < to && i < static_cast<int>(zones.size()); ++i)
+            sum += static_cast<int>(zones[static_cast<std::size_t>(i)].levels.size());
+        return sum;
+    };
+    const int c = _contexts.meta.currentZone()->number;
+    const int level = _contexts.meta.currentLevel()->number;
+    const int k = ZoneLoopCount();
+    if (k <= 0) return count(0, c) + level;
+    int x = 0;
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        if (&zones[i] == _contexts.meta.currentZone()->config) {
+            x = static_cast<int>(i);
+            break;
+        }
+    const int all = count(0, static_cast<int>(zones.size()));
+    return all + count(l, static_cast<int>(zones.size())) * (k - 1) + count(l, x) + level;
+}
+
+} // namespace Velmora
