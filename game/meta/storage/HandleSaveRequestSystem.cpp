@@ -1,0 +1,27 @@
+#include "game/meta/storage/HandleSaveRequestSystem.h"
+
+#include <cassert>
+
+#include "ecsgen/Contexts.h"
+#include "game/meta/storage/IStorageService.h"
+
+namespace Velmora {
+
+HandleSaveRequestSystem::HandleSaveRequestSystem(Contexts& contexts)
+    : ecs::ReactiveSystem<MetaEntity>(contexts.meta, MetaMatcher::SaveRequest().Added()), _contexts(contexts) {}
+
+void HandleSaveRequestSystem::Init(IStorageService& storageService) {
+    _storageService = &storageService;
+}
+
+bool HandleSaveRequestSystem::Filter(MetaEntity* entity) {
+    return entity->flagSaveRequest();
+}
+
+void HandleSaveRequestSystem::Execute(std::vector<MetaEntity*>&) {
+    assert(_storageService && "HandleSaveRequestSystem runs before it was injected");
+    _storageService->Save();
+    _contexts.meta.flagSaveRequest(false);
+}
+
+} // namespace Velmora

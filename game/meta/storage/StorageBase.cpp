@@ -1,0 +1,75 @@
+#include "game/meta/storage/StorageBase.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "game/meta/storage/StorageObjectTypes.h"
+
+namespace Velmora {
+
+void StorageBase::SetObjectValue(std::string_view key, std::any value) {
+    _objects.emplace(key);
+    auto it = _storage.find(key);
+    if (it == _storage.end()) _storage.emplace(std::string(key), std::move(value));
+    else it->second = std::move(value);
+}
+
+const std::any* StorageBase::FindObjectValue(std::string_view key) const {
+    auto it = _storage.find(key);
+    return it == _storage.end() || !it->second.has_value() ? nullptr : &it->second;
+}
+
+void StorageBase::DeleteKey(std::string_view key) {
+    if (auto it = _storage.find(key); it != _storage.end()) _storage.erase(it);
+    if (auto it = _objects.find(key); it != _objects.end()) _objects.erase(it);
+}
+
+void StorageBase::Clear() {
+    _storage.clear();
+    _objects.clear();
+}
+
+std::string StorageBase::ObjectKeysJson() const {
+    nlohmann::json keys = nlohmann::json::array();
+    for (const std::string& key : _objects) keys.push_back(key);
+    return keys.dump();
+}
+
+std::string StorageBase::EnvelopeOf(const std::string& key) const {
+    const std::any* value = FindObjectValue(key);
+    if (!value) return {};
+    const StorageObjectTypes::Entry* type = StorageObjectTypes::Find(value->type());
+    if (!type) return {};
+    try {
+        const ObjectEntry entry{type->name, type->toJson(*value).dump()};
+        return nlohmann::json{{"type", entry.type}, {"json", entry.json}}.dump();
+    } catch (const std::exception&) {
+        return {}; // a value that cannot be serialised is written empty
+    }
+}
+
+void StorageBase::UnboxObjects() {
+    for (const std::string& key : _objects) {
+        auto it = _storage.find(key);
+        if (it == _storage.end()) continue;
+        const auto* text = std::any_cast<std::string>(&it->second);
+        if (!text) continue;
+        const nlohmann::json envelope = nlohmann::json::parse(*text, nullptr, false);
+        if (!envelope.is_object() || !envelope.contains("type") || !envelope.contains("json") ||
+            !envelope["type"].is_string() || !envelope["json"].is_string())
+            continue;
+        const ObjectEntry entry{envelope["type"].get<std::string>(), envelope["json"].get<std::string>()};
+        const StorageObjectTypes::Entry* type = StorageObjectTypes::Find(entry.type);
+        if (!type) continue;
+        const nlohmann::json json = nlohmann::json::parse(entry.json, nullptr, false);
+        if (json.is_discarded()) continue;
+        try {
+            it->second = type->fromJson(json);
+        } catch (const std::exception&) {
+            // A text that does not read back as its type stays a text.
+        }
+    }
+}
+
+} // namespace Velmora

@@ -1,0 +1,16 @@
+#include "game/meta/storage/StorageInstaller.h"
+
+#include "engine/core/Engine.h"
+#include "game/meta/storage/AutoSaveSystem.h"
+#include "game/meta/storage/PreferencesFile.h"
+#include "game/meta/storage/PreferencesStorage.h"
+
+namespace Velmora {
+
+void StorageInstaller::InstallBindings(engine::di::Container& container) {
+    container.Bind<PreferencesFile>().FromInstance(PreferencesFile::Of(engine::Engine::Current()));
+    container.Bind<IStorageService>().To<PreferencesStorage>().AsSingle().NonLazy();
+    container.Bind<AutoSaveSystem>().AsSingle().NonLazy();
+}
+
+} // namespace Velmora
