@@ -13,6 +13,7 @@ namespace Velmora {
 class EnterGameStateSystem : public ecs::ReactiveSystem<MetaEntity> {
 public:
     EnterGameStateSystem(Contexts& contexts, GameState state);
+    using ecs::ReactiveSystem<MetaEntity>::Execute;
 
 protected:
     virtual void OnEnter(GameState previous) = 0;

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "FlowTestSupport.h"
+#include "ecsgen/Components.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/TaskOperation.h"
+#include "game/flow/levels/LevelService.h"
+#include "game/flow/levels/WaitForLevelLoadSystem.h"
+
+using Velmora::LevelService;
+
+namespace {
+
+int IndexOf(const Velmora::ZoneList& list, const Velmora::ZoneConfig& zone) {
+    for (std::size_t i = 0; i < list.zones.size(); ++i)
+        if (&list.zones[i] == &zone) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(LevelServiceTest, ZonesPastTheListLoopFromLoopAgainFrom) {
+    flowtest::FlowFixture f;
+    auto zones = flowtest::MakeZones({2, 3, 4}, 1, false);
+    LevelService levels(*zones, f.contexts, f.states);
+    std::vector<int> used;
+    for (int z = 0; z < 6; ++z) used.push_back(IndexOf(*zones, levels.GetZoneForLevel(z)));
+    EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 1, 2, 1}));
+
+    auto noLoop = flowtest::MakeZones({2, 3}, 2, false); // an empty loop: past the end is an error
+    LevelService broken(*noLoop, f.contexts, f.states);
+    EXPECT_THROW(broken.GetZoneForLevel(2), std::out_of_range);
+}
+
+TEST(LevelServiceTest, LevelNumbersAreClampedIntoTheZone) {
+    auto zones = flowtest::MakeZones({3}, 0, false);
+    const auto& zone = zones->zones[0];
+    for (auto [in, out] : {std::pair{-4, 0}, {0, 0}, {2, 2}, {3, 2}, {99, 2}})
+        EXPECT_EQ(LevelService::GetClampedLevelNumber(zone, in), out) << in;
+}
+
+TEST(LevelServiceTest, LoopedZonesShuffleOncePerPassAndTheListItselfNever) {
+    flowtest::FlowFixture f;
+    auto zones = flowtest::MakeZones({4, 5, 5}, 1, true);
+    LevelService levels(*zones, f.contexts, f.states);
+    auto order = [&](int zoneNumber) {
+        const auto& zone = levels.GetZoneForLevel(zoneNumber);
+        std::vector<std::string> names;
+        for (int l = 0; l < static_cast<int>(zone.levels.size()); ++l)
+            names.push_back(levels.GetRandomLevel(zoneNumber, l, zone).sceneName);
+        return names;
+    };
+    EXPECT_EQ(order(1), (std::vector<std::string>{"1_0", "1_1", "1_2", "1_3", "1_4"}));
+    auto pass1 = order(3);
+    EXPECT_EQ(std::set<std::string>(pass1.begin(), pass1.end()).size(), 5u); // a permutation
+    EXPECT_EQ(order(3), pass1);                                              // the same every time
+    LevelService again(*zones, f.contexts, f.states);
+    const auto& zone3 = again.GetZoneForLevel(3);
+    EXPECT_EQ(again.GetRandomLevel(3, 0, zone3).sceneName, pass1[0]);
+
+    auto ordered = flowtest::MakeZones({4, 5, 5}, 1, false);
+    LevelService plain(*ordered, f.contexts, f.states);
+    const auto& looped = plain.GetZoneForLevel(3);
+    EXPECT_EQ(plain.GetRandomLevel(3, 2, looped).sceneName, "1_2");
+}
+
+TEST(LevelServiceTest, CompletedLevelsCountEveryPass) {
+    flowtest::FlowFixture f;
+    auto zones = flowtest::MakeZones({2, 3, 4}, 1, false);
+    LevelService levels(*zones, f.contexts, f.states);
+    auto at = [&](int zone, int level) {
+        f.contexts.meta.ReplaceCurrentZone(zone, &levels.GetZoneForLevel(zone));
+        f.contexts.meta.ReplaceCurrentLevel(level, &levels.GetZoneForLevel(zone).levels[0]);
+        return levels.GetTotalCompletedLevels();
+    };
+    EXPECT_EQ(at(0, 0), 0);
+    EXPECT_EQ(at(2, 1), 2 + 3 + 1);
+    EXPECT_EQ(at(3, 0), 9);          // first repeated zone: every configured level
+    EXPECT_EQ(at(4, 2), 9 + 3 + 2);  // zone 2 in pass 1
+    EXPECT_EQ(at(5, 0), 9 + 7);      // zone 1 in pass 2
+    EXPECT_EQ(levels.ZoneLoopCount(), 2);
+}
+
+class LevelLoadTest : public ::testing::Test {
+protected:
+    flowtest::FlowFixture f;
+    std::shared_ptr<Velmora::ZoneList> zones = [] {
+        auto z = flowtest::MakeZones({2, 1}, 0, false);
+        z->zones[0].levels[0].sceneName = "FlowLevelA";
+        z->zones[0].levels[1].sceneName = "FlowLevelB";
+        z->zones[1].levels[0].sceneName = "FlowLevelC";
+        return z;
+    }();
+    LevelService levels{*zones, f.contexts, f.states};
+
+    void Run(engine::Task<> task) {
+        auto op = engine::StartAsOperation(std::move(task));
+        for (int i = 0; i < 100 && !op.IsDone(); ++i) f.host.Step();
+        ASSERT_TRUE(op.IsDone());
+        if (op.Failed()) std::rethrow_exception(op.Error());
+    }
+    std::vector<std::string> Loaded() {
+        std::vector<std::string> names;
+        for (auto* s : f.engine.Scenes().LoadedScenes()) names.push_back(s->Name());
+        return names;
+    }
+};
+
+TEST_F(LevelLoadTest, LoadsAdvancesAndCrossesIntoTheNextZone) {
+    f.contexts.game.CreateEntity(); // a Game entity that survives the first load
+    Run(levels.LoadLevel(0, 0));
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelA"}));
+    EXPECT_EQ(f.engine.Scenes().ActiveScene()->Name(), "FlowLevelA");
+    EXPECT_EQ(f.states.CurrentState(), Velmora::GameState::MainMenu);
+    EXPECT_EQ(f.contexts.meta.gameResult()->value, Velmora::GameResult::None);
+    EXPECT_EQ(f.contexts.game.Count(), 1); // nothing to unload the first time
+
+    Run(levels.LoadNextLevel());
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelB"}));
+    EXPECT_EQ(f.contexts.game.Count(), 0); // the Game context was reset
+    EXPECT_EQ(f.contexts.meta.currentLevel()->number, 1);
+
+    Run(levels.LoadNextLevel()); // last level of zone 0
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelC"}));
+    EXPECT_EQ(f.contexts.meta.currentZone()->number, 1);
+    EXPECT_EQ(f.contexts.meta.currentLevel()->number, 0);
+
+    Run(levels.RestartCurrentStage());
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelC"}));
+}
+
+TEST_F(LevelLoadTest, AFailedLoadIsReportedOnceAndTheNextLoadWorks) {
+    engine::ScopedLogCapture log;
+    zones->zones[0].levels[1].sceneName = "FlowLevelBroken";
+    Run(levels.LoadLevel(0, 0));
+    Velmora::WaitForLevelLoadSystem wait(f.contexts);
+    f.contexts.meta.ReplaceLevelLoading(engine::StartAsOperation(levels.LoadNextLevel()));
+    for (int i = 0; i < 30; ++i) {
+        f.host.Step();
+        wait.Execute();
+    }
+    EXPECT_FALSE(f.contexts.meta.hasLevelLoading());
+    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "FlowLevelBroken.json"));
+    Run(levels.LoadLevel(1, 0));
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelC"}));
+    EXPECT_EQ(f.states.CurrentState(), Velmora::GameState::MainMenu);
+}
+
+} // namespace
