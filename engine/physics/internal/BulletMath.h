@@ -24,9 +24,10 @@ inline Pose FromBt(const btTransform& t) { return Pose{FromBt(t.getOrigin()), Fr
 inline bool SamePose(const Pose& a, const Pose& b) {
     Vector3 d = a.position - b.position;
     if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-8f) return false;
-    float dot = std::fabs(a.rotation.x * b.rotation.x + a.rotation.y * b.rotation.y + a.rotation.z * b.rotation.z +
-                          a.rotation.w * b.rotation.w);
-    return dot > 1 - 1e-7f;
+    // Quaternions that went through float round trips are not exactly unit length.
+    double dot = std::fabs(double(a.rotation.x) * b.rotation.x + double(a.rotation.y) * b.rotation.y +
+                           double(a.rotation.z) * b.rotation.z + double(a.rotation.w) * b.rotation.w);
+    return dot > 1 - 1e-6;
 }
 
 } // namespace engine::physics_internal

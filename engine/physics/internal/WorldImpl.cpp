@@ -818,6 +818,8 @@ void WorldImpl::WriteBack() {
         BodyRecord& b = *bp;
         if (b.rigidbody->IsKinematic()) continue;
         Pose pose = FromBt(b.body->getWorldTransform());
+        // A nested body also moves when a body above it was written.
+        if (b.depth > 0) b.pose = TransformPose(b.rigidbody->GetTransform());
         if (SamePose(pose, b.pose)) continue;
         b.rigidbody->GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
         b.pose = pose;

@@ -1,0 +1,174 @@
+#include "PhysicsTestSupport.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Layers.h"
+
+namespace physicstest {
+namespace {
+
+using engine::Rigidbody;
+using engine::SceneObject;
+using engine::Vector3;
+using Events = std::vector<std::string>;
+
+// A ball flying along +x through a trigger box at the origin; both record their callbacks.
+class TriggerContactTest : public PhysicsScene {
+protected:
+    void SetUp() override {
+        volume = &TriggerBox({0, 0, 0}, {1, 1, 1}, "Volume");
+        volumeLog = &volume->AddComponent<ContactRecorder>();
+        ball = &Ball({-2, 0, 0}, 0.25f, "Ball");
+        ballLog = &ball->AddComponent<ContactRecorder>();
+        body = ball->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+    }
+    // Places the ball and lets one step see it there.
+    void StepAt(float x) {
+        ball->GetTransform().SetPosition({x, 0, 0});
+        Simulate(1);
+    }
+
+    SceneObject* volume = nullptr;
+    SceneObject* ball = nullptr;
+    Rigidbody* body = nullptr;
+    ContactRecorder* volumeLog = nullptr;
+    ContactRecorder* ballLog = nullptr;
+};
+
+TEST_F(TriggerContactTest, EnterStayExitReachBothSidesDuringSimulate) {
+    volumeLog->recordStay = true;
+    StepAt(-2);
+    EXPECT_TRUE(volumeLog->events.empty());
+    StepAt(0);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+    EXPECT_EQ(ballLog->Take(), (Events{"Enter:Volume"}));
+    StepAt(0.2f);
+    StepAt(0.4f);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Stay:Ball", "Stay:Ball"})) << "a stay at every step while overlapping";
+    EXPECT_TRUE(ballLog->Take().empty()) << "stays only where asked";
+    StepAt(2);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball"}));
+    EXPECT_EQ(ballLog->Take(), (Events{"Exit:Volume"}));
+    StepAt(2.5f);
+    EXPECT_TRUE(volumeLog->events.empty());
+    EXPECT_TRUE(volumeLog->allInsideSimulate && ballLog->allInsideSimulate);
+}
+
+TEST_F(TriggerContactTest, ContactIsFoundAtThePoseAfterTheStep) {
+    // 0.5 units short of touching; one step at 50 units per second carries it in.
+    ball->GetTransform().SetPosition({-1.25f, 0, 0});
+    body->SetVelocity({50, 0, 0});
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+}
+
+TEST_F(TriggerContactTest, BodylessPairsAndFilteredLayersReportNothing) {
+    // A static collider in a static trigger: neither has a body.
+    Wall({0, 0, 0}, {0.2f, 0.2f, 0.2f}, "Post");
+    // A ball on a layer the matrix keeps apart from the volume's.
+    auto& ghost = Ball({0.3f, 0, 0}, 0.2f, "Ghost");
+    ghost.GetComponent<Rigidbody>()->SetUseGravity(false);
+    ghost.SetLayer(engine::Layers::NameToLayer("Ghost"));
+    volume->SetLayer(engine::Layers::NameToLayer("Ball"));
+    ball->SetLayer(engine::Layers::NameToLayer("Ball"));
+    StepAt(0);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+}
+
+TEST_F(TriggerContactTest, ChildColliderReportsToItsOwnObject) {
+    // A character: the body on the root, the detector volume on a child.
+    auto& character = Ball({5, 0, 0}, 0.25f, "Character");
+    character.GetComponent<Rigidbody>()->SetKinematic(true);
+    auto& rootLog = character.AddComponent<ContactRecorder>();
+    auto& detector = TriggerBox({5, 0, 0}, {1, 1, 1}, "Detector");
+    detector.GetTransform().SetParent(&character.GetTransform());
+    auto& detectorLog = detector.AddComponent<ContactRecorder>();
+    auto& loose = Wall({5.6f, 0, 0}, {0.3f, 0.3f, 0.3f}, "LooseBall");
+    auto& looseLog = loose.AddComponent<ContactRecorder>();
+
+    Simulate(1);
+    EXPECT_EQ(detectorLog.Take(), (Events{"Enter:LooseBall"})) << "the child has a body above it";
+    EXPECT_EQ(looseLog.Take(), (Events{"Enter:Detector"}));
+    EXPECT_TRUE(rootLog.events.empty()) << "the body's object is not the collider's object";
+}
+
+TEST_F(TriggerContactTest, PartsOfOneBodyDoNotTriggerEachOther) {
+    auto& own = volume->AddComponent<Rigidbody>();
+    own.SetKinematic(true);
+    auto& solid = volume->AddComponent<engine::SphereCollider>();
+    solid.SetRadius(0.2f);
+    StepAt(-2);
+    EXPECT_TRUE(volumeLog->events.empty());
+}
+
+// Every way a contact can end early; each ends it with an exit at once (inside that call).
+struct EndCase {
+    const char* name;
+    std::function<void(engine::Engine&, SceneObject& ball)> end;
+    bool ballHearsIt; // the ball's own behaviours still run
+};
+
+class ContactEndTest : public TriggerContactTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ContactEndTest, EndsWithAnExitToTheOtherSide) {
+    StepAt(0);
+    volumeLog->Take();
+    ballLog->Take();
+    GetParam().end(engine, *ball);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball"}));
+    EXPECT_EQ(ballLog->Take(), GetParam().ballHearsIt ? Events{"Exit:Volume"} : Events{});
+    EXPECT_EQ(world.ContactCount(), 0u);
+    Simulate(2);
+    EXPECT_TRUE(volumeLog->Take().empty()) << "no second exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ContactEndTest,
+    ::testing::Values(
+        EndCase{"DisableCollider", [](engine::Engine&, SceneObject& b) { b.GetComponent<engine::Collider>()->SetEnabled(false); }, true},
+        EndCase{"Deactivate", [](engine::Engine&, SceneObject& b) { b.SetActive(false); }, false},
+        EndCase{"DestroyImmediate", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(b); }, false},
+        EndCase{"DestroyCollider", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(*b.GetComponent<engine::Collider>()); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerContactTest, ReenablingStartsANewContact) {
+    StepAt(0);
+    ball->SetActive(false);
+    ball->SetActive(true);
+    volumeLog->Take();
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+}
+
+// Destroys the other side from inside its own callback.
+class Destroyer : public engine::Behaviour {
+public:
+    void OnTriggerEnter(engine::Collider& other) override { GetEngine().DestroyImmediate(other.GetSceneObject()); }
+};
+
+TEST_F(TriggerContactTest, CallbacksMayDestroyTheOtherCollider) {
+    volume->AddComponent<Destroyer>();
+    auto& second = Ball({0.1f, 0, 0}, 0.1f, "Second");
+    second.GetComponent<Rigidbody>()->SetUseGravity(false);
+    StepAt(0);
+    EXPECT_EQ(world.ContactCount(), 0u);
+    EXPECT_EQ(engine.Find("Ball"), nullptr);
+    EXPECT_EQ(engine.Find("Second"), nullptr);
+}
+
+TEST_F(TriggerContactTest, ControllerCountsAsABody) {
+    auto& player = engine.CreateObject("Player");
+    player.GetTransform().SetPosition({5, 0, 0});
+    auto& controller = player.AddComponent<engine::CharacterController>();
+    controller.SetHeight(1);
+    controller.SetRadius(0.3f);
+    auto& pickup = TriggerBox({5, 0, 0}, {0.5f, 0.5f, 0.5f}, "Pickup");
+    auto& pickupLog = pickup.AddComponent<ContactRecorder>();
+    Simulate(1);
+    EXPECT_EQ(pickupLog.Take(), (Events{"Enter:Player"}));
+    controller.SetEnabled(false);
+    EXPECT_EQ(pickupLog.Take(), (Events{"Exit:Player"}));
+}
+
+} // namespace
+} // namespace physicstest
