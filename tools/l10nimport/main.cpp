@@ -1,0 +1,84 @@
+// l10nimport: the translation table from the translators' spreadsheet export.
+//   l10nimport <export_<sheet>.csv> <table.json>
+//   l10nimport --check <export_<sheet>.csv> <table.json>
+// Warnings (empty texts ...) go to stderr and do not stop the import; errors name the file, line and
+// column and exit with 1. --check writes nothing and exits with 1 when the table differs.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "game/services/localization/LocalizationCsvImporter.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: l10nimport [--check] <export_<sheet>.csv> <table.json>\n");
+    return 2;
+}
+
+bool ReadFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+// Writes next to the target first, so an interrupted write never leaves half a table.
+bool WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    return !error;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool check = false;
+    int first = 1;
+    if (argc > 1 && std::string_view(argv[1]) == "--check") {
+        check = true;
+        first = 2;
+    }
+    if (argc - first != 2) return Usage();
+    const std::filesystem::path csv = argv[first], table = argv[first + 1];
+
+    std::string text;
+    try {
+        auto result = Velmora::LocalizationCsvImporter::ImportFile(csv);
+        for (const auto& warning : result.warnings) std::fprintf(stderr, "warning: %s\n", warning.c_str());
+        text = Velmora::LocalizationCsvImporter::WriteTable(result.localizations);
+        std::fprintf(stderr, "%s: %zu codes\n", csv.string().c_str(), result.localizations.size());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
+
+    std::string current;
+    const bool same = ReadFile(table, current) && current == text;
+    if (check) {
+        if (same) return 0;
+        std::fprintf(stderr, "%s is not the import of %s: run l10nimport\n", table.string().c_str(),
+                     csv.string().c_str());
+        return 1;
+    }
+    if (same) return 0;
+    if (!WriteFile(table, text)) {
+        std::fprintf(stderr, "error: %s: cannot write the table\n", table.string().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "wrote %s\n", table.string().c_str());
+    return 0;
+}
