@@ -2,12 +2,17 @@
 
 #include "ecsgen/Contexts.h"
 #include "game/boot/FrameTimer.h"
+#include "game/flow/levels/LevelInstaller.h"
+#include "game/flow/state/GameStateInstaller.h"
+#include "game/meta/storage/StorageInstaller.h"
+#include "game/meta/storage/StorageInstaller.h"
 
 namespace Velmora {
 
 void BootInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Contexts>().FromInstance(Contexts::sharedInstance());
-    // Installs StorageInstaller, LevelInstaller and GameStateInstaller here as those services land.
+    StorageInstaller().InstallBindings(container);
+    // Installs LevelInstaller and GameStateInstaller here, after the storage, as those services land.
     container.Bind<FrameTimer>().AsSingle();
 }
 

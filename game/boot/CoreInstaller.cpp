@@ -10,6 +10,12 @@
 #include "game/boot/FixedStepSystems.h"
 #include "game/boot/GameController.h"
 #include "game/boot/VariableStepSystems.h"
+#include "game/flow/state/GameStateInstaller.h"
+#include "game/flow/timers/TimerInstaller.h"
+#include "game/meta/storage/SaveInstaller.h"
+#include "game/meta/storage/StorageInstaller.h"
+#include "game/meta/storage/SaveInstaller.h"
+#include "game/meta/storage/StorageInstaller.h"
 
 namespace Velmora {
 namespace {
@@ -30,7 +36,11 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     GameController* controller = FindGameController();
     if (!controller) throw std::runtime_error("CoreInstaller: no GameController in the loaded scenes");
     container.Bind<GameController>().FromInstance(*controller);
-    // The game services' installers go here, in their order, as they land.
+    // The game services' installers go here, in their order, as they land:
+    // ScrolledList, Save, ComponentCache, GameState, Analytics, Camera, BallService, EnemyService, Storage,
+    // Resource, Skin, Ads, SceneObjectEntity, Timer, HapticFeedback.
+    SaveInstaller().InstallBindings(container);
+    StorageInstaller().InstallBindings(container);
 }
 
 } // namespace Velmora

@@ -2,18 +2,32 @@
 
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
+#include "game/flow/levels/LevelSystems.h"
+#include "game/flow/state/GameStateSystem.h"
+#include "game/flow/timers/TimerSystem.h"
+#include "game/meta/storage/SaveSystem.h"
 
 namespace Velmora {
 
-// Rows in tick order. Rows whose systems do not exist yet are listed so the order stays visible.
+// One row per member, in tick order; rows without a line of code have no systems yet.
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
-    //  1 GameStateSystem          2 LevelSystems          3 TimerSystem
-    //  4 PhysicsSystem            5 MovementSystem        6 ObstacleSystem
-    //  7 EnemySystem              8 CollectibleSystems    9 TakeoverSystem
-    // 10 ScoreSystem             11 PlayerTacklingSystem 12 ShootingSystem
-    // 13 BasketMovementDetectorSystem                    14 ResourceSystems
-    // 15 SkinSystems             16 SpawningSystem       17 SaveSystem
-    //                                                    (rows 1-17: not in the game yet)
+    Add<GameStateSystem>(contexts);     //  1 initial state, pool cleaning, save on game over
+    Add<LevelSystems>(contexts);        //  2 level requests and loads, progress, stored level
+    Add<TimerSystem>(contexts);         //  3 delayed calls that are due
+    //                                      4 PhysicsSystem
+    //                                      5 MovementSystem
+    //                                      6 ObstacleSystem
+    //                                      7 EnemySystem
+    //                                      8 CollectibleSystems
+    //                                      9 TakeoverSystem
+    //                                     10 ScoreSystem
+    //                                     11 PlayerTacklingSystem
+    //                                     12 ShootingSystem
+    //                                     13 BasketMovementDetectorSystem
+    //                                     14 ResourceSystems
+    //                                     15 SkinSystems
+    //                                     16 SpawningSystem
+    //                                     17 SaveSystem
     Add<InputCleanupSystems>(contexts); // 18 destroys the step's one-shot input entities
 }
 

@@ -1,7 +1,10 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/di/SceneContext.h"
+#include "engine/effects/EffectsTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "game/boot/AppEventsInstaller.h"
 #include "game/boot/ApplicationEventManager.h"
 #include "game/boot/BootInstaller.h"
@@ -14,6 +17,8 @@
 #include "game/boot/UpdateManager.h"
 #include "game/boot/UpdateManagerInstaller.h"
 #include "game/boot/VariableStepSystems.h"
+#include "game/flow/FlowTypes.h"
+#include "game/services/localization/LocalizationTypes.h"
 
 namespace Velmora {
 namespace {
@@ -37,8 +42,14 @@ void RegisterBootTypes(engine::TypeRegistry& r) {
 } // namespace
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
+    // The engine's authored components first: the game's types build on them.
     engine::di::RegisterDiTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
+    engine::RegisterAnimationTypes(registry);
+    engine::RegisterEffectsTypes(registry);
     RegisterBootTypes(registry);
+    RegisterFlowTypes(registry);
+    RegisterLocalizationTypes(registry);
 }
 
 } // namespace Velmora

@@ -1,0 +1,41 @@
+#include "game/flow/FlowTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/flow/levels/FieldConfig.h"
+#include "game/flow/levels/ZoneList.h"
+#include "game/flow/pause/PauseInstaller.h"
+#include "game/flow/state/GameState.h"
+#include "game/flow/timers/TimeMode.h"
+
+namespace Velmora {
+
+void RegisterFlowTypes(engine::TypeRegistry& r) {
+    r.Enum<GameState>("GameState", {{"None", GameState::None},
+                                    {"MainMenu", GameState::MainMenu},
+                                    {"Preparation", GameState::Preparation},
+                                    {"Gameplay", GameState::Gameplay},
+                                    {"GameOver", GameState::GameOver}});
+    r.Enum<GameResult>("GameResult",
+                       {{"None", GameResult::None}, {"Success", GameResult::Success}, {"Failure", GameResult::Failure}});
+    r.Enum<TimeMode>("TimeMode",
+                     {{"Scaled", TimeMode::Scaled}, {"Unscaled", TimeMode::Unscaled}, {"Simulation", TimeMode::Simulation}});
+
+    r.Asset<FieldConfig>("FieldConfig")
+        .Field("DoublePointsThreshold", &FieldConfig::DoublePointsThreshold)
+        .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
+        .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
+        .Field("colorTheme", &FieldConfig::colorTheme)
+        .Field("enemyRespawn", &FieldConfig::enemyRespawn)
+        .Field("ballRespawn", &FieldConfig::ballRespawn);
+    r.Record<LevelConfig>("LevelConfig")
+        .Field("sceneName", &LevelConfig::sceneName)
+        .Field("fieldConfig", &LevelConfig::fieldConfig);
+    r.Record<ZoneConfig>("ZoneConfig").Field("levels", &ZoneConfig::levels);
+    r.Asset<ZoneList>("ZoneList")
+        .Field("loopAgainFrom", &ZoneList::loopAgainFrom)
+        .Field("loopRandom", &ZoneList::loopRandom)
+        .Field("zones", &ZoneList::zones);
+    r.Asset<PauseInstaller>("PauseInstaller");
+}
+
+} // namespace Velmora

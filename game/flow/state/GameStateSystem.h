@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/boot/InjectableFeature.h"
+
+namespace Velmora {
+
+class Contexts;
+
+// The initial state, the pool cleaning on a level request and the save on game over.
+class GameStateSystem final : public InjectableFeature {
+public:
+    explicit GameStateSystem(Contexts& contexts);
+};
+
+} // namespace Velmora
