@@ -9,7 +9,7 @@ using engine::CharacterController;
 using engine::Vector3;
 
 // A capsule 2 high standing on a floor at height 0, with a wall across +x at x = 3.
-class CharacterControllerTest : public PhysicsScene {
+class PhysicsCharacterControllerTest : public PhysicsScene {
 protected:
     void SetUp() override {
         Floor(0);
@@ -27,7 +27,7 @@ protected:
     CharacterController* controller = nullptr;
 };
 
-TEST_F(CharacterControllerTest, WalksAlongTheFloorAndStopsAtTheWall) {
+TEST_F(PhysicsCharacterControllerTest, WalksAlongTheFloorAndStopsAtTheWall) {
     RunFixedSteps(25, [&] { controller->SimpleMove({2, 0, 0}); });
     EXPECT_TRUE(controller->IsGrounded());
     EXPECT_NEAR(Feet().x, 2 * 25 * Step, 0.05f);
@@ -40,14 +40,14 @@ TEST_F(CharacterControllerTest, WalksAlongTheFloorAndStopsAtTheWall) {
     EXPECT_TRUE(controller->IsGrounded());
 }
 
-TEST_F(CharacterControllerTest, SlidesAlongAWallItMeetsAtAnAngle) {
+TEST_F(PhysicsCharacterControllerTest, SlidesAlongAWallItMeetsAtAnAngle) {
     player->GetTransform().SetPosition({2.4f, 0.05f, 0});
     RunFixedSteps(25, [&] { controller->SimpleMove({2, 0, 2}); });
     EXPECT_LT(Feet().x, 2.5f + 1e-3f);
     EXPECT_NEAR(Feet().z, 2 * 25 * Step, 0.1f) << "the part along the wall is kept";
 }
 
-TEST_F(CharacterControllerTest, FallsUnderGravityWithSimpleMove) {
+TEST_F(PhysicsCharacterControllerTest, FallsUnderGravityWithSimpleMove) {
     player->GetTransform().SetPosition({0, 3, 0});
     RunFixedSteps(10, [&] { controller->SimpleMove({0, 0, 0}); });
     EXPECT_FALSE(controller->IsGrounded());
@@ -61,7 +61,7 @@ TEST_F(CharacterControllerTest, FallsUnderGravityWithSimpleMove) {
     EXPECT_NEAR(controller->Velocity().y, 0, 0.01f) << "landed: the fall speed is reset";
 }
 
-TEST_F(CharacterControllerTest, MoveAppliesNoGravityAndReportsTheSidesTouched) {
+TEST_F(PhysicsCharacterControllerTest, MoveAppliesNoGravityAndReportsTheSidesTouched) {
     player->GetTransform().SetPosition({0, 1, 0});
     RunFixedSteps(1, [&] { EXPECT_EQ(controller->Move({0.5f, 0, 0}), engine::CollisionNone); });
     EXPECT_NEAR(Feet().y, 1, 1e-4f);
@@ -71,7 +71,7 @@ TEST_F(CharacterControllerTest, MoveAppliesNoGravityAndReportsTheSidesTouched) {
     EXPECT_TRUE(controller->IsGrounded());
 }
 
-TEST_F(CharacterControllerTest, StandsOnKinematicAndDynamicBodiesButNotOnTriggers) {
+TEST_F(PhysicsCharacterControllerTest, StandsOnKinematicAndDynamicBodiesButNotOnTriggers) {
     TriggerBox({0, 1, 5}, {3, 2, 3}, "Zone");
     player->GetTransform().SetPosition({0, 0.05f, 3});
     RunFixedSteps(50, [&] { controller->SimpleMove({0, 0, 2}); });
@@ -84,7 +84,7 @@ TEST_F(CharacterControllerTest, StandsOnKinematicAndDynamicBodiesButNotOnTrigger
     EXPECT_GT(Feet().y, 0.9f) << "stands on the crate";
 }
 
-TEST_F(CharacterControllerTest, DisabledControllerDoesNotMove) {
+TEST_F(PhysicsCharacterControllerTest, DisabledControllerDoesNotMove) {
     controller->SetEnabled(false);
     RunFixedSteps(5, [&] { controller->SimpleMove({2, 0, 0}); });
     EXPECT_NEAR(Feet().x, 0, 1e-6f);
@@ -94,7 +94,7 @@ TEST_F(CharacterControllerTest, DisabledControllerDoesNotMove) {
     EXPECT_GT(Feet().x, 0.1f);
 }
 
-TEST_F(CharacterControllerTest, IgnoresColliderBelowItself) {
+TEST_F(PhysicsCharacterControllerTest, IgnoresColliderBelowItself) {
     // A ragdoll bone inside the capsule: it must not block its own character.
     auto& bone = Ball({0, 1, 0}, 0.3f, "Bone");
     bone.GetComponent<engine::Rigidbody>()->SetKinematic(true);

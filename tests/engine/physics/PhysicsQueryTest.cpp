@@ -87,9 +87,9 @@ struct OverlapCase {
     std::vector<std::string> expected; // nearest first
 };
 
-class OverlapSphereTest : public PhysicsQueryTest, public ::testing::WithParamInterface<OverlapCase> {};
+class PhysicsOverlapSphereTest : public PhysicsQueryTest, public ::testing::WithParamInterface<OverlapCase> {};
 
-TEST_P(OverlapSphereTest, FiltersAndOrdersItsResults) {
+TEST_P(PhysicsOverlapSphereTest, FiltersAndOrdersItsResults) {
     const OverlapCase& c = GetParam();
     unsigned mask = c.layer ? Mask({c.layer}) : ~0u;
     std::vector<OverlapHit> hits;
@@ -100,7 +100,7 @@ TEST_P(OverlapSphereTest, FiltersAndOrdersItsResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OverlapSphereTest,
+    Physics, PhysicsOverlapSphereTest,
     ::testing::Values(
         OverlapCase{"HitLayerWithTriggers", 15, "EnemyHit", true, 5, {"EnemyNear", "Zone", "EnemyFar"}},
         OverlapCase{"HitLayerWithoutTriggers", 15, "EnemyHit", false, 5, {"EnemyNear", "EnemyFar"}},

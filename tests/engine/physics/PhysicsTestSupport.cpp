@@ -8,7 +8,7 @@ namespace physicstest {
 
 void ContactRecorder::Note(const char* what, engine::Collider& other) {
     if (!GetEngine().GetModule<engine::PhysicsWorld>().IsSimulating()) allInsideSimulate = false;
-    events.push_back(std::string(what) + ":" + other.GetSceneObject().Name());
+    (sink ? *sink : events).push_back(std::string(what) + ":" + other.GetSceneObject().Name());
 }
 
 void PhysicsScene::RunFixedSteps(int steps, const std::function<void()>& each) {

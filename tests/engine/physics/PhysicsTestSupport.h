@@ -35,6 +35,7 @@ class ContactRecorder : public engine::Behaviour {
 public:
     bool recordStay = false;
     std::vector<std::string> events;
+    std::vector<std::string>* sink = nullptr; // instead of `events`, for recorders that may be destroyed
     bool allInsideSimulate = true;
 
     void OnTriggerEnter(engine::Collider& other) override { Note("Enter", other); }

@@ -41,7 +41,7 @@ const std::vector<BoneSpec>& Skeleton() {
     return bones;
 }
 
-class RagdollTest : public PhysicsScene {
+class PhysicsRagdollTest : public PhysicsScene {
 protected:
     void SetUp() override {
         Floor(0);
@@ -106,14 +106,14 @@ protected:
     std::vector<Vector3> sockets;
 };
 
-TEST_F(RagdollTest, StandsWhileKinematic) {
+TEST_F(PhysicsRagdollTest, StandsWhileKinematic) {
     ASSERT_EQ(bodies.size(), 11u);
     Simulate(25);
     EXPECT_FLOAT_EQ(engine.Find("Head")->GetTransform().Position().y, 1.8f);
     for (engine::Joint* j : joints) EXPECT_FALSE(j->IsConstraintActive()) << "resting between kinematic bones";
 }
 
-TEST_F(RagdollTest, GoesLimpAndSettlesOnTheFloorInOnePiece) {
+TEST_F(PhysicsRagdollTest, GoesLimpAndSettlesOnTheFloorInOnePiece) {
     Simulate(1);
     GoLimp();
     for (engine::Joint* j : joints) EXPECT_TRUE(j->IsConstraintActive());
@@ -131,7 +131,7 @@ TEST_F(RagdollTest, GoesLimpAndSettlesOnTheFloorInOnePiece) {
     EXPECT_LT(MaxJointGap(), 0.05f) << "the joints hold the bones together";
 }
 
-TEST_F(RagdollTest, BonesSwitchBackToKinematicWhereTheyLie) {
+TEST_F(PhysicsRagdollTest, BonesSwitchBackToKinematicWhereTheyLie) {
     Simulate(1);
     GoLimp();
     Simulate(100);

@@ -9,9 +9,9 @@ using engine::ForceMode;
 using engine::Rigidbody;
 using engine::Vector3;
 
-class RigidbodyTest : public PhysicsScene {};
+class PhysicsRigidbodyTest : public PhysicsScene {};
 
-TEST_F(RigidbodyTest, BallFallsAndComesToRestOnTheFloor) {
+TEST_F(PhysicsRigidbodyTest, BallFallsAndComesToRestOnTheFloor) {
     Floor(0);
     auto& ball = Ball({0, 3, 0}, 0.5f);
     auto& body = *ball.GetComponent<Rigidbody>();
@@ -27,7 +27,7 @@ TEST_F(RigidbodyTest, BallFallsAndComesToRestOnTheFloor) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
-TEST_F(RigidbodyTest, SleepingBodySetInMotionMoves) {
+TEST_F(PhysicsRigidbodyTest, SleepingBodySetInMotionMoves) {
     Floor(0);
     auto& ball = Ball({0, 0.5f, 0});
     auto& body = *ball.GetComponent<Rigidbody>();
@@ -39,7 +39,7 @@ TEST_F(RigidbodyTest, SleepingBodySetInMotionMoves) {
     EXPECT_GT(ball.GetTransform().Position().x, 0.2f);
 }
 
-TEST_F(RigidbodyTest, VelocityChangeGivesTheExactVelocity) {
+TEST_F(PhysicsRigidbodyTest, VelocityChangeGivesTheExactVelocity) {
     auto& ball = Ball({0, 5, 0});
     auto& body = *ball.GetComponent<Rigidbody>();
     body.SetUseGravity(false);
@@ -57,9 +57,9 @@ struct ForceCase {
     Vector3 expected; // velocity after one step of a (10, 0, 0) push on a 2 kg body
 };
 
-class ForceModeTest : public PhysicsScene, public ::testing::WithParamInterface<ForceCase> {};
+class PhysicsForceModeTest : public PhysicsScene, public ::testing::WithParamInterface<ForceCase> {};
 
-TEST_P(ForceModeTest, ChangesVelocityByItsRule) {
+TEST_P(PhysicsForceModeTest, ChangesVelocityByItsRule) {
     auto& body = *Ball({0, 5, 0}).GetComponent<Rigidbody>();
     body.SetUseGravity(false);
     body.SetMass(2);
@@ -70,13 +70,13 @@ TEST_P(ForceModeTest, ChangesVelocityByItsRule) {
     EXPECT_NEAR(body.Velocity().x, GetParam().expected.x, 1e-4f) << "a push acts once, not every step";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, ForceModeTest,
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsForceModeTest,
                          ::testing::Values(ForceCase{ForceMode::Force, {10 / 2.0f * Step, 0, 0}},
                                            ForceCase{ForceMode::Acceleration, {10 * Step, 0, 0}},
                                            ForceCase{ForceMode::Impulse, {10 / 2.0f, 0, 0}},
                                            ForceCase{ForceMode::VelocityChange, {10, 0, 0}}));
 
-TEST_F(RigidbodyTest, GravityFlagAndWorldGravity) {
+TEST_F(PhysicsRigidbodyTest, GravityFlagAndWorldGravity) {
     auto& free = *Ball({0, 5, 0}, 0.5f, "Free").GetComponent<Rigidbody>();
     auto& floating = *Ball({5, 5, 0}, 0.5f, "Floating").GetComponent<Rigidbody>();
     floating.SetUseGravity(false);
@@ -86,7 +86,7 @@ TEST_F(RigidbodyTest, GravityFlagAndWorldGravity) {
     EXPECT_EQ(floating.Velocity(), Vector3(0));
 }
 
-TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
+TEST_F(PhysicsRigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     Floor(0);
     auto& pusher = Ball({-2, 0.5f, 0}, 0.5f, "Pusher");
     auto& pusherBody = *pusher.GetComponent<Rigidbody>();
@@ -103,7 +103,7 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     EXPECT_GT(ball.GetTransform().Position().x, 0.8f) << "the dynamic ball was pushed aside";
 }
 
-TEST_F(RigidbodyTest, SwitchingBetweenKinematicAndDynamic) {
+TEST_F(PhysicsRigidbodyTest, SwitchingBetweenKinematicAndDynamic) {
     Floor(0);
     auto& ball = Ball({0, 3, 0});
     auto& body = *ball.GetComponent<Rigidbody>();
@@ -123,7 +123,7 @@ TEST_F(RigidbodyTest, SwitchingBetweenKinematicAndDynamic) {
     EXPECT_FLOAT_EQ(ball.GetTransform().Position().y, heldAt);
 }
 
-TEST_F(RigidbodyTest, MovingTheTransformOfADynamicBodyTeleportsIt) {
+TEST_F(PhysicsRigidbodyTest, MovingTheTransformOfADynamicBodyTeleportsIt) {
     auto& ball = Ball({0, 5, 0});
     auto& body = *ball.GetComponent<Rigidbody>();
     body.SetUseGravity(false);
@@ -135,7 +135,7 @@ TEST_F(RigidbodyTest, MovingTheTransformOfADynamicBodyTeleportsIt) {
     EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-5f) << "a teleport keeps the velocity";
 }
 
-TEST_F(RigidbodyTest, NestedDynamicBodiesLandWhereTheSimulationPutThem) {
+TEST_F(PhysicsRigidbodyTest, NestedDynamicBodiesLandWhereTheSimulationPutThem) {
     auto& parent = Ball({0, 5, 0}, 0.3f, "Parent");
     auto& child = engine.CreateObject("Child", &parent.GetTransform());
     child.GetTransform().SetPosition({2, 5, 0});
@@ -148,7 +148,7 @@ TEST_F(RigidbodyTest, NestedDynamicBodiesLandWhereTheSimulationPutThem) {
     EXPECT_NEAR(child.GetTransform().Position().x, 2.0f, 1e-3f);
 }
 
-TEST_F(RigidbodyTest, StateSetWhileInactiveAppliesWhenTheBodyJoins) {
+TEST_F(PhysicsRigidbodyTest, StateSetWhileInactiveAppliesWhenTheBodyJoins) {
     auto& ball = Ball({0, 5, 0});
     ball.SetActive(false);
     auto& body = *ball.GetComponent<Rigidbody>();
@@ -160,7 +160,7 @@ TEST_F(RigidbodyTest, StateSetWhileInactiveAppliesWhenTheBodyJoins) {
     EXPECT_NEAR(ball.GetTransform().Position().z, 2 * 10 * Step, 1e-3f);
 }
 
-TEST_F(RigidbodyTest, SimulateNeverRunsByItself) {
+TEST_F(PhysicsRigidbodyTest, SimulateNeverRunsByItself) {
     auto& ball = Ball({0, 5, 0});
     host.RunFrames(30);
     EXPECT_FLOAT_EQ(ball.GetTransform().Position().y, 5.0f);

@@ -12,7 +12,7 @@ using engine::Vector3;
 using Events = std::vector<std::string>;
 
 // A ball flying along +x through a trigger box at the origin; both record their callbacks.
-class TriggerContactTest : public PhysicsScene {
+class PhysicsTriggerContactTest : public PhysicsScene {
 protected:
     void SetUp() override {
         volume = &TriggerBox({0, 0, 0}, {1, 1, 1}, "Volume");
@@ -35,7 +35,7 @@ protected:
     ContactRecorder* ballLog = nullptr;
 };
 
-TEST_F(TriggerContactTest, EnterStayExitReachBothSidesDuringSimulate) {
+TEST_F(PhysicsTriggerContactTest, EnterStayExitReachBothSidesDuringSimulate) {
     volumeLog->recordStay = true;
     StepAt(-2);
     EXPECT_TRUE(volumeLog->events.empty());
@@ -54,7 +54,7 @@ TEST_F(TriggerContactTest, EnterStayExitReachBothSidesDuringSimulate) {
     EXPECT_TRUE(volumeLog->allInsideSimulate && ballLog->allInsideSimulate);
 }
 
-TEST_F(TriggerContactTest, ContactIsFoundAtThePoseAfterTheStep) {
+TEST_F(PhysicsTriggerContactTest, ContactIsFoundAtThePoseAfterTheStep) {
     // 0.5 units short of touching; one step at 50 units per second carries it in.
     ball->GetTransform().SetPosition({-1.25f, 0, 0});
     body->SetVelocity({50, 0, 0});
@@ -62,7 +62,7 @@ TEST_F(TriggerContactTest, ContactIsFoundAtThePoseAfterTheStep) {
     EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
 }
 
-TEST_F(TriggerContactTest, BodylessPairsAndFilteredLayersReportNothing) {
+TEST_F(PhysicsTriggerContactTest, BodylessPairsAndFilteredLayersReportNothing) {
     // A static collider in a static trigger: neither has a body.
     Wall({0, 0, 0}, {0.2f, 0.2f, 0.2f}, "Post");
     // A ball on a layer the matrix keeps apart from the volume's.
@@ -75,7 +75,7 @@ TEST_F(TriggerContactTest, BodylessPairsAndFilteredLayersReportNothing) {
     EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
 }
 
-TEST_F(TriggerContactTest, ChildColliderReportsToItsOwnObject) {
+TEST_F(PhysicsTriggerContactTest, ChildColliderReportsToItsOwnObject) {
     // A character: the body on the root, the detector volume on a child.
     auto& character = Ball({5, 0, 0}, 0.25f, "Character");
     character.GetComponent<Rigidbody>()->SetKinematic(true);
@@ -92,7 +92,7 @@ TEST_F(TriggerContactTest, ChildColliderReportsToItsOwnObject) {
     EXPECT_TRUE(rootLog.events.empty()) << "the body's object is not the collider's object";
 }
 
-TEST_F(TriggerContactTest, PartsOfOneBodyDoNotTriggerEachOther) {
+TEST_F(PhysicsTriggerContactTest, PartsOfOneBodyDoNotTriggerEachOther) {
     auto& own = volume->AddComponent<Rigidbody>();
     own.SetKinematic(true);
     auto& solid = volume->AddComponent<engine::SphereCollider>();
@@ -108,22 +108,24 @@ struct EndCase {
     bool ballHearsIt; // the ball's own behaviours still run
 };
 
-class ContactEndTest : public TriggerContactTest, public ::testing::WithParamInterface<EndCase> {};
+class PhysicsContactEndTest : public PhysicsTriggerContactTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(ContactEndTest, EndsWithAnExitToTheOtherSide) {
+TEST_P(PhysicsContactEndTest, EndsWithAnExitToTheOtherSide) {
+    Events ballEvents;
+    ballLog->sink = &ballEvents;
     StepAt(0);
     volumeLog->Take();
-    ballLog->Take();
+    ballEvents.clear();
     GetParam().end(engine, *ball);
     EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball"}));
-    EXPECT_EQ(ballLog->Take(), GetParam().ballHearsIt ? Events{"Exit:Volume"} : Events{});
+    EXPECT_EQ(ballEvents, GetParam().ballHearsIt ? Events{"Exit:Volume"} : Events{});
     EXPECT_EQ(world.ContactCount(), 0u);
     Simulate(2);
     EXPECT_TRUE(volumeLog->Take().empty()) << "no second exit";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, ContactEndTest,
+    Physics, PhysicsContactEndTest,
     ::testing::Values(
         EndCase{"DisableCollider", [](engine::Engine&, SceneObject& b) { b.GetComponent<engine::Collider>()->SetEnabled(false); }, true},
         EndCase{"Deactivate", [](engine::Engine&, SceneObject& b) { b.SetActive(false); }, false},
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DestroyCollider", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(*b.GetComponent<engine::Collider>()); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TriggerContactTest, ReenablingStartsANewContact) {
+TEST_F(PhysicsTriggerContactTest, ReenablingStartsANewContact) {
     StepAt(0);
     ball->SetActive(false);
     ball->SetActive(true);
@@ -146,7 +148,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override { GetEngine().DestroyImmediate(other.GetSceneObject()); }
 };
 
-TEST_F(TriggerContactTest, CallbacksMayDestroyTheOtherCollider) {
+TEST_F(PhysicsTriggerContactTest, CallbacksMayDestroyTheOtherCollider) {
     volume->AddComponent<Destroyer>();
     auto& second = Ball({0.1f, 0, 0}, 0.1f, "Second");
     second.GetComponent<Rigidbody>()->SetUseGravity(false);
@@ -156,7 +158,7 @@ TEST_F(TriggerContactTest, CallbacksMayDestroyTheOtherCollider) {
     EXPECT_EQ(engine.Find("Second"), nullptr);
 }
 
-TEST_F(TriggerContactTest, ControllerCountsAsABody) {
+TEST_F(PhysicsTriggerContactTest, ControllerCountsAsABody) {
     auto& player = engine.CreateObject("Player");
     player.GetTransform().SetPosition({5, 0, 0});
     auto& controller = player.AddComponent<engine::CharacterController>();
