@@ -5,9 +5,11 @@
 #include "engine/di/SceneContext.h"
 #include "engine/effects/EffectsTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/SceneTypes.h"
 #include "game/boot/AppEventsInstaller.h"
 #include "game/boot/ApplicationEventManager.h"
 #include "game/boot/BootInstaller.h"
+#include "game/boot/BootLoadingScreenView.h"
 #include "game/boot/BootStrapper.h"
 #include "game/boot/CoreInstaller.h"
 #include "game/boot/FixedStepSystems.h"
@@ -36,6 +38,11 @@ void RegisterBootTypes(engine::TypeRegistry& r) {
         .Field("additionalScenesToLoad", &BootStrapper::additionalScenesToLoad);
     r.Component<SkyvaultInitializer>("SkyvaultInitializer").Field("bootStrapper", &SkyvaultInitializer::bootStrapper);
     r.Component<GameController>("GameController");
+    r.Component<BootLoadingScreenView>("BootLoadingScreenView")
+        .Field("canvasGroup", &BootLoadingScreenView::canvasGroup)
+        .Field("duration", &BootLoadingScreenView::duration)
+        .Field("delay", &BootLoadingScreenView::delay)
+        .Field("ease", &BootLoadingScreenView::ease);
     r.Component<UpdateManager>("UpdateManager");
 }
 
@@ -44,6 +51,7 @@ void RegisterBootTypes(engine::TypeRegistry& r) {
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     // The engine's authored components first: the game's types build on them.
     engine::di::RegisterDiTypes(registry);
+    engine::RegisterSceneTypes(registry);
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterAnimationTypes(registry);
     engine::RegisterEffectsTypes(registry);

@@ -4,6 +4,12 @@
 #include "game/flow/levels/FieldConfig.h"
 #include "game/flow/levels/ZoneList.h"
 #include "game/flow/pause/PauseInstaller.h"
+#include "game/flow/pause/PauseBlende.h"
+#include "game/flow/pause/PauseButton.h"
+#include "game/flow/state/ContinueGameRequestButton.h"
+#include "game/flow/state/EnableOnGameState.h"
+#include "game/flow/state/GameResultButton.h"
+#include "game/flow/state/GameStateButton.h"
 #include "game/flow/state/GameState.h"
 #include "game/flow/timers/TimeMode.h"
 
@@ -36,6 +42,18 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
         .Field("loopRandom", &ZoneList::loopRandom)
         .Field("zones", &ZoneList::zones);
     r.Asset<PauseInstaller>("PauseInstaller");
+    r.Component<EnableOnGameState>("EnableOnGameState")
+        .Field("toEnable", &EnableOnGameState::toEnable)
+        .Field("states", &EnableOnGameState::states)
+        .Field("delay", &EnableOnGameState::delay);
+    r.Component<GameStateButton>("GameStateButton").Field("dstState", &GameStateButton::dstState);
+    r.Component<GameResultButton>("GameResultButton").Field("isSucces", &GameResultButton::isSucces);
+    r.Component<ContinueGameRequestButton>("ContinueGameRequestButton");
+    r.Component<PauseButton>("PauseButton")
+        .Field("playSprite", &PauseButton::playSprite)
+        .Field("pauseSprite", &PauseButton::pauseSprite)
+        .Field("buttonImage", &PauseButton::buttonImage);
+    r.Component<PauseBlende>("PauseBlende");
 }
 
 } // namespace Velmora

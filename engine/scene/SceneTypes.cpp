@@ -1,0 +1,16 @@
+#include "engine/scene/SceneTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/scene/Camera.h"
+
+namespace engine {
+
+void RegisterSceneTypes(TypeRegistry& registry) {
+    registry.Component<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor);
+}
+
+} // namespace engine

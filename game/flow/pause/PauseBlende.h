@@ -1,0 +1,30 @@
+#pragma once
+// The dimming overlay: shown while the game is paused.
+
+#include "ecs/EntityRef.h"
+#include "ecsgen/Contexts.h"
+#include "ecsgen/Listeners.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Velmora {
+
+class PauseBlende final : public engine::Behaviour,
+                          public engine::di::Injectable<PauseBlende>,
+                          public IAnyPausedListener,
+                          public IAnyPausedRemovedListener {
+public:
+    void Init(Contexts& contexts);
+    void OnAnyPaused(MetaEntity* entity) override;
+    void OnAnyPausedRemoved(MetaEntity* entity) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Contexts* _contexts = nullptr;
+    engine::SceneObject* _sceneObject = nullptr;
+    ecs::EntityRef<MetaEntity> _listener;
+};
+
+} // namespace Velmora

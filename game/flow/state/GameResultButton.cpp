@@ -1,0 +1,15 @@
+#include "game/flow/state/GameResultButton.h"
+
+#include "engine/core/Engine.h"
+
+namespace Velmora {
+
+void GameResultButton::Awake() { GetEngine().GetModule<engine::ColliderTouch>(); }
+
+void GameResultButton::OnTouchUp() {
+    if (!_gameStateService) return;
+    _gameStateService->SetState(GameState::GameOver);
+    _gameStateService->SetGameResult(isSucces ? GameResult::Success : GameResult::Failure);
+}
+
+} // namespace Velmora

@@ -1,0 +1,28 @@
+#pragma once
+// A UI button that moves the game to `dstState` and, one unscaled second later, to gameplay.
+
+#include "engine/di/Container.h"
+#include "engine/scene/Behaviour.h"
+#include "game/flow/state/GameStateService.h"
+#include "game/flow/timers/TimerService.h"
+
+namespace Velmora {
+
+class GameStateButton final : public engine::Behaviour, public engine::di::Injectable<GameStateButton> {
+public:
+    GameState dstState = GameState::Preparation;
+
+    void Init(TimerService& timerService, GameStateService& gameStateService);
+    void Click();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    TimerService* _timerService = nullptr;
+    GameStateService* _gameStateService = nullptr;
+    int _clickListener = 0;
+};
+
+} // namespace Velmora
