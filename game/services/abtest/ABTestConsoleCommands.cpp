@@ -1,0 +1,61 @@
+#include "game/services/abtest/ABTestConsoleCommands.h"
+
+#include "ecsgen/Contexts.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Task.h"
+#include "game/meta/storage/SaveKeys.h"
+
+namespace Velmora {
+namespace {
+
+// Runs on its own: the commands object lives in the boot scene's container, which the first unloads
+// destroy, so nothing here may refer to it.
+engine::Task<> Restart(engine::Engine& engine) {
+    std::vector<std::string> scenes;
+    for (engine::Scene* scene : engine.Scenes().LoadedScenes()) scenes.push_back(scene->Name());
+    if (scenes.empty()) co_return;
+    for (const std::string& name : scenes) co_await engine.Scenes().UnloadScene(name);
+    Contexts::sharedInstance().Reset();
+    co_await engine.Scenes().LoadSceneAdditive(scenes.front());
+}
+
+} // namespace
+
+ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap) : _configMap(configMap) {}
+
+engine::PreferencesStore* ABTestConsoleCommands::Store() {
+    engine::PreferencesStore* store = _configMap.Preferences();
+    if (!store) engine::Log::Error("A/B test commands: the A/B test map '{}' has no preferences store", _configMap.AssetName());
+    return store;
+}
+
+void ABTestConsoleCommands::PickABTestGroup(const std::string& group) {
+    if (engine::PreferencesStore* store = Store()) store->SetString(SaveKeys::debugCohort, group);
+    ShowABTestGroup();
+}
+
+void ABTestConsoleCommands::ShowABTestGroup() {
+    engine::Log::Info(_configMap.GetCohortName().value_or(""));
+}
+
+void ABTestConsoleCommands::ClearABTestGroup() {
+    if (engine::PreferencesStore* store = Store()) store->DeleteKey(SaveKeys::debugCohort);
+}
+
+void ABTestConsoleCommands::RestartGame() {
+    engine::Spawn(Restart(engine::Engine::Current()));
+}
+
+std::vector<std::string> ABTestConsoleCommands::GroupNames() const {
+    std::vector<std::string> names;
+    for (const auto& variant : _configMap.variants)
+        if (variant) names.push_back(variant->AssetName());
+    if (_configMap.defaultConfig) names.push_back(_configMap.defaultConfig->Name());
+    return names;
+}
+
+} // namespace Velmora

@@ -1,0 +1,41 @@
+#pragma once
+// The developer commands of the A/B tests. They are meant for the in-game developer console, which
+// registers them when it exists; until then they are plain calls.
+//
+//   PickABTestGroup(group)  stores `group` as the cohort ("vlm.debugCohort"), then ShowABTestGroup();
+//                           it takes effect at the next start of the game (or after RestartGame)
+//   ShowABTestGroup()       writes the stored cohort name to the engine log
+//   ClearABTestGroup()      deletes the stored cohort
+//   RestartGame()           unloads every loaded scene, one after the other (each unload awaited),
+//                           resets the shared Contexts and loads the first of those scenes again (the
+//                           boot scene), which starts the game over with fresh injection containers
+//   GroupNames()            the variants' names in order, then the default configuration's name
+//                           (what `group` autocompletes from)
+//
+// The cohort is read and written straight in the preferences store, not through the storage
+// service, and is not flushed here (the next save, pause or quit makes it durable).
+
+#include <string>
+#include <vector>
+
+#include "game/services/abtest/ABTestConfigMap.h"
+
+namespace Velmora {
+
+class ABTestConsoleCommands final {
+public:
+    explicit ABTestConsoleCommands(ABTestConfigMap& configMap);
+
+    void PickABTestGroup(const std::string& group);
+    void ShowABTestGroup();
+    void ClearABTestGroup();
+    void RestartGame();
+    std::vector<std::string> GroupNames() const;
+
+private:
+    engine::PreferencesStore* Store();
+
+    ABTestConfigMap& _configMap;
+};
+
+} // namespace Velmora
