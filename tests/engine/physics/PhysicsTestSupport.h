@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
 namespace physicstest {
@@ -49,6 +50,11 @@ private:
     void Note(const char* what, engine::Collider& other);
 };
 
+// Layer names are process-wide; each scene starts from the names of its own data root.
+struct FreshLayerNames {
+    FreshLayerNames() { engine::Layers::Reset(); }
+};
+
 class PhysicsScene : public ::testing::Test {
 protected:
     PhysicsScene() : host(Config(), 1.0 / 50), engine(host.GetEngine()), world(engine.GetModule<engine::PhysicsWorld>()) {}
@@ -66,6 +72,7 @@ protected:
     engine::SceneObject& TriggerBox(const engine::Vector3& center, const engine::Vector3& size,
                                     const std::string& name = "Volume");
 
+    FreshLayerNames freshLayers;
     engine::HeadlessHost host;
     engine::Engine& engine;
     engine::PhysicsWorld& world;

@@ -1,0 +1,294 @@
+#include "engine/navigation/internal/NavMeshImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <fmt/format.h>
+
+namespace engine::navigation_internal {
+namespace {
+
+constexpr int MaxAgents = 64;
+constexpr int MaxPathPolygons = 512;
+constexpr int MaxCorners = 256;
+constexpr unsigned short WalkableFlag = 1; // the default filter rejects polygons without flags
+
+// Owns Recast's intermediate results of one build.
+struct RecastBuild {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* compact = nullptr;
+    rcContourSet* contours = nullptr;
+    rcPolyMesh* polygons = nullptr;
+    rcPolyMeshDetail* detail = nullptr;
+    ~RecastBuild() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(polygons);
+        rcFreePolyMeshDetail(detail);
+    }
+};
+
+const float* Ptr(const Vector3& v) { return &v.x; }
+
+} // namespace
+
+NavMeshImpl::NavMeshImpl() : _filter(std::make_unique<dtQueryFilter>()) {}
+
+NavMeshImpl::~NavMeshImpl() { Free(); }
+
+void NavMeshImpl::Free() {
+    dtFreeCrowd(_crowd);
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+    _crowd = nullptr;
+    _query = nullptr;
+    _mesh = nullptr;
+    _polygons = 0;
+}
+
+void NavMeshImpl::Clear() { Free(); }
+
+bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3>& vertices,
+                        const std::vector<int>& triangles, std::string& error) {
+    Free();
+    if (vertices.empty() || triangles.size() < 3 || triangles.size() % 3 != 0) {
+        error = "no triangles to build from";
+        return false;
+    }
+    const float* verts = Ptr(vertices.front());
+    const int nv = static_cast<int>(vertices.size());
+    const int nt = static_cast<int>(triangles.size() / 3);
+
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / cfg.cs);
+    cfg.maxSimplificationError = s.maxSimplificationError;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea * s.minRegionArea);
+    cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea * s.mergeRegionArea);
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
+    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
+    rcCalcBounds(verts, nv, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    RecastBuild b;
+    b.solid = rcAllocHeightfield();
+    if (!b.solid || !rcCreateHeightfield(&ctx, *b.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+        error = fmt::format("could not make a {}x{} voxel grid", cfg.width, cfg.height);
+        return false;
+    }
+    std::vector<unsigned char> areas(static_cast<std::size_t>(nt), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, triangles.data(), nt, areas.data());
+    if (std::none_of(areas.begin(), areas.end(), [](unsigned char a) { return a != RC_NULL_AREA; })) {
+        error = "no walkable triangle (floors must face up, +Y, and be flatter than agentMaxSlope)";
+        return false;
+    }
+    if (!rcRasterizeTriangles(&ctx, verts, nv, triangles.data(), areas.data(), nt, *b.solid, cfg.walkableClimb)) {
+        error = "rasterising the triangles failed";
+        return false;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *b.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *b.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *b.solid);
+
+    b.compact = rcAllocCompactHeightfield();
+    b.contours = rcAllocContourSet();
+    b.polygons = rcAllocPolyMesh();
+    b.detail = rcAllocPolyMeshDetail();
+    if (!b.compact || !b.contours || !b.polygons || !b.detail ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *b.solid, *b.compact) ||
+        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *b.compact) || !rcBuildDistanceField(&ctx, *b.compact) ||
+        !rcBuildRegions(&ctx, *b.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
+        !rcBuildContours(&ctx, *b.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *b.contours) ||
+        !rcBuildPolyMesh(&ctx, *b.contours, cfg.maxVertsPerPoly, *b.polygons) ||
+        !rcBuildPolyMeshDetail(&ctx, *b.polygons, *b.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *b.detail)) {
+        error = "building the walkable regions failed";
+        return false;
+    }
+    rcPolyMesh& pm = *b.polygons;
+    if (pm.npolys == 0) {
+        error = "no walkable area is left once the agent's radius and height are taken into account";
+        return false;
+    }
+    for (int i = 0; i < pm.npolys; ++i) {
+        if (pm.areas[i] == RC_WALKABLE_AREA) pm.areas[i] = 0;
+        pm.flags[i] = WalkableFlag;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = pm.verts;
+    params.vertCount = pm.nverts;
+    params.polys = pm.polys;
+    params.polyAreas = pm.areas;
+    params.polyFlags = pm.flags;
+    params.polyCount = pm.npolys;
+    params.nvp = pm.nvp;
+    params.detailMeshes = b.detail->meshes;
+    params.detailVerts = b.detail->verts;
+    params.detailVertsCount = b.detail->nverts;
+    params.detailTris = b.detail->tris;
+    params.detailTriCount = b.detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    rcVcopy(params.bmin, pm.bmin);
+    rcVcopy(params.bmax, pm.bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        error = "the polygon mesh is too large for one navigation tile";
+        return false;
+    }
+    _mesh = dtAllocNavMesh();
+    if (!_mesh || dtStatusFailed(_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        if (!_mesh) dtFree(data);
+        Free();
+        error = "Detour rejected the mesh data";
+        return false;
+    }
+    _query = dtAllocNavMeshQuery();
+    _crowd = dtAllocCrowd();
+    float maxRadius = std::max(s.agentRadius * 4, 2.0f);
+    if (!_query || dtStatusFailed(_query->init(_mesh, 2048)) || !_crowd || !_crowd->init(MaxAgents, maxRadius, _mesh)) {
+        Free();
+        error = "Detour could not set up queries over the mesh";
+        return false;
+    }
+    _polygons = pm.npolys;
+    _halfExtents = Vector3(std::max(s.agentRadius * 4, 2.0f), std::max(s.agentHeight * 2, 4.0f),
+                           std::max(s.agentRadius * 4, 2.0f));
+    return true;
+}
+
+bool NavMeshImpl::Sample(const Vector3& position, const Vector3& halfExtents, Vector3& onMesh) const {
+    if (!_query) return false;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(_query->findNearestPoly(Ptr(position), Ptr(halfExtents), _filter.get(), &ref, nearest)) || !ref)
+        return false;
+    onMesh = Vector3(nearest[0], nearest[1], nearest[2]);
+    return true;
+}
+
+bool NavMeshImpl::FindPath(const Vector3& from, const Vector3& to, NavMeshPath& path) const {
+    path.corners.clear();
+    path.status = NavMeshPathStatus::PathInvalid;
+    if (!_query) return false;
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3], end[3];
+    _query->findNearestPoly(Ptr(from), Ptr(_halfExtents), _filter.get(), &startRef, start);
+    _query->findNearestPoly(Ptr(to), Ptr(_halfExtents), _filter.get(), &endRef, end);
+    if (!startRef || !endRef) return false;
+    dtPolyRef polys[MaxPathPolygons];
+    int count = 0;
+    dtStatus status = _query->findPath(startRef, endRef, start, end, _filter.get(), polys, &count, MaxPathPolygons);
+    if (dtStatusFailed(status) || count == 0) return false;
+    bool partial = polys[count - 1] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    if (partial) {
+        // Head for the reachable point nearest to the destination.
+        _query->closestPointOnPoly(polys[count - 1], end, end, nullptr);
+    }
+    float corners[MaxCorners * 3];
+    int cornerCount = 0;
+    _query->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount, MaxCorners);
+    for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+int NavMeshImpl::AddAgent(const Vector3& position, const AgentParams& p) {
+    if (!_crowd) return -1;
+    Vector3 onMesh;
+    if (!Sample(position, _halfExtents, onMesh)) return -1;
+    dtCrowdAgentParams params{};
+    params.radius = p.radius;
+    params.height = p.height;
+    params.maxAcceleration = p.acceleration;
+    params.maxSpeed = p.speed;
+    params.collisionQueryRange = p.radius * 12;
+    params.pathOptimizationRange = p.radius * 30;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 3;
+    params.separationWeight = 2;
+    return _crowd->addAgent(Ptr(onMesh), &params);
+}
+
+void NavMeshImpl::RemoveAgent(int index) {
+    if (_crowd && index >= 0) _crowd->removeAgent(index);
+}
+
+void NavMeshImpl::UpdateAgent(int index, const AgentParams& p) {
+    if (!_crowd || index < 0) return;
+    dtCrowdAgentParams params = _crowd->getAgent(index)->params;
+    params.radius = p.radius;
+    params.height = p.height;
+    params.maxAcceleration = p.acceleration;
+    params.maxSpeed = p.speed;
+    _crowd->updateAgentParameters(index, &params);
+}
+
+bool NavMeshImpl::RequestTarget(int index, const Vector3& destination, NavMeshPathStatus& status) {
+    status = NavMeshPathStatus::PathInvalid;
+    if (!_crowd || index < 0) return false;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    _query->findNearestPoly(Ptr(destination), Ptr(_halfExtents), _filter.get(), &ref, nearest);
+    if (!ref) return false;
+    NavMeshPath path;
+    if (!FindPath(AgentPosition(index), destination, path)) return false;
+    status = path.status;
+    return _crowd->requestMoveTarget(index, ref, nearest);
+}
+
+void NavMeshImpl::ResetTarget(int index) {
+    if (_crowd && index >= 0) _crowd->resetMoveTarget(index);
+}
+
+Vector3 NavMeshImpl::AgentPosition(int index) const {
+    const dtCrowdAgent* a = _crowd && index >= 0 ? _crowd->getAgent(index) : nullptr;
+    return a ? Vector3(a->npos[0], a->npos[1], a->npos[2]) : Vector3(0);
+}
+
+Vector3 NavMeshImpl::AgentVelocity(int index) const {
+    const dtCrowdAgent* a = _crowd && index >= 0 ? _crowd->getAgent(index) : nullptr;
+    return a ? Vector3(a->vel[0], a->vel[1], a->vel[2]) : Vector3(0);
+}
+
+float NavMeshImpl::DistanceToGoal(int index) const {
+    const dtCrowdAgent* a = _crowd && index >= 0 ? _crowd->getAgent(index) : nullptr;
+    if (!a || a->targetState != DT_CROWDAGENT_TARGET_VALID || a->ncorners == 0) return -1;
+    if (!(a->cornerFlags[a->ncorners - 1] & DT_STRAIGHTPATH_END)) return -1;
+    float distance = 0;
+    const float* from = a->npos;
+    for (int i = 0; i < a->ncorners; ++i) {
+        const float* c = &a->cornerVerts[3 * i];
+        distance += std::sqrt(dtVdist2DSqr(from, c));
+        from = c;
+    }
+    return distance;
+}
+
+void NavMeshImpl::Update(float dt) {
+    if (_crowd && dt > 0) _crowd->update(dt, nullptr);
+}
+
+} // namespace engine::navigation_internal
