@@ -1,6 +1,9 @@
-// velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE]
+// velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev]
+//         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <CLI/CLI.hpp>
 
@@ -8,22 +11,39 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/RealtimeHost.h"
 #include "game/boot/GameApplication.h"
+#include "game/common/automation/AutomationSession.h"
+
+namespace {
+
+int RunHeadless(const engine::EngineConfig& config, const engine::CommandLineOptions& options, bool summary) {
+    engine::HeadlessHost host(config);
+    Velmora::AutomationSession session(host, options);
+    Velmora::StartApplication(host.GetEngine());
+    host.Run(options.seconds);
+    if (summary)
+        for (const std::string& line : session.Summary()) std::printf("%s\n", line.c_str());
+    return session.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLineOptions options;
+    bool summary = false;
     CLI::App app{"Velmora: a 3D arena ball game"};
     engine::AddCommandLineOptions(app, options);
+    app.add_flag("--summary", summary, "Print what happened, level by level, when the run ends");
     CLI11_PARSE(app, argc, argv);
 
-    engine::EngineConfig config = engine::MakeEngineConfig(options, VELMORA_DATA_DIR);
-    if (options.headless) {
-        engine::HeadlessHost host(config);
-        Velmora::StartApplication(host.GetEngine());
-        host.Run(options.seconds);
-    } else {
+    try {
+        engine::EngineConfig config = engine::MakeEngineConfig(options, VELMORA_DATA_DIR);
+        if (options.headless) return RunHeadless(config, options, summary);
         engine::RealtimeHost host(config);
         Velmora::StartApplication(host.GetEngine());
         host.Run(options.seconds);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora: %s\n", e.what());
+        return 2;
     }
-    return EXIT_SUCCESS;
 }

@@ -1,6 +1,8 @@
 #include "engine/app/CommandLine.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +16,12 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--data-dir", o.dataDir, "Folder for the store, logs and reports (default: the user's data folder)");
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--lang", o.lang, "Device language code, e.g. en, pt-BR (default: from the environment)");
+    app.add_flag("--dev", o.dev, "Developer mode: developer-only objects and tools");
+    app.add_option("--input", o.input, "Timed input script (JSON) to play");
+    app.add_option("--events", o.events, "Write what happens to this JSON-lines file");
+    app.add_option("--screen", o.screen, "Screen size in pixels, WxH (default 1080x1920)");
+    app.add_option("--dpi", o.dpi, "Screen density in dots per inch (default 440)");
+    app.add_flag("--fail-on-error", o.failOnError, "End the run with a non-zero exit code at the first error");
 }
 
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode) {
@@ -37,6 +45,16 @@ EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::stri
     config.dataFolder = DataFolder::Resolve(options.dataDir);
     config.seed = options.seed;
     config.deviceLanguage = DeviceLanguageFromEnvironment(options.lang);
+    config.developerMode = options.dev;
+    if (!options.screen.empty()) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(options.screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+            w <= 0 || h <= 0)
+            throw std::invalid_argument("--screen: expected WxH in pixels, e.g. 1080x1920, got '" + options.screen + "'");
+        config.screenSize = {static_cast<float>(w), static_cast<float>(h)};
+    }
+    if (options.dpi > 0) config.dpi = options.dpi;
     return config;
 }
 

@@ -18,15 +18,24 @@ struct CommandLineOptions {
     std::string dataDir; // empty: the user's data folder
     std::uint32_t seed = 12345;
     std::string lang;    // empty: from the environment
+    bool dev = false;    // developer-only objects and tools
+    // Automation (headless runs).
+    std::string input;   // a timed input script (JSON)
+    std::string events;  // the JSON-lines event file to write
+    std::string screen;  // "WxH" in pixels
+    float dpi = 0;       // 0: the default
+    bool failOnError = false;
 };
 
-// Adds --headless, --seconds, --data-dir, --seed and --lang.
+// Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --input, --events, --screen, --dpi
+// and --fail-on-error.
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 
 // The device language as the platform reports it: --lang, else LC_ALL / LC_MESSAGES / LANG
 // ("pt_BR.UTF-8" -> "pt-BR"), else "en".
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode);
 
+// Throws std::invalid_argument for a malformed --screen.
 EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::string& contentRoot);
 
 } // namespace engine

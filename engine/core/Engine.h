@@ -53,6 +53,7 @@ struct EngineConfig {
     Vector2 screenSize{1080, 1920};
     float dpi = 440;
     TypeRegistry* types = nullptr; // null: the process-wide registry
+    bool developerMode = false;    // --dev: developer-only objects and tools exist
 };
 
 enum class FramePhase { Input, FixedStep, Update, LateUpdate, Render, EndOfFrame };

@@ -1,0 +1,94 @@
+#include "game/common/automation/AutomationSession.h"
+
+#include <fmt/format.h>
+
+#include "ecsgen/Components.h"
+#include "ecsgen/Contexts.h"
+#include "engine/automation/EventLog.h"
+#include "engine/automation/InputScript.h"
+#include "engine/input/ColliderTouch.h"
+#include "engine/log/Log.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/common/automation/GameEventRecorder.h"
+#include "game/flow/levels/LevelConfig.h"
+#include "game/flow/state/GameState.h"
+
+namespace Velmora {
+
+// Follows the log for --fail-on-error and the game state for the summary.
+class AutomationSession::Watch final : public engine::ILogSink {
+public:
+    Watch(engine::Engine& engine, bool failOnError) : _engine(engine), _failOnError(failOnError) {}
+    void Write(engine::LogLevel level, std::string_view) override {
+        if (!_failOnError || (level != engine::LogLevel::Error && level != engine::LogLevel::Exception)) return;
+        _failed = true;
+        _engine.RequestQuit();
+    }
+    // Called before every frame: notes each decided level once.
+    void Observe() {
+        auto& meta = Contexts::sharedInstance().meta;
+        if (!meta.hasGameState() || !meta.hasCurrentLevel() || !meta.hasCurrentZone()) return;
+        GameState state = meta.gameState()->current;
+        std::string where = fmt::format("Zone {}, level {} ({})", meta.currentZone()->number + 1,
+                                        meta.currentLevel()->number + 1,
+                                        meta.currentLevel()->levelConfig ? meta.currentLevel()->levelConfig->sceneName : "?");
+        _last = fmt::format("{}: {}", where, GameStateName(state));
+        if (state == GameState::GameOver && meta.hasGameResult() && meta.gameResult()->value != GameResult::None) {
+            if (!_decided) {
+                _lines.push_back(fmt::format("{}: {}", where, meta.gameResult()->value == GameResult::Success ? "won" : "lost"));
+                _decided = true;
+            }
+        } else if (state != GameState::GameOver) {
+            _decided = false;
+        }
+    }
+    bool failed() const { return _failed; }
+    std::vector<std::string> Lines() const {
+        auto lines = _lines;
+        if (!_last.empty()) lines.push_back("Ended at " + _last);
+        return lines;
+    }
+
+private:
+    engine::Engine& _engine;
+    bool _failOnError;
+    bool _failed = false;
+    bool _decided = false;
+    std::vector<std::string> _lines;
+    std::string _last;
+};
+
+AutomationSession::AutomationSession(engine::HeadlessHost& host, const engine::CommandLineOptions& options)
+    : _host(host) {
+    engine::Engine& engine = host.GetEngine();
+    _watch = std::make_shared<Watch>(engine, options.failOnError);
+    engine::Log::AddSink(_watch);
+    if (!options.events.empty()) {
+        _events = std::make_unique<engine::EventLog>(engine, options.events);
+        _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
+    }
+    if (!options.input.empty()) {
+        engine::InputScriptPlayer::Handlers handlers;
+        handlers.click = [&engine](const std::string& target) {
+            return engine.GetModule<engine::UiEventSystem>().ClickButton(target) ||
+                   engine.GetModule<engine::ColliderTouch>().Touch(target);
+        };
+        _player = std::make_unique<engine::InputScriptPlayer>(engine, engine::InputScript::Load(options.input),
+                                                               std::move(handlers));
+    }
+    host.SetBeforeFrame([this](double now) {
+        _watch->Observe();
+        if (_player) _player->Advance(now);
+    });
+}
+
+AutomationSession::~AutomationSession() {
+    _host.SetBeforeFrame({});
+    engine::Log::RemoveSink(_watch);
+}
+
+bool AutomationSession::Failed() const { return _watch->failed(); }
+
+std::vector<std::string> AutomationSession::Summary() const { return _watch->Lines(); }
+
+} // namespace Velmora
