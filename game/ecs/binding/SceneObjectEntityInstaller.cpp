@@ -1,0 +1,42 @@
+#include "game/ecs/binding/SceneObjectEntityInstaller.h"
+
+#include <type_traits>
+
+#include "engine/scene/Behaviour.h"
+#include "game/ecs/binding/EntityProcessorService.h"
+#include "game/ecs/binding/hooks/AddAnimatorComponent.h"
+#include "game/ecs/binding/hooks/AddBallMagnetComponent.h"
+#include "game/ecs/binding/hooks/AddBallSpawnPointComponent.h"
+#include "game/ecs/binding/hooks/AddBasketComponent.h"
+#include "game/ecs/binding/hooks/AddBasketObjectComponent.h"
+#include "game/ecs/binding/hooks/AddCharacterControllerComponent.h"
+#include "game/ecs/binding/hooks/AddCollectibleComponent.h"
+#include "game/ecs/binding/hooks/AddCollectibleMagnetComponent.h"
+#include "game/ecs/binding/hooks/AddColliderComponent.h"
+#include "game/ecs/binding/hooks/AddEnemyComponent.h"
+#include "game/ecs/binding/hooks/AddEnemyShootingPointComponent.h"
+#include "game/ecs/binding/hooks/AddEnemySpawnPointComponent.h"
+#include "game/ecs/binding/hooks/AddPickableBallComponent.h"
+#include "game/ecs/binding/hooks/AddPlayerSpawnPointComponent.h"
+#include "game/ecs/binding/hooks/AddRigidBodyComponent.h"
+#include "game/ecs/binding/hooks/AddScoreDetectorComponent.h"
+
+namespace Velmora {
+namespace {
+
+template <typename... Processors>
+void BindProcessors(engine::di::Container& container, ProcessorTypeList<Processors...>) {
+    static_assert((std::is_base_of_v<ISceneObjectEntity, Processors> && ...), "processors are entity hooks");
+    static_assert((!std::is_base_of_v<engine::Behaviour, Processors> && ...),
+                  "behaviours are hooks of their own object, not shared processors");
+    (container.Bind<ISceneObjectEntity>().To<Processors>().AsSingle(), ...);
+}
+
+} // namespace
+
+void SceneObjectEntityInstaller::InstallBindings(engine::di::Container& container) {
+    container.Bind<EntityProcessorService>().AsSingle();
+    BindProcessors(container, EntityProcessorService::AutoProcessorTypes{});
+}
+
+} // namespace Velmora

@@ -1,0 +1,14 @@
+#include "game/ecs/binding/hooks/AddBallSpawnPointComponent.h"
+
+#include "ecsgen/Entities.h"
+#include "game/ecs/binding/SceneObjectEntity.h"
+
+namespace Velmora {
+
+void AddBallSpawnPointComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
+    binding.Entity()->AddBallSpawnPoint(true);
+}
+
+void AddBallSpawnPointComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
+
+} // namespace Velmora

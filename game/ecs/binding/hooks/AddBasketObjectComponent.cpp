@@ -1,0 +1,14 @@
+#include "game/ecs/binding/hooks/AddBasketObjectComponent.h"
+
+#include "ecsgen/Entities.h"
+#include "game/ecs/binding/SceneObjectEntity.h"
+
+namespace Velmora {
+
+void AddBasketObjectComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
+    binding.Entity()->AddBasketObject(false);
+}
+
+void AddBasketObjectComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
+
+} // namespace Velmora

@@ -1,0 +1,23 @@
+#pragma once
+// Authoring behaviour on a field area whose shots score with their own multiplier.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+#include "game/ecs/binding/ISceneObjectEntity.h"
+
+namespace Velmora {
+
+class AddCustomShootAreaComponent final : public engine::Behaviour, public ISceneObjectEntity {
+public:
+    // Authored.
+    std::int32_t scoreMultiplier = 10;
+
+    void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
+    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
+
+    std::string_view TypeName() const override { return "AddCustomShootAreaComponent"; }
+};
+
+} // namespace Velmora

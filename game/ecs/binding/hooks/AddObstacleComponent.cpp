@@ -1,0 +1,14 @@
+#include "game/ecs/binding/hooks/AddObstacleComponent.h"
+
+#include "ecsgen/Entities.h"
+#include "game/ecs/binding/SceneObjectEntity.h"
+
+namespace Velmora {
+
+void AddObstacleComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
+    binding.Entity()->AddObstacle(obstacleBody, obstacleType, true, false, verticalIndicator);
+}
+
+void AddObstacleComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
+
+} // namespace Velmora

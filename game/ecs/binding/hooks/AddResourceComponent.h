@@ -1,0 +1,23 @@
+#pragma once
+// Authoring behaviour on a collectible: adds Resource, the type and amount it grants.
+
+#include <string_view>
+
+#include "ecsgen/Types.h"
+#include "engine/scene/Behaviour.h"
+#include "game/ecs/binding/ISceneObjectEntity.h"
+
+namespace Velmora {
+
+class AddResourceComponent final : public engine::Behaviour, public ISceneObjectEntity {
+public:
+    // Authored.
+    Resource resource{};
+
+    void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
+    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
+
+    std::string_view TypeName() const override { return "AddResourceComponent"; }
+};
+
+} // namespace Velmora
