@@ -6,6 +6,7 @@
 #include "engine/effects/EffectsTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/boot/AppEventsInstaller.h"
 #include "game/boot/ApplicationEventManager.h"
 #include "game/boot/BootInstaller.h"
@@ -19,7 +20,9 @@
 #include "game/boot/UpdateManager.h"
 #include "game/boot/UpdateManagerInstaller.h"
 #include "game/boot/VariableStepSystems.h"
+#include "game/common/devtools/DevelopmentOnly.h"
 #include "game/flow/FlowTypes.h"
+#include "game/services/abtest/ABTestTypes.h"
 #include "game/services/localization/LocalizationTypes.h"
 
 namespace Velmora {
@@ -44,6 +47,7 @@ void RegisterBootTypes(engine::TypeRegistry& r) {
         .Field("delay", &BootLoadingScreenView::delay)
         .Field("ease", &BootLoadingScreenView::ease);
     r.Component<UpdateManager>("UpdateManager");
+    r.Component<DevelopmentOnly>("DevelopmentOnly");
 }
 
 } // namespace
@@ -55,9 +59,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterAnimationTypes(registry);
     engine::RegisterEffectsTypes(registry);
+    engine::RegisterUiTypes(registry);
     RegisterBootTypes(registry);
     RegisterFlowTypes(registry);
     RegisterLocalizationTypes(registry);
+    RegisterABTestTypes(registry);
 }
 
 } // namespace Velmora
