@@ -1,0 +1,177 @@
+// Drives the real executable headless with input scripts and reads its event file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/PreferencesStore.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::vector<json> events;
+
+    std::vector<json> Of(const std::string& name) const {
+        std::vector<json> out;
+        for (const auto& e : events)
+            if (e["event"] == name) out.push_back(e);
+        return out;
+    }
+    std::vector<std::string> States() const {
+        std::vector<std::string> out;
+        for (const auto& e : Of("GameState")) out.push_back(e["current"].get<std::string>());
+        return out;
+    }
+    const json* Last(const std::string& name) const {
+        const json* found = nullptr;
+        for (const auto& e : events)
+            if (e["event"] == name) found = &e;
+        return found;
+    }
+    bool Logged(const std::string& level) const {
+        for (const auto& e : Of("Log"))
+            if (e["level"] == level) return true;
+        return false;
+    }
+};
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              fmt::format("velmora-e2e-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    Run Play(const json& script, double seconds, const std::string& extra = "--dev") {
+        std::ofstream(dir / "script.json") << script.dump(2);
+        auto events = dir / "events.jsonl";
+        std::string command = fmt::format("'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} "
+                                          ">'{}' 2>&1",
+                                          VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(),
+                                          events.string(), extra, (dir / "output.txt").string());
+        Run run;
+        int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(events);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty()) run.events.push_back(json::parse(line));
+        return run;
+    }
+};
+
+TEST_F(EndToEndTest, AFreshDataFolderBootsToTheFirstLevelInTheMainMenu) {
+    Run run = Play(json::array(), 1.0, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.States(), (std::vector<std::string>{"None", "MainMenu", "MainMenu"}));
+    auto states = run.Of("GameState");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[2]["previous"], "MainMenu");
+    ASSERT_NE(run.Last("CurrentLevel"), nullptr);
+    EXPECT_EQ((*run.Last("CurrentLevel"))["number"], 0);
+    EXPECT_EQ((*run.Last("CurrentLevel"))["scene"], "Level01");
+    EXPECT_EQ((*run.Last("CurrentZone"))["number"], 0);
+    EXPECT_FALSE(run.Logged("Error"));
+    EXPECT_FALSE(run.Logged("Exception"));
+}
+
+TEST_F(EndToEndTest, StartWinContinueLoseContinue) {
+    json script = json::parse(R"([
+        {"at": 1.0, "action": "click", "target": "StartButton"},
+        {"at": 2.5, "action": "click", "target": "WinTarget"},
+        {"at": 3.0, "action": "click", "target": "ContinueButton"},
+        {"at": 5.0, "action": "click", "target": "StartButton"},
+        {"at": 6.5, "action": "click", "target": "LoseTarget"},
+        {"at": 7.0, "action": "click", "target": "ContinueButton"},
+        {"at": 9.0, "action": "quit"}
+    ])");
+    Run run = Play(script, 20, "--dev --fail-on-error");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.States(), (std::vector<std::string>{"None", "MainMenu", "MainMenu", "Preparation", "Gameplay",
+                                                      "GameOver", "MainMenu", "Preparation", "Gameplay", "GameOver",
+                                                      "MainMenu"}));
+    auto states = run.Of("GameState");
+    // Gameplay follows Preparation one unscaled second later (at the first physics step after it).
+    EXPECT_NEAR(states[4]["time"].get<double>() - states[3]["time"].get<double>(), 1.0, 0.05);
+    auto results = run.Of("GameResult");
+    std::vector<std::string> values;
+    for (auto& r : results) values.push_back(r["value"]);
+    EXPECT_EQ(values, (std::vector<std::string>{"None", "Success", "None", "Failure", "None"}));
+    // Continue loads the next level half a second later; after the failure the same level again.
+    std::vector<std::string> scenes;
+    for (auto& l : run.Of("CurrentLevel")) scenes.push_back(l["scene"]);
+    EXPECT_EQ(scenes.back(), "Level02");
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Level02"), 4); // two loads, each writing it twice
+    auto loading = run.Of("LevelLoading");
+    ASSERT_GE(loading.size(), 2u);
+    EXPECT_EQ(loading[0]["phase"], "started");
+    EXPECT_EQ(loading[1]["phase"], "finished");
+    EXPECT_FALSE(run.Of("Save").empty()); // game over asks for a save
+}
+
+TEST_F(EndToEndTest, TheLastLevelOfAZoneLeadsToTheNextZoneAndARestartResumesThere) {
+    json script = json::array();
+    for (int i = 0; i < 3; ++i) {
+        double t = 0.5 + i * 3.0;
+        script.push_back({{"at", t}, {"action", "click"}, {"target", "StartButton"}});
+        script.push_back({{"at", t + 1.5}, {"action", "click"}, {"target", "WinTarget"}});
+        script.push_back({{"at", t + 2.0}, {"action", "click"}, {"target", "ContinueButton"}});
+    }
+    script.push_back({{"at", 11.0}, {"action", "quit"}});
+    Run first = Play(script, 20);
+    ASSERT_NE(first.Last("CurrentZone"), nullptr);
+    EXPECT_EQ((*first.Last("CurrentZone"))["number"], 1);
+    EXPECT_EQ((*first.Last("CurrentLevel"))["number"], 0);
+    EXPECT_EQ((*first.Last("CurrentLevel"))["scene"], "Level04");
+
+    Run again = Play(json::array(), 1.0, "");
+    EXPECT_EQ((*again.Last("CurrentZone"))["number"], 1);
+    EXPECT_EQ((*again.Last("CurrentLevel"))["scene"], "Level04");
+}
+
+TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
+    auto boot = [&](int zone) {
+        {
+            engine::PreferencesStore store;
+            ASSERT_TRUE(store.Open(dir / "data" / "preferences.db"));
+            store.SetInt("vlm.zone", zone);
+            store.SetInt("vlm.level", 0);
+            store.Flush();
+        }
+        Run run = Play(json::array(), 0.5, "");
+        ASSERT_NE(run.Last("CurrentLevel"), nullptr);
+        return (*run.Last("CurrentLevel"))["scene"].get<std::string>();
+    };
+    // Four zones, loopAgainFrom 1: zone 4 is zone 1 again (Level04..Level07), shuffled for pass 1.
+    std::string pass1 = boot(4);
+    EXPECT_TRUE(pass1 >= "Level04" && pass1 <= "Level07") << pass1;
+    EXPECT_EQ(boot(4), pass1);
+    std::string zone1 = boot(1);
+    EXPECT_EQ(zone1, "Level04"); // the list itself is never shuffled
+}
+
+TEST_F(EndToEndTest, WithoutDeveloperModeTheResultTargetsDoNotExist) {
+    json script = json::parse(R"([{"at": 0.5, "action": "click", "target": "WinTarget"}])");
+    Run run = Play(script, 1.0, "--fail-on-error");
+    EXPECT_NE(run.exitCode, 0);
+    bool reported = false;
+    for (auto& e : run.Of("Log"))
+        if (e["message"].get<std::string>().find("no visible, interactable target named 'WinTarget'") != std::string::npos)
+            reported = true;
+    EXPECT_TRUE(reported);
+}
+
+} // namespace
