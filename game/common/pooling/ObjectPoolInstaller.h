@@ -1,0 +1,27 @@
+#pragma once
+// Scene installer of the pools: IObjectPoolService → ObjectPoolManager (single, made at start),
+// IObjectPoolService with id "WorldUI" → WorldUIPoolService (single, made on first use), and the
+// authored pool root, given to ObjectPoolManager only. A missing root stops the installation with
+// an error naming the installer's object.
+
+#include <string_view>
+
+#include "engine/di/Installer.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Velmora {
+
+class ObjectPoolInstaller final : public engine::di::MonoInstaller {
+public:
+    // Authored: the parent of every pool object.
+    engine::Transform* objectPoolRoot = nullptr;
+
+    void InstallBindings(engine::di::Container& container) override;
+
+    std::string_view TypeName() const override { return "ObjectPoolInstaller"; }
+};
+
+} // namespace Velmora
