@@ -1,5 +1,6 @@
 #include "game/flow/state/GameStateSystem.h"
 
+#include "game/flow/state/CleanObjectPoolSystem.h"
 #include "game/flow/state/InitGameStateSystem.h"
 #include "game/flow/state/SaveGameOnGameOverSystem.h"
 
@@ -7,7 +8,7 @@ namespace Velmora {
 
 GameStateSystem::GameStateSystem(Contexts& contexts) {
     Add<InitGameStateSystem>(contexts);      // 1.1 None now, the stored state when booting is done
-    //                                          1.2 CleanObjectPoolSystem: pools cleaned on a level request
+    Add<CleanObjectPoolSystem>(contexts);    // 1.2 pools cleaned on a level request
     Add<SaveGameOnGameOverSystem>(contexts); // 1.3 a save request on entering GameOver
 }
 
