@@ -1,0 +1,95 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+UiRect ParentSpace(const RectTransform& r) {
+    RectTransform* parent = r.ParentRect();
+    return parent ? parent->Rect() : UiRect{};
+}
+} // namespace
+
+RectTransform* RectTransform::ParentRect() const {
+    Transform* parent = GetTransform().Parent();
+    return parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+}
+
+UiRect RectTransform::ComputeRect(const UiRect& parent) const {
+    Vector2 size = (anchorMax - anchorMin) * parent.size + sizeDelta;
+    return {-pivot * size, size};
+}
+
+UiRect RectTransform::Rect() const { return ComputeRect(ParentSpace(*this)); }
+
+void RectTransform::ApplyWithin(const UiRect& parent) {
+    UiRect own = ComputeRect(parent);
+    Vector2 anchorPoint = parent.min + (anchorMin + (anchorMax - anchorMin) * pivot) * parent.size;
+    Vector2 local = anchorPoint + anchoredPosition;
+    Transform& t = GetTransform();
+    Vector3 p = t.LocalPosition();
+    t.SetLocalPosition({local.x, local.y, p.z});
+    ApplyChildren(own);
+}
+
+void RectTransform::ApplyChildren(const UiRect& own) {
+    for (Transform* child : GetTransform().Children())
+        if (auto* rect = child->GetSceneObject().GetComponent<RectTransform>()) rect->ApplyWithin(own);
+}
+
+void RectTransform::Apply() { ApplyWithin(ParentSpace(*this)); }
+
+void RectTransform::SetAnchoredPosition(const Vector2& position) {
+    anchoredPosition = position;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& size) {
+    sizeDelta = size;
+    Apply();
+}
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    anchorMin = min;
+    anchorMax = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(const Vector2& newPivot) {
+    pivot = newPivot;
+    Apply();
+}
+
+void RectTransform::SetSize(int axis, float size) {
+    int a = axis == 0 ? 0 : 1;
+    UiRect parent = ParentSpace(*this);
+    sizeDelta[a] = size - (anchorMax[a] - anchorMin[a]) * parent.size[a];
+    Apply();
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    UiRect r = Rect();
+    const Transform& t = GetTransform();
+    corners[0] = t.TransformPoint({r.min.x, r.min.y, 0});
+    corners[1] = t.TransformPoint({r.min.x, r.min.y + r.size.y, 0});
+    corners[2] = t.TransformPoint({r.min.x + r.size.x, r.min.y + r.size.y, 0});
+    corners[3] = t.TransformPoint({r.min.x + r.size.x, r.min.y, 0});
+}
+
+Vector2 RectTransform::WorldToLocal(const Vector2& world) const {
+    const Transform& t = GetTransform();
+    // The element's plane through its own origin.
+    Vector3 local = t.InverseTransformPoint({world.x, world.y, t.Position().z});
+    return {local.x, local.y};
+}
+
+bool RectTransform::ContainsWorldPoint(const Vector2& world) const { return Rect().Contains(WorldToLocal(world)); }
+
+Vector2 RectTransform::WorldCenter() const {
+    Vector2 c = Rect().Center();
+    Vector3 w = GetTransform().TransformPoint({c.x, c.y, 0});
+    return {w.x, w.y};
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+bool IsMarkupTag(std::string_view tag) {
+    if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+    static constexpr std::array<std::string_view, 4> names{"b", "i", "color", "size"};
+    for (std::string_view name : names) {
+        if (tag == name) return true;
+        if (tag.size() > name.size() && tag.substr(0, name.size()) == name && tag[name.size()] == '=') return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string Text::PlainText() const {
+    if (!richText) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos && IsMarkupTag(std::string_view(text).substr(i + 1, close - i - 1))) {
+                i = close;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+Vector2 Text::PreferredSize() const {
+    std::string shown = PlainText();
+    if (shown.empty()) return {0, 0};
+    std::size_t longest = 0, lines = 1, current = 0;
+    for (char c : shown) {
+        if (c == '\n') {
+            ++lines;
+            longest = std::max(longest, current);
+            current = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) { // count code points, not UTF-8 bytes
+            ++current;
+        }
+    }
+    longest = std::max(longest, current);
+    return {0.55f * fontSize * static_cast<float>(longest), 1.2f * fontSize * lineSpacing * static_cast<float>(lines)};
+}
+
+} // namespace engine

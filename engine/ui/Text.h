@@ -1,0 +1,31 @@
+#pragma once
+// A UI text: `text` drawn at `fontSize` in `color`, placed by `alignment`. With `richText` the markup
+// tags <b>, <i>, <color=...>, <size=...> (and their closing tags) style the text and are not shown;
+// PlainText() gives what is shown. The preferred size is an estimate from the font size and the longest
+// line (headless builds have no font metrics): 0.55 em per character, 1.2 em per line.
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class Text final : public Graphic {
+public:
+    // Authored.
+    std::string text;
+    bool richText = true;
+    float fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    std::string font;
+    float lineSpacing = 1;
+
+    void SetText(std::string value) { text = std::move(value); }
+    // The text without markup tags (the text itself when rich text is off).
+    std::string PlainText() const;
+
+    Vector2 PreferredSize() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/ui/UiEventSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+UiEventSystem::UiEventSystem(Engine& engine) : _engine(&engine) {
+    _inputCallback = engine.AddFrameCallback(FramePhase::Input, [this] { ProcessFrameInput(); });
+    _layoutCallback = engine.AddFrameCallback(FramePhase::LateUpdate, [this] { UpdateLayout(); });
+}
+
+UiEventSystem::~UiEventSystem() {
+    if (_inputCallback) _engine->RemoveFrameCallback(_inputCallback);
+    if (_layoutCallback) _engine->RemoveFrameCallback(_layoutCallback);
+}
+
+SceneObject* UiEventSystem::ParentOf(const SceneObject& o) {
+    Transform* parent = o.GetTransform().Parent();
+    return parent ? &parent->GetSceneObject() : nullptr;
+}
+
+// ---- canvases ----
+
+void UiEventSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+}
+
+void UiEventSystem::RemoveCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+std::vector<Canvas*> UiEventSystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : _canvases)
+        if (c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->ActivationOrder() < b->ActivationOrder();
+    });
+    return roots;
+}
+
+void UiEventSystem::UpdateLayout() {
+    Vector2 screen = _engine->GetInput().ScreenSize();
+    for (Canvas* canvas : RootCanvases()) {
+        if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
+        if (auto* rect = canvas->GetSceneObject().GetComponent<RectTransform>()) {
+            LayoutRebuilder::Rebuild(*rect);
+            if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
+            else rect->Apply();
+        }
+    }
+}
+
+// ---- hit testing ----
+
+bool UiEventSystem::IsHittable(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    CanvasGroup::State groups = CanvasGroup::Resolve(object);
+    if (groups.alpha <= 0 || !groups.blocksRaycasts) return false;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        if (auto* raycaster = t->GetSceneObject().GetComponent<GraphicRaycaster>()) return raycaster->Enabled();
+    return false;
+}
+
+void UiEventSystem::CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) const {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && g->raycastTarget) out.push_back(g);
+    for (Transform* child : object.GetTransform().Children()) CollectGraphics(child->GetSceneObject(), out);
+}
+
+namespace {
+bool InsideMasks(const SceneObject& object, const Vector2& screen) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        const SceneObject& o = t->GetSceneObject();
+        auto* mask = o.GetComponent<RectMask>();
+        if (!mask || !mask->Enabled()) continue;
+        auto* rect = o.GetComponent<RectTransform>();
+        if (rect && !rect->ContainsWorldPoint(screen)) return false;
+    }
+    return true;
+}
+} // namespace
+
+std::vector<Graphic*> UiEventSystem::RaycastAll(const Vector2& screen) const {
+    std::vector<Graphic*> drawn;
+    for (Canvas* canvas : RootCanvases())
+        if (canvas->IsScreenSpace()) CollectGraphics(canvas->GetSceneObject(), drawn);
+    std::vector<Graphic*> hits;
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        Graphic* g = *it;
+        const SceneObject& o = g->GetSceneObject();
+        if (!g->Rect().ContainsWorldPoint(screen)) continue;
+        if (!IsHittable(o) || !InsideMasks(o, screen)) continue;
+        hits.push_back(g);
+    }
+    return hits;
+}
+
+Graphic* UiEventSystem::Raycast(const Vector2& screen) const {
+    auto hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+bool UiEventSystem::IsPointerOverUi() const { return Raycast(_engine->GetInput().PointerPosition()) != nullptr; }
+
+// ---- pointer ----
+
+void UiEventSystem::ProcessFrameInput() {
+    const auto& events = _engine->GetInput().FrameEvents();
+    if (events.empty() && !_pressed) return;
+    UpdateLayout();
+    for (const Input::PointerEvent& e : events) {
+        switch (e.phase) {
+        case PointerPhase::Down: PointerDown(e.position); break;
+        case PointerPhase::Move: PointerMove(e.position); break;
+        case PointerPhase::Up: PointerUp(e.position); break;
+        }
+    }
+}
+
+void UiEventSystem::RefreshData() {
+    _data.pointerEnter = _enter.Get();
+    _data.pointerPress = _press.Get();
+    _data.rawPointerPress = _rawPress.Get();
+    _data.pointerDrag = _drag.Get();
+}
+
+void UiEventSystem::PointerDown(const Vector2& screen) {
+    if (_pressed) ReleaseTo(_data.position); // a second press without a release: end the first one
+    _data = PointerEventData{};
+    _data.position = _data.pressPosition = screen;
+    _data.eligibleForClick = true;
+    _data.pressTime = _engine->GetTime().UnscaledTime();
+    _pressed = true;
+
+    Graphic* hit = Raycast(screen);
+    SceneObject* hitObject = hit ? &hit->GetSceneObject() : nullptr;
+    _enter.Reset(hitObject);
+    _rawPress.Reset(hitObject);
+    RefreshData();
+    SceneObject* press = ExecuteHierarchy<IPointerDownHandler>(hitObject, [&](IPointerDownHandler& h) {
+        RefreshData();
+        h.OnPointerDown(_data);
+    });
+    if (!press) press = FindHandler<IPointerClickHandler>(hitObject);
+    _press.Reset(press);
+    SceneObject* drag = FindHandler<IDragHandler>(hitObject);
+    _drag.Reset(drag);
+    RefreshData();
+    if (drag)
+        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
+            RefreshData();
+            h.OnInitializePotentialDrag(_data);
+        });
+}
+
+void UiEventSystem::PointerMove(const Vector2& screen) {
+    if (!_pressed) return;
+    _data.delta = screen - _data.position;
+    _data.position = screen;
+    Graphic* hit = Raycast(screen);
+    _enter.Reset(hit ? &hit->GetSceneObject() : nullptr);
+    RefreshData();
+    SceneObject* drag = _drag.Get();
+    if (!drag) return;
+    if (!_data.dragging) {
+        float moved = math::Magnitude(screen - _data.pressPosition);
+        if (_data.useDragThreshold && moved < dragThreshold) return;
+        _data.dragging = true;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) {
+            RefreshData();
+            h.OnBeginDrag(_data);
+        });
+        SceneObject* press = _press.Get();
+        if (press && press != drag) {
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) {
+                RefreshData();
+                h.OnPointerUp(_data);
+            });
+            _press.Reset();
+        }
+        _data.eligibleForClick = press == drag && press;
+        RefreshData();
+    }
+    if (SceneObject* d = _drag.Get())
+        Execute<IDragHandler>(d, [&](IDragHandler& h) {
+            RefreshData();
+            h.OnDrag(_data);
+        });
+}
+
+void UiEventSystem::PointerUp(const Vector2& screen) {
+    if (!_pressed) return;
+    if (screen != _data.position) PointerMove(screen);
+    ReleaseTo(screen);
+}
+
+void UiEventSystem::ReleaseTo(const Vector2& screen) {
+    _data.position = screen;
+    Graphic* hit = Raycast(screen);
+    SceneObject* hitObject = hit ? &hit->GetSceneObject() : nullptr;
+    _enter.Reset(hitObject);
+    RefreshData();
+    SceneObject* press = _press.Get();
+    if (press) {
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) {
+            RefreshData();
+            h.OnPointerUp(_data);
+        });
+        SceneObject* clickTarget = FindHandler<IPointerClickHandler>(hitObject);
+        if (_data.eligibleForClick && clickTarget == _press.Get() && clickTarget)
+            Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) {
+                RefreshData();
+                h.OnPointerClick(_data);
+            });
+    }
+    if (_data.dragging)
+        if (SceneObject* drag = _drag.Get())
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) {
+                RefreshData();
+                h.OnEndDrag(_data);
+            });
+    _pressed = false;
+    _data.dragging = false;
+    _press.Reset();
+    _rawPress.Reset();
+    _drag.Reset();
+    RefreshData();
+}
+
+// ---- automation ----
+
+namespace {
+void CollectButtons(SceneObject& object, std::string_view name, std::vector<Button*>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    if (object.Name() == name)
+        if (auto* b = object.GetComponent<Button>()) out.push_back(b);
+    for (Transform* child : object.GetTransform().Children()) CollectButtons(child->GetSceneObject(), name, out);
+}
+} // namespace
+
+Button* UiEventSystem::FindClickableButton(std::string_view name) const {
+    std::vector<Button*> found;
+    for (Canvas* canvas : RootCanvases()) CollectButtons(canvas->GetSceneObject(), name, found);
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        if ((*it)->IsInteractable() && IsHittable((*it)->GetSceneObject())) return *it;
+    return nullptr;
+}
+
+bool UiEventSystem::ClickButton(std::string_view name) {
+    UpdateLayout();
+    Button* button = FindClickableButton(name);
+    if (!button) return false;
+    SceneObject& target = button->GetSceneObject();
+    WeakRef<SceneObject> targetRef(&target);
+    auto* rect = target.GetComponent<RectTransform>();
+    Vector2 at = rect ? rect->WorldCenter() : Vector2(0);
+
+    if (_pressed) ReleaseTo(_data.position);
+    _data = PointerEventData{};
+    _data.position = _data.pressPosition = at;
+    _data.eligibleForClick = true;
+    _data.pressTime = _engine->GetTime().UnscaledTime();
+    _enter.Reset(&target);
+    _rawPress.Reset(&target);
+    RefreshData();
+    SceneObject* press = ExecuteHierarchy<IPointerDownHandler>(&target, [&](IPointerDownHandler& h) {
+        RefreshData();
+        h.OnPointerDown(_data);
+    });
+    if (!targetRef) return false;
+    if (!press) press = FindHandler<IPointerClickHandler>(&target);
+    _press.Reset(press);
+    RefreshData();
+    Execute<IPointerUpHandler>(_press.Get(), [&](IPointerUpHandler& h) {
+        RefreshData();
+        h.OnPointerUp(_data);
+    });
+    bool clicked = false;
+    if (SceneObject* t = targetRef.Get()) {
+        SceneObject* clickTarget = FindHandler<IPointerClickHandler>(t);
+        if (clickTarget && clickTarget == _press.Get())
+            clicked = Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) {
+                RefreshData();
+                h.OnPointerClick(_data);
+            });
+    }
+    _press.Reset();
+    _rawPress.Reset();
+    _enter.Reset();
+    RefreshData();
+    return clicked;
+}
+
+bool UiEventSystem::Submit(SceneObject& object) {
+    return Execute<ISubmitHandler>(&object, [](ISubmitHandler& h) { h.OnSubmit(); });
+}
+
+} // namespace engine
