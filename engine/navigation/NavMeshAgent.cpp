@@ -40,7 +40,7 @@ void NavMeshAgent::Join() {
         return;
     }
     Place();
-    if (_hasPath && !_stopped && !_arrived) impl.RequestTarget(_crowdIndex, _destination, _status);
+    if (_hasPath && !_stopped && !_arrived) impl.RequestTarget(_crowdIndex, _destination, stoppingDistance, _status);
 }
 
 void NavMeshAgent::Leave() {
@@ -71,7 +71,7 @@ void NavMeshAgent::AfterUpdate(float dt) {
     }
     if (_hasPath && !_stopped && !_arrived) {
         float left = _mesh->Internal().DistanceToGoal(_crowdIndex);
-        if (left >= 0 && left <= std::max(stoppingDistance, ArrivalTolerance)) {
+        if (left >= 0 && left <= ArrivalTolerance) {
             _arrived = true;
             _mesh->Internal().ResetTarget(_crowdIndex); // brakes from here
         }
@@ -89,7 +89,7 @@ bool NavMeshAgent::SetDestination(const Vector3& destination) {
     _hasPath = false;
     _status = NavMeshPathStatus::PathInvalid;
     if (!_mesh || _crowdIndex < 0) return false;
-    _hasPath = _mesh->Internal().RequestTarget(_crowdIndex, destination, _status);
+    _hasPath = _mesh->Internal().RequestTarget(_crowdIndex, destination, stoppingDistance, _status);
     return _hasPath;
 }
 
@@ -98,7 +98,7 @@ void NavMeshAgent::SetStopped(bool stopped) {
     _stopped = stopped;
     if (!_mesh || _crowdIndex < 0) return;
     if (stopped) _mesh->Internal().ResetTarget(_crowdIndex);
-    else if (_hasPath && !_arrived) _mesh->Internal().RequestTarget(_crowdIndex, _destination, _status);
+    else if (_hasPath && !_arrived) _mesh->Internal().RequestTarget(_crowdIndex, _destination, stoppingDistance, _status);
 }
 
 void NavMeshAgent::ResetPath() {

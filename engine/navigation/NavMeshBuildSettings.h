@@ -9,7 +9,7 @@ struct NavMeshBuildSettings {
     float agentMaxClimb = 0.4f;   // steps up to this height are walkable
     float agentMaxSlope = 45.0f;  // steeper triangles are not walkable
     float cellSize = 0.15f;       // horizontal voxel size: smaller is finer and slower
-    float cellHeight = 0.1f;      // vertical voxel size
+    float cellHeight = 0.05f;     // vertical voxel size; the mesh floats up to one cell above the floor
     float minRegionArea = 4;      // islands smaller than this (cells, side length) are dropped
     float mergeRegionArea = 20;
     float maxEdgeLength = 12;     // world units

@@ -38,6 +38,18 @@ struct RecastBuild {
 
 const float* Ptr(const Vector3& v) { return &v.x; }
 
+// The point `distance` before the end of the path, measured along it (its start when the path is shorter).
+Vector3 PointBeforeEnd(const NavMeshPath& path, float distance) {
+    const auto& c = path.corners;
+    if (distance <= 0) return c.back();
+    for (std::size_t i = c.size() - 1; i > 0; --i) {
+        float leg = math::Distance(c[i - 1], c[i]);
+        if (leg >= distance) return math::Lerp(c[i], c[i - 1], distance / leg);
+        distance -= leg;
+    }
+    return c.front();
+}
+
 } // namespace
 
 NavMeshImpl::NavMeshImpl() : _filter(std::make_unique<dtQueryFilter>()) {}
@@ -246,17 +258,17 @@ void NavMeshImpl::UpdateAgent(int index, const AgentParams& p) {
     _crowd->updateAgentParameters(index, &params);
 }
 
-bool NavMeshImpl::RequestTarget(int index, const Vector3& destination, NavMeshPathStatus& status) {
+bool NavMeshImpl::RequestTarget(int index, const Vector3& destination, float stopShort, NavMeshPathStatus& status) {
     status = NavMeshPathStatus::PathInvalid;
     if (!_crowd || index < 0) return false;
+    NavMeshPath path;
+    if (!FindPath(AgentPosition(index), destination, path) || path.corners.empty()) return false;
+    status = path.status;
+    Vector3 goal = PointBeforeEnd(path, stopShort);
     dtPolyRef ref = 0;
     float nearest[3];
-    _query->findNearestPoly(Ptr(destination), Ptr(_halfExtents), _filter.get(), &ref, nearest);
-    if (!ref) return false;
-    NavMeshPath path;
-    if (!FindPath(AgentPosition(index), destination, path)) return false;
-    status = path.status;
-    return _crowd->requestMoveTarget(index, ref, nearest);
+    _query->findNearestPoly(Ptr(goal), Ptr(_halfExtents), _filter.get(), &ref, nearest);
+    return ref && _crowd->requestMoveTarget(index, ref, nearest);
 }
 
 void NavMeshImpl::ResetTarget(int index) {

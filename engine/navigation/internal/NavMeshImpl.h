@@ -42,8 +42,9 @@ public:
     int AddAgent(const Vector3& position, const AgentParams& params);
     void RemoveAgent(int index);
     void UpdateAgent(int index, const AgentParams& params);
-    // Plans towards `destination`; false (status invalid) when it is not near the mesh.
-    bool RequestTarget(int index, const Vector3& destination, NavMeshPathStatus& status);
+    // Plans towards `destination`, stopping `stopShort` before it along the path (the crowd then brakes
+    // to a halt there). False (status invalid) when the destination is not near the mesh.
+    bool RequestTarget(int index, const Vector3& destination, float stopShort, NavMeshPathStatus& status);
     void ResetTarget(int index);
     Vector3 AgentPosition(int index) const;
     Vector3 AgentVelocity(int index) const;

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadEntry{R"({"ignoreCollisions": [["Default"]]})", "/ignoreCollisions/0: expected a pair"},
                       BadEntry{R"({"ignoreCollisions": [["Default", "NoSuchLayer"]]})",
                                "/ignoreCollisions/0: unknown layer 'NoSuchLayer'"},
-                      BadEntry{R"({"ignoreCollisions": [[0, 1], [0, 40]]})",
+                      BadEntry{R"({"ignoreCollisions": [[2, 3], [0, 40]]})",
                                "/ignoreCollisions/1: layer number 40 is outside 0..31"},
                       BadEntry{R"({"ignoreCollisions": [[0, true]]})",
                                "/ignoreCollisions/0: expected a layer name or number"}));
