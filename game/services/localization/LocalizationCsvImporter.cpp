@@ -91,6 +91,7 @@ public:
 private:
     Columns ReadHeader(const CsvReader::Row& header) {
         Columns columns;
+        _header = header.cells;
         std::optional<std::size_t> code;
         std::map<const TextField*, std::size_t> seen;
         for (std::size_t c = 0; c < header.cells.size(); ++c) {
@@ -114,7 +115,6 @@ private:
             if (!seen.count(&field))
                 Fail(header.line, {}, fmt::format("no column for language {} in the header row", field.languageName));
         columns.code = *code;
-        _header = header.cells;
         return columns;
     }
 

@@ -54,9 +54,9 @@ std::string ReplaceEscapedLineBreaks(std::string text) {
 LocalizationService::LocalizationService() { OnLanguageChange.Add(&NothingToDo); }
 
 void LocalizationService::Init(IStorageService& storageService, LocalizationStorage& localizationStorage,
-                               Language defaultLanguage_, const std::vector<Language>& supportedLanguages_) {
-    defaultLanguage = defaultLanguage_;
-    supportedLanguages = supportedLanguages_;
+                               Language fallback, const std::vector<Language>& supported) {
+    defaultLanguage = fallback;
+    supportedLanguages = supported;
     Initialize(storageService, localizationStorage);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/services/localization/LocalizationInstaller.h"
 #include "game/services/localization/LocalizationStorage.h"
+#include "game/services/localization/LocalizeLabel.h"
 
 namespace Velmora {
 
@@ -22,6 +23,9 @@ void RegisterLocalizationTypes(engine::TypeRegistry& r) {
         .Field("defaultLanguage", &LocalizationInstaller::defaultLanguage)
         .Field("supportedLanguages", &LocalizationInstaller::supportedLanguages)
         .Field("localizationStorage", &LocalizationInstaller::localizationStorage);
+    r.Component<LocalizeLabel>("LocalizeLabel")
+        .Field("uppercaseMode", &LocalizeLabel::uppercaseMode)
+        .Field("richTextComponent", &LocalizeLabel::richTextComponent);
 }
 
 } // namespace Velmora

@@ -84,4 +84,22 @@ std::string TextCase::ToUpper(std::string_view text) {
     return out;
 }
 
+std::string TextCase::ToUpperOutsideTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t open = text.find('<', i);
+        std::size_t close = open == std::string_view::npos ? open : text.find('>', open);
+        if (close == std::string_view::npos) {
+            out += ToUpper(text.substr(i));
+            break;
+        }
+        out += ToUpper(text.substr(i, open - i));
+        out += text.substr(open, close - open + 1);
+        i = close + 1;
+    }
+    return out;
+}
+
 } // namespace Velmora

@@ -12,6 +12,9 @@ namespace Velmora {
 class TextCase {
 public:
     static std::string ToUpper(std::string_view text);
+    // As ToUpper, but markup tags ("<color=#ff8800>", "</b>": from a '<' to the next '>') are kept as
+    // they are: rich text tags are lower-case.
+    static std::string ToUpperOutsideTags(std::string_view text);
     // The upper-case code point of `c` (itself when it has none).
     static char32_t ToUpper(char32_t c);
 };
