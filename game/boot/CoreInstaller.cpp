@@ -10,10 +10,10 @@
 #include "game/boot/FixedStepSystems.h"
 #include "game/boot/GameController.h"
 #include "game/boot/VariableStepSystems.h"
+#include "game/ecs/binding/ComponentCacheInstaller.h"
+#include "game/ecs/binding/SceneObjectEntityInstaller.h"
 #include "game/flow/state/GameStateInstaller.h"
 #include "game/flow/timers/TimerInstaller.h"
-#include "game/meta/storage/SaveInstaller.h"
-#include "game/meta/storage/StorageInstaller.h"
 #include "game/meta/storage/SaveInstaller.h"
 #include "game/meta/storage/StorageInstaller.h"
 
@@ -40,7 +40,11 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     // ScrolledList, Save, ComponentCache, GameState, Analytics, Camera, BallService, EnemyService, Storage,
     // Resource, Skin, Ads, SceneObjectEntity, Timer, HapticFeedback.
     SaveInstaller().InstallBindings(container);
+    ComponentCacheInstaller().InstallBindings(container);
+    GameStateInstaller::Install(container);
     StorageInstaller().InstallBindings(container);
+    SceneObjectEntityInstaller().InstallBindings(container);
+    TimerInstaller::Install(container);
 }
 
 } // namespace Velmora

@@ -15,7 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-struct Run {
+struct GameRun {
     int exitCode = -1;
     std::vector<json> events;
 
@@ -55,14 +55,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    Run Play(const json& script, double seconds, const std::string& extra = "--dev") {
+    GameRun Play(const json& script, double seconds, const std::string& extra = "--dev") {
         std::ofstream(dir / "script.json") << script.dump(2);
         auto events = dir / "events.jsonl";
         std::string command = fmt::format("'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} "
                                           ">'{}' 2>&1",
                                           VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(),
                                           events.string(), extra, (dir / "output.txt").string());
-        Run run;
+        GameRun run;
         int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(events);
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, AFreshDataFolderBootsToTheFirstLevelInTheMainMenu) {
-    Run run = Play(json::array(), 1.0, "");
+    GameRun run = Play(json::array(), 1.0, "");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.States(), (std::vector<std::string>{"None", "MainMenu", "MainMenu"}));
     auto states = run.Of("GameState");
@@ -98,7 +98,7 @@ TEST_F(EndToEndTest, StartWinContinueLoseContinue) {
         {"at": 7.0, "action": "click", "target": "ContinueButton"},
         {"at": 9.0, "action": "quit"}
     ])");
-    Run run = Play(script, 20, "--dev --fail-on-error");
+    GameRun run = Play(script, 20, "--dev --fail-on-error");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.States(), (std::vector<std::string>{"None", "MainMenu", "MainMenu", "Preparation", "Gameplay",
                                                       "GameOver", "MainMenu", "Preparation", "Gameplay", "GameOver",
@@ -131,13 +131,13 @@ TEST_F(EndToEndTest, TheLastLevelOfAZoneLeadsToTheNextZoneAndARestartResumesTher
         script.push_back({{"at", t + 2.0}, {"action", "click"}, {"target", "ContinueButton"}});
     }
     script.push_back({{"at", 11.0}, {"action", "quit"}});
-    Run first = Play(script, 20);
+    GameRun first = Play(script, 20);
     ASSERT_NE(first.Last("CurrentZone"), nullptr);
     EXPECT_EQ((*first.Last("CurrentZone"))["number"], 1);
     EXPECT_EQ((*first.Last("CurrentLevel"))["number"], 0);
     EXPECT_EQ((*first.Last("CurrentLevel"))["scene"], "Level04");
 
-    Run again = Play(json::array(), 1.0, "");
+    GameRun again = Play(json::array(), 1.0, "");
     EXPECT_EQ((*again.Last("CurrentZone"))["number"], 1);
     EXPECT_EQ((*again.Last("CurrentLevel"))["scene"], "Level04");
 }
@@ -151,7 +151,7 @@ TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
             store.SetInt("vlm.level", 0);
             store.Flush();
         }
-        Run run = Play(json::array(), 0.5, "");
+        GameRun run = Play(json::array(), 0.5, "");
         ASSERT_NE(run.Last("CurrentLevel"), nullptr);
         return (*run.Last("CurrentLevel"))["scene"].get<std::string>();
     };
@@ -165,7 +165,7 @@ TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
 
 TEST_F(EndToEndTest, WithoutDeveloperModeTheResultTargetsDoNotExist) {
     json script = json::parse(R"([{"at": 0.5, "action": "click", "target": "WinTarget"}])");
-    Run run = Play(script, 1.0, "--fail-on-error");
+    GameRun run = Play(script, 1.0, "--fail-on-error");
     EXPECT_NE(run.exitCode, 0);
     bool reported = false;
     for (auto& e : run.Of("Log"))
