@@ -1,6 +1,7 @@
 #include "game/common/CommonTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/common/assets/SpriteDictionary.h"
 #include "game/common/engine/PlatformEnable.h"
 #include "game/common/engine/RuntimePlatform.h"
 #include "game/common/engine/SpriteAnimation.h"
@@ -13,10 +14,11 @@ namespace Velmora {
 void RegisterCommonTypes(engine::TypeRegistry& registry) {
     // Enumerations and records first: the fields that use them look their names up.
     RegisterRuntimePlatformEnum(registry);
-    registry.Record<WeightedRandomConfig::Weight>("Weight")
+    registry.Record<WeightedRandomConfig::Weight>("WeightedRandomConfig.Weight")
         .Field("name", &WeightedRandomConfig::Weight::name)
         .Field("weight", &WeightedRandomConfig::Weight::weight);
 
+    RegisterSpriteDictionaryTypes(registry);
     registry.Asset<WeightedRandomConfig>("WeightedRandomConfig").Field("weights", &WeightedRandomConfig::weights);
     registry.Component<Timer>("Timer");
     RegisterLoggingTypes(registry);

@@ -16,7 +16,8 @@ namespace {
 TEST(CommonTypes, AuthoredFieldsReadFromData) {
     engine::TypeRegistry types;
     RegisterCommonTypes(types);
-    for (const char* name : {"Timer", "LoggerParameters", "PlatformEnable", "SpriteAnimation", "WeightedRandomConfig"})
+    for (const char* name : {"Timer", "LoggerParameters", "PlatformEnable", "SpriteAnimation", "WeightedRandomConfig",
+                             "SpriteDictionary"})
         EXPECT_TRUE(types.Contains(name)) << name;
 
     engine::LoadContext ctx("CommonTypesTest.json", types, nullptr);
