@@ -70,7 +70,9 @@ Vector2Tween SizeDelta(RectTransform& rect, const Vector2& to, float duration);
 
 // ---- effects ----
 FloatTween BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float to, float duration);
-// Material properties by name. The tween targets the material (a shared asset unless it is a private copy).
+// Material properties by name, on the running engine (Engine::Current()). The tween targets the material
+// (a shared asset unless it is a private copy); the material must be owned by a shared pointer, as assets
+// and copies are.
 FloatTween MaterialFloat(Material& material, const std::string& property, float to, float duration);
 ColorTween MaterialColor(Material& material, const std::string& property, const Color& to, float duration);
 Vector2Tween TextureOffset(Material& material, const std::string& property, const Vector2& to, float duration);

@@ -41,15 +41,17 @@ void Canvas::FitToScreen(const Vector2& screen) {
     auto* rect = GetSceneObject().GetComponent<RectTransform>();
     if (!rect) rect = &GetSceneObject().AddComponent<RectTransform>();
     float scale = EffectiveScale(screen);
-    rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(0.5f);
-    rect->anchoredPosition = Vector2(0);
-    rect->sizeDelta = screen / scale;
     Transform& t = GetTransform();
-    t.SetLocalScale({scale, scale, scale}); // objects above a screen canvas are expected unscaled
-    rect->Apply();
-    // Apply() placed the root by its anchors; a screen canvas sits at the screen's centre instead.
-    t.SetPosition({screen.x / 2, screen.y / 2, 0});
+    // The centre of the screen, in the space of whatever (unscaled, unturned) object holds the canvas.
+    Vector3 centre(screen.x / 2, screen.y / 2, 0);
+    Vector3 local = t.Parent() ? t.Parent()->InverseTransformPoint(centre) : centre;
+    rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(0.5f);
+    rect->sizeDelta = screen / scale;
+    rect->anchoredPosition = {local.x, local.y};
+    t.SetLocalPosition({t.LocalPosition().x, t.LocalPosition().y, local.z});
     t.SetRotation(math::Identity());
+    t.SetLocalScale({scale, scale, scale});
+    rect->Apply();
 }
 
 } // namespace engine

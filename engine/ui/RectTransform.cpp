@@ -26,10 +26,14 @@ UiRect RectTransform::Rect() const { return ComputeRect(ParentSpace(*this)); }
 void RectTransform::ApplyWithin(const UiRect& parent) {
     UiRect own = ComputeRect(parent);
     Vector2 anchorPoint = parent.min + (anchorMin + (anchorMax - anchorMin) * pivot) * parent.size;
-    Vector2 local = anchorPoint + anchoredPosition;
     Transform& t = GetTransform();
     Vector3 p = t.LocalPosition();
+    // Someone moved the transform since (a tween, a drag): that move is a change of the anchored position.
+    if (_placed) anchoredPosition += Vector2(p.x, p.y) - _written;
+    Vector2 local = anchorPoint + anchoredPosition;
     t.SetLocalPosition({local.x, local.y, p.z});
+    _written = local;
+    _placed = true;
     ApplyChildren(own);
 }
 

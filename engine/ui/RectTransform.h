@@ -5,10 +5,11 @@
 //   size  = (anchorMax - anchorMin) * parentSize + sizeDelta
 //   local = parentMin + lerp(anchorMin, anchorMax, pivot) * parentSize + anchoredPosition   (x and y)
 // It lives beside the object's Transform and writes its local x and y; rotation, scale and z stay the
-// Transform's. An element without a rectangle above it is placed as if its parent's rectangle were a point
-// at the origin. The setters place the element (and its subtree) at once; after writing the fields
-// directly call Apply(), or wait for the frame's UI layout pass (LateUpdate). In a screen-space canvas one
-// world unit is one screen pixel.
+// Transform's. Moving the Transform itself (a tween, a world position set by code) moves the anchored
+// position by as much, so both ways of placing an element agree. An element without a rectangle above it
+// is placed as if its parent's rectangle were a point at the origin. The setters place the element (and
+// its subtree) at once; after writing the fields directly call Apply(), or wait for the frame's UI layout
+// pass (LateUpdate). In a screen-space canvas one world unit is one screen pixel.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -60,6 +61,9 @@ private:
     UiRect ComputeRect(const UiRect& parent) const;
     void ApplyWithin(const UiRect& parent);
     void ApplyChildren(const UiRect& own);
+
+    Vector2 _written{0}; // the local x, y it last wrote
+    bool _placed = false;
 };
 
 } // namespace engine
