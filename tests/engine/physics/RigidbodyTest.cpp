@@ -76,6 +76,21 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsForceModeTest,
                                            ForceCase{ForceMode::Impulse, {10 / 2.0f, 0, 0}},
                                            ForceCase{ForceMode::VelocityChange, {10, 0, 0}}));
 
+TEST_F(PhysicsRigidbodyTest, RadiusChangedAtRunTimeReshapesTheBody) {
+    Floor(0);
+    auto& ball = Ball({0, 0.5f, 0}, 0.5f);
+    auto& body = *ball.GetComponent<Rigidbody>();
+    Simulate(20);
+    body.SetVelocity({1, 0, 0});
+    ball.GetComponent<engine::SphereCollider>()->SetRadius(0.2f);
+    EXPECT_NEAR(body.Velocity().x, 1, 1e-5f) << "the body keeps its motion";
+    Simulate(60);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.2f, 0.03f) << "settles on the smaller sphere";
+    ball.GetComponent<engine::SphereCollider>()->SetRadius(0.8f);
+    Simulate(60);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.8f, 0.03f) << "pushed up out of the floor";
+}
+
 TEST_F(PhysicsRigidbodyTest, GravityFlagAndWorldGravity) {
     auto& free = *Ball({0, 5, 0}, 0.5f, "Free").GetComponent<Rigidbody>();
     auto& floating = *Ball({5, 5, 0}, 0.5f, "Floating").GetComponent<Rigidbody>();
