@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/flow/levels/FieldConfig.h"
+#include "game/services/abtest/ConfigAssetTypes.h"
 #include "game/flow/levels/ZoneList.h"
 #include "game/flow/pause/PauseInstaller.h"
 #include "game/flow/pause/PauseBlende.h"
@@ -26,7 +27,7 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
     r.Enum<TimeMode>("TimeMode",
                      {{"Scaled", TimeMode::Scaled}, {"Unscaled", TimeMode::Unscaled}, {"Simulation", TimeMode::Simulation}});
 
-    r.Asset<FieldConfig>("FieldConfig")
+    ConfigAssetTypes::Register<FieldConfig>(r, "FieldConfig")
         .Field("DoublePointsThreshold", &FieldConfig::DoublePointsThreshold)
         .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
         .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
@@ -37,7 +38,7 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
         .Field("sceneName", &LevelConfig::sceneName)
         .Field("fieldConfig", &LevelConfig::fieldConfig);
     r.Record<ZoneConfig>("ZoneConfig").Field("levels", &ZoneConfig::levels);
-    r.Asset<ZoneList>("ZoneList")
+    ConfigAssetTypes::Register<ZoneList>(r, "ZoneList")
         .Field("loopAgainFrom", &ZoneList::loopAgainFrom)
         .Field("loopRandom", &ZoneList::loopRandom)
         .Field("zones", &ZoneList::zones);

@@ -146,13 +146,13 @@ TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
     auto boot = [&](int zone) {
         {
             engine::PreferencesStore store;
-            ASSERT_TRUE(store.Open(dir / "data" / "preferences.db"));
+            EXPECT_TRUE(store.Open(dir / "data" / "preferences.db"));
             store.SetInt("vlm.zone", zone);
             store.SetInt("vlm.level", 0);
             store.Flush();
         }
         GameRun run = Play(json::array(), 0.5, "");
-        ASSERT_NE(run.Last("CurrentLevel"), nullptr);
+        if (!run.Last("CurrentLevel")) return std::string("no level");
         return (*run.Last("CurrentLevel"))["scene"].get<std::string>();
     };
     // Four zones, loopAgainFrom 1: zone 4 is zone 1 again (Level04..Level07), shuffled for pass 1.

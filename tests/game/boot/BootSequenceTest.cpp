@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
@@ -21,6 +24,10 @@ using Velmora::BootStrapper;
 engine::EngineConfig Config(const char* root) {
     engine::EngineConfig c;
     c.dataRoot = root;
+    // A fresh player: an empty data folder of this test's own.
+    c.dataFolder = std::filesystem::temp_directory_path() / ("velmora-boot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(c.dataFolder);
+    std::filesystem::create_directories(c.dataFolder);
     return c;
 }
 
@@ -52,8 +59,9 @@ TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
         auto scenes = engine.Scenes().LoadedScenes();
         std::vector<std::string> names;
         for (auto* s : scenes) names.push_back(s->Name());
-        EXPECT_EQ(names, (std::vector<std::string>{"Boot", "Core", "Interface"}));
-        EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Core");
+        // The boot operation loaded the stored level (the first one, on a fresh store), which is active.
+        EXPECT_EQ(names, (std::vector<std::string>{"Boot", "Core", "Interface", "Level01"}));
+        EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Level01");
         EXPECT_EQ(engine.Find("BootStrapper"), nullptr);
         EXPECT_EQ(counter.calls, 1);
         ASSERT_NE(engine.Find("GameController"), nullptr);

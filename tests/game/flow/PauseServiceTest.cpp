@@ -4,6 +4,8 @@
 #include "game/flow/pause/PauseService.h"
 #include "game/flow/timers/TimerService.h"
 #include "game/flow/timers/TimerSystem.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
