@@ -92,7 +92,7 @@ void LayoutGroup::Arrange() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform& child = *children[i];
         Vector2 size = sizes[i];
-        Vector2 offset;
+        Vector2 offset(0);
         offset[main] = along;
         offset[cross] = (area[cross] - size[cross]) * alignCross;
         along += size[main] + spacing;
