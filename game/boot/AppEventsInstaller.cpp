@@ -8,7 +8,8 @@ namespace Velmora {
 
 void AppEventsInstaller::InstallBindings(engine::di::Container& container) {
     if (!applicationEventManager) throw std::runtime_error("AppEventsInstaller: applicationEventManager is not set");
-    container.Bind<IApplicationEventService>().FromInstance(*applicationEventManager).AsSingle();
+    // An instance binding is already the one object; AsSingle() after it would ask the container to build one.
+    container.Bind<IApplicationEventService>().FromInstance(*applicationEventManager);
 }
 
 } // namespace Velmora

@@ -27,7 +27,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     //                                     14 ResourceSystems
     //                                     15 SkinSystems
     //                                     16 SpawningSystem
-    //                                     17 SaveSystem
+    Add<SaveSystem>(contexts);          // 17 one flush for the step's save request
     Add<InputCleanupSystems>(contexts); // 18 destroys the step's one-shot input entities
 }
 

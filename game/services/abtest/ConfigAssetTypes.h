@@ -6,6 +6,8 @@
 //
 //   ConfigAssetTypes::Register<BallConfig>(registry, "BallConfig").Field("radius", &BallConfig::radius);
 //
+// (or ConfigAssetTypes::Add<BallConfig>() next to an existing registry.Asset<BallConfig>(...)).
+//
 // A configuration asset that takes injection derives from engine::di::Injectable<Self>; it is queued
 // for injection with the container's other objects.
 
@@ -25,9 +27,14 @@ public:
     using Binder = void (*)(engine::di::Container&, const std::shared_ptr<engine::Asset>&);
 
     template <typename T> static engine::TypeBuilder<T> Register(engine::TypeRegistry& registry, std::string name) {
+        Add<T>();
+        return registry.Asset<T>(std::move(name));
+    }
+
+    // For a type registered with the type registry elsewhere: makes it a configuration asset type too.
+    template <typename T> static void Add() {
         static_assert(std::is_base_of_v<engine::Asset, T>, "a configuration asset type is an asset type");
         AddBinder(typeid(T), &BindAs<T>);
-        return registry.Asset<T>(std::move(name));
     }
 
     // Binds `asset` under its exact run-time type and queues it for injection when it takes some.
