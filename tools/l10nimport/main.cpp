@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     std::string text;
     try {
         auto result = Velmora::LocalizationCsvImporter::ImportFile(csv);
-        for (const auto& warning : result.warnings) std::fprintf(stderr, "warning: %s\n", warning.c_str());
+        for (const auto& warning : result.warnings)
+            std::fprintf(stderr, "warning: %s\n", warning.c_str());
         text = Velmora::LocalizationCsvImporter::WriteTable(result.localizations);
         std::fprintf(stderr, "%s: %zu codes\n", csv.string().c_str(), result.localizations.size());
     } catch (const std::exception& e) {

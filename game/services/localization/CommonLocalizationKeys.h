@@ -64,6 +64,7 @@ struct CommonLocalizationKeys {
     static constexpr const char* TUTORIAL_BALL_CAPTURE = "TUTORIAL_BALL_CAPTURE";
     static constexpr const char* TUTORIAL_SWIPE_TO_ATTACK = "TUTORIAL_SWIPE_TO_ATTACK";
 
+    // clang-format off
     // Every code above, for the table check.
     static constexpr const char* All[] = {
         YES, NO, OK, ATTENTION_HEADER, QUIT_QUESTION, QUIT_CONFIRM, CLOSE, BACK,
@@ -74,6 +75,7 @@ struct CommonLocalizationKeys {
         SETTINGS, LANGUAGE, VIBRATION, ON, OFF,
         TUTORIAL_DRAG_TO_MOVE, TUTORIAL_SWIPE_TO_SHOOT, TUTORIAL_BALL_CAPTURE, TUTORIAL_SWIPE_TO_ATTACK,
     };
+    // clang-format on
 };
 
 } // namespace Velmora

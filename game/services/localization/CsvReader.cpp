@@ -15,7 +15,8 @@ public:
 
     std::vector<CsvReader::Row> ReadAll() {
         std::vector<CsvReader::Row> rows;
-        while (_pos < _text.size()) rows.push_back(ReadRow());
+        while (_pos < _text.size())
+            rows.push_back(ReadRow());
         return rows;
     }
 
@@ -38,7 +39,8 @@ private:
         std::string cell;
         while (_pos < _text.size() && !AtLineEnd() && _text[_pos] != ',') {
             if (_text[_pos] == '"')
-                Fail(_line, "a double quote inside an unquoted cell (quote the whole cell and double the quote)");
+                Fail(_line,
+                     "a double quote inside an unquoted cell (quote the whole cell and double the quote)");
             cell += _text[_pos++];
         }
         return cell;
@@ -49,7 +51,8 @@ private:
         std::string cell;
         ++_pos; // opening quote
         for (;;) {
-            if (_pos >= _text.size()) Fail(startLine, "a quoted cell is not closed before the end of the file");
+            if (_pos >= _text.size())
+                Fail(startLine, "a quoted cell is not closed before the end of the file");
             char c = _text[_pos++];
             if (c == '"') {
                 if (Peek() == '"') {
@@ -67,7 +70,8 @@ private:
     }
 
     bool AtLineEnd() const {
-        return _text[_pos] == '\n' || (_text[_pos] == '\r' && _pos + 1 < _text.size() && _text[_pos + 1] == '\n');
+        return _text[_pos] == '\n' ||
+               (_text[_pos] == '\r' && _pos + 1 < _text.size() && _text[_pos + 1] == '\n');
     }
     char Peek() const { return _pos < _text.size() ? _text[_pos] : '\0'; }
 

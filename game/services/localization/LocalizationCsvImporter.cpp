@@ -38,8 +38,10 @@ bool IsUtf8(std::string_view s) {
         const unsigned char c = byte(i);
         std::size_t extra = 0;
         unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (c < 0x80) extra = 0;
-        else if (c >= 0xC2 && c <= 0xDF) extra = 1;
+        if (c < 0x80)
+            extra = 0;
+        else if (c >= 0xC2 && c <= 0xDF)
+            extra = 1;
         else if (c >= 0xE0 && c <= 0xEF) {
             extra = 2;
             if (c == 0xE0) low = 0xA0;  // overlong
@@ -48,7 +50,8 @@ bool IsUtf8(std::string_view s) {
             extra = 3;
             if (c == 0xF0) low = 0x90;
             if (c == 0xF4) high = 0x8F;
-        } else return false;
+        } else
+            return false;
         if (s.size() - i <= extra) return false;
         for (std::size_t k = 1; k <= extra; ++k) {
             const unsigned char b = byte(i + k);
@@ -72,7 +75,8 @@ public:
 
     LocalizationCsvImporter::Result Run() {
         auto rows = CsvReader::Read(_text, _file);
-        if (rows.empty()) throw engine::DataError(_file, "line 1", "the export is empty (expected a header row)");
+        if (rows.empty())
+            throw engine::DataError(_file, "line 1", "the export is empty (expected a header row)");
         Columns columns = ReadHeader(rows.front());
         std::map<std::string, int, std::less<>> firstLine;
         for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -82,7 +86,8 @@ public:
             LocalizationElement element = ReadElement(row, columns);
             auto [it, fresh] = firstLine.emplace(element.code, row.line);
             if (!fresh)
-                Fail(row.line, "code", fmt::format("code \"{}\" is already defined on line {}", element.code, it->second));
+                Fail(row.line, "code",
+                     fmt::format("code \"{}\" is already defined on line {}", element.code, it->second));
             _result.localizations.push_back(std::move(element));
         }
         return std::move(_result);
@@ -103,8 +108,9 @@ private:
                 if (code) Fail(header.line, ColumnLabel(c), "column \"code\" appears twice");
                 code = c;
             } else if ((field = FieldNamed(name)) == nullptr) {
-                Fail(header.line, ColumnLabel(c), fmt::format("unknown column \"{}\" (expected \"code\" or one of {})",
-                                                              name, LanguageNames()));
+                Fail(header.line, ColumnLabel(c),
+                     fmt::format("unknown column \"{}\" (expected \"code\" or one of {})", name,
+                                 LanguageNames()));
             } else if (!seen.emplace(field, c).second) {
                 Fail(header.line, ColumnLabel(c), fmt::format("column \"{}\" appears twice", name));
             }
@@ -113,7 +119,8 @@ private:
         if (!code) Fail(header.line, {}, "no \"code\" column in the header row");
         for (const TextField& field : LocalizationElement::TextFields())
             if (!seen.count(&field))
-                Fail(header.line, {}, fmt::format("no column for language {} in the header row", field.languageName));
+                Fail(header.line, {},
+                     fmt::format("no column for language {} in the header row", field.languageName));
         columns.code = *code;
         return columns;
     }
@@ -121,9 +128,11 @@ private:
     void CheckCellCount(const CsvReader::Row& row, const Columns& columns) const {
         const std::size_t expected = columns.fields.size();
         bool extraBlank = true;
-        for (std::size_t c = expected; c < row.cells.size(); ++c) extraBlank = extraBlank && Trim(row.cells[c]).empty();
+        for (std::size_t c = expected; c < row.cells.size(); ++c)
+            extraBlank = extraBlank && Trim(row.cells[c]).empty();
         if (row.cells.size() < expected || !extraBlank)
-            Fail(row.line, {}, fmt::format("{} cells, but the header row has {} columns", row.cells.size(), expected));
+            Fail(row.line, {},
+                 fmt::format("{} cells, but the header row has {} columns", row.cells.size(), expected));
     }
 
     LocalizationElement ReadElement(const CsvReader::Row& row, const Columns& columns) {
@@ -131,7 +140,8 @@ private:
         element.code = ReadCode(row, columns.code);
         for (std::size_t c = 0; c < columns.fields.size(); ++c) {
             const std::string& cell = row.cells[c];
-            if (!IsUtf8(cell)) Fail(row.line, ColumnLabel(c), "the text is not UTF-8 (export the sheet as UTF-8 CSV)");
+            if (!IsUtf8(cell))
+                Fail(row.line, ColumnLabel(c), "the text is not UTF-8 (export the sheet as UTF-8 CSV)");
             const TextField* field = columns.fields[c];
             if (!field) {
                 if (c != columns.code && !Trim(cell).empty())
@@ -139,7 +149,8 @@ private:
                 continue;
             }
             if (cell.empty())
-                Warn(row.line, ColumnLabel(c), fmt::format("\"{}\" has no {} text", element.code, field->languageName));
+                Warn(row.line, ColumnLabel(c),
+                     fmt::format("\"{}\" has no {} text", element.code, field->languageName));
             element.*(field->member) = cell;
         }
         return element;
@@ -152,10 +163,12 @@ private:
         if (code.size() != cell.size())
             Warn(row.line, "code", fmt::format("blanks around code \"{}\" were removed", code));
         if (code.find('+') != std::string::npos)
-            Fail(row.line, "code", fmt::format("code \"{}\" contains '+', which labels use to join codes", code));
+            Fail(row.line, "code",
+                 fmt::format("code \"{}\" contains '+', which labels use to join codes", code));
         if (code.find('"') != std::string::npos)
             Fail(row.line, "code",
-                 fmt::format("code \"{}\" contains a double quote, which labels use to mark literal text", code));
+                 fmt::format("code \"{}\" contains a double quote, which labels use to mark literal text",
+                             code));
         return code;
     }
 
@@ -184,7 +197,8 @@ private:
     }
 
     static std::string Where(int line, const std::string& column) {
-        return column.empty() ? fmt::format("line {}", line) : fmt::format("line {}, column {}", line, column);
+        return column.empty() ? fmt::format("line {}", line)
+                              : fmt::format("line {}, column {}", line, column);
     }
     [[noreturn]] void Fail(int line, const std::string& column, const std::string& problem) const {
         throw engine::DataError(_file, Where(line, column), problem);
@@ -201,7 +215,8 @@ private:
 
 } // namespace
 
-LocalizationCsvImporter::Result LocalizationCsvImporter::Import(std::string_view csvText, const std::string& fileName) {
+LocalizationCsvImporter::Result LocalizationCsvImporter::Import(std::string_view csvText,
+                                                                const std::string& fileName) {
     return ImportRun(csvText, fileName).Run();
 }
 
@@ -218,7 +233,8 @@ std::string LocalizationCsvImporter::WriteTable(const std::vector<LocalizationEl
     for (const LocalizationElement& element : localizations) {
         nlohmann::ordered_json record;
         record["code"] = element.code;
-        for (const TextField& field : LocalizationElement::TextFields()) record[field.fieldName] = element.*(field.member);
+        for (const TextField& field : LocalizationElement::TextFields())
+            record[field.fieldName] = element.*(field.member);
         records.push_back(std::move(record));
     }
     nlohmann::ordered_json table;

@@ -5,7 +5,9 @@
 
 namespace Velmora {
 
-void LocalizationInstaller::OnLoaded() { Validate(); }
+void LocalizationInstaller::OnLoaded() {
+    Validate();
+}
 
 // Idempotent: once mended, nothing is reported again.
 void LocalizationInstaller::Validate() {

@@ -41,7 +41,9 @@ Language MapChinese(const std::vector<std::string>& subtags) {
     return Language::ZHS;
 }
 
-bool IsLanguage(int value) { return value >= 0 && value <= static_cast<int>(Language::None); }
+bool IsLanguage(int value) {
+    return value >= 0 && value <= static_cast<int>(Language::None);
+}
 
 std::string ReplaceEscapedLineBreaks(std::string text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -51,7 +53,9 @@ std::string ReplaceEscapedLineBreaks(std::string text) {
 
 } // namespace
 
-LocalizationService::LocalizationService() { OnLanguageChange.Add(&NothingToDo); }
+LocalizationService::LocalizationService() {
+    OnLanguageChange.Add(&NothingToDo);
+}
 
 void LocalizationService::Init(IStorageService& storageService, LocalizationStorage& localizationStorage,
                                Language fallback, const std::vector<Language>& supported) {
@@ -60,7 +64,8 @@ void LocalizationService::Init(IStorageService& storageService, LocalizationStor
     Initialize(storageService, localizationStorage);
 }
 
-void LocalizationService::Initialize(IStorageService& storageService, LocalizationStorage& localizationStorage) {
+void LocalizationService::Initialize(IStorageService& storageService,
+                                     LocalizationStorage& localizationStorage) {
     _storageService = &storageService;
     _localizationStorage = &localizationStorage;
     _storageService->SetDontSync(saveKey);
@@ -74,12 +79,13 @@ Language LocalizationService::MapSystemLanguage(std::string_view deviceLanguage)
     if (primary == "zh" || primary == "chinese" || primary == "chinesesimplified") return MapChinese(subtags);
     if (primary == "chinesetraditional") return Language::ZHT;
     static const std::pair<const char*, Language> codes[] = {
-        {"en", Language::en_US}, {"english", Language::en_US},   {"fr", Language::FR}, {"french", Language::FR},
-        {"de", Language::DE},    {"german", Language::DE},       {"it", Language::IT}, {"italian", Language::IT},
-        {"ja", Language::JA},    {"japanese", Language::JA},     {"ko", Language::KO}, {"korean", Language::KO},
-        {"pl", Language::PL},    {"polish", Language::PL},       {"pt", Language::PTBR},
-        {"portuguese", Language::PTBR}, {"ru", Language::RU},    {"russian", Language::RU},
-        {"es", Language::ES},    {"spanish", Language::ES},
+        {"en", Language::en_US},        {"english", Language::en_US}, {"fr", Language::FR},
+        {"french", Language::FR},       {"de", Language::DE},         {"german", Language::DE},
+        {"it", Language::IT},           {"italian", Language::IT},    {"ja", Language::JA},
+        {"japanese", Language::JA},     {"ko", Language::KO},         {"korean", Language::KO},
+        {"pl", Language::PL},           {"polish", Language::PL},     {"pt", Language::PTBR},
+        {"portuguese", Language::PTBR}, {"ru", Language::RU},         {"russian", Language::RU},
+        {"es", Language::ES},           {"spanish", Language::ES},
     };
     for (const auto& [code, language] : codes)
         if (primary == code) return language;
@@ -97,8 +103,8 @@ Language LocalizationService::ManualLanguage() const {
     const int stored = _storageService->GetInt(saveKey, static_cast<int>(defaultLanguage));
     if (!IsLanguage(stored) && _reportedStoredValue != stored) {
         _reportedStoredValue = stored;
-        engine::Log::Error("Stored language: key \"{}\" holds {}, which is not a language; {} is used", saveKey, stored,
-                           GetLanguageText(defaultLanguage));
+        engine::Log::Error("Stored language: key \"{}\" holds {}, which is not a language; {} is used",
+                           saveKey, stored, GetLanguageText(defaultLanguage));
     }
     return SupportedLanguage(static_cast<Language>(stored));
 }
@@ -122,19 +128,32 @@ void LocalizationService::SetCurrentLanguage(Language language) {
 
 std::string LocalizationService::GetLanguageText(Language language) {
     switch (language) {
-    case Language::en_US: return "ENGLISH";
-    case Language::PL: return "POLSKI";
-    case Language::DE: return "DEUTSCH";
-    case Language::FR: return "FRANÇAIS";
-    case Language::ES: return "ESPAŃOL";
-    case Language::PTBR: return "PORTUGUÊS";
-    case Language::ZHT: return "中國傳統的";
-    case Language::KO: return "한국어";
-    case Language::RU: return "Русский";
-    case Language::JA: return "日本語";
-    case Language::IT: return "ITALIANO";
-    case Language::ZHS: return "中文简体";
-    case Language::None: break;
+    case Language::en_US:
+        return "ENGLISH";
+    case Language::PL:
+        return "POLSKI";
+    case Language::DE:
+        return "DEUTSCH";
+    case Language::FR:
+        return "FRANÇAIS";
+    case Language::ES:
+        return "ESPAŃOL";
+    case Language::PTBR:
+        return "PORTUGUÊS";
+    case Language::ZHT:
+        return "中國傳統的";
+    case Language::KO:
+        return "한국어";
+    case Language::RU:
+        return "Русский";
+    case Language::JA:
+        return "日本語";
+    case Language::IT:
+        return "ITALIANO";
+    case Language::ZHS:
+        return "中文简体";
+    case Language::None:
+        break;
     }
     return "NONE";
 }
@@ -149,8 +168,9 @@ void LocalizationService::RecalculateLocalizationDictionary() {
         if (element.code.empty()) continue;
         if (!_localizations->emplace(element.code, element).second) {
             const std::string& file = _localizationStorage->SourceFile();
-            engine::Log::Warning("{}: /localizations/{}/code: code \"{}\" appears again; the first record is used",
-                                 file.empty() ? "translation table" : file, i, element.code);
+            engine::Log::Warning(
+                "{}: /localizations/{}/code: code \"{}\" appears again; the first record is used",
+                file.empty() ? "translation table" : file, i, element.code);
             continue;
         }
         _codes.push_back(element.code);
@@ -163,7 +183,8 @@ const LocalizationElement* LocalizationService::Find(std::string_view code) {
     return it == _localizations->end() ? nullptr : &it->second;
 }
 
-std::string LocalizationService::GetLocalizedText(std::string_view code, Language language, std::string_view defaultText) {
+std::string LocalizationService::GetLocalizedText(std::string_view code, Language language,
+                                                  std::string_view defaultText) {
     const LocalizationElement* element = Find(code);
     if (!element) return std::string(defaultText);
     return ReplaceEscapedLineBreaks(element->Localize(language));
@@ -189,8 +210,9 @@ std::string LocalizationService::FormatLocalized(std::string_view code, fmt::for
     try {
         return fmt::vformat(text, arguments);
     } catch (const fmt::format_error& e) {
-        engine::Log::Error("Translation table: the {} text of code \"{}\" does not fit its arguments ({}): \"{}\"",
-                           LocalizationElement::LanguageName(CurrentLanguage()), code, e.what(), text);
+        engine::Log::Error(
+            "Translation table: the {} text of code \"{}\" does not fit its arguments ({}): \"{}\"",
+            LocalizationElement::LanguageName(CurrentLanguage()), code, e.what(), text);
         return text;
     }
 }

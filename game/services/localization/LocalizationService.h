@@ -47,8 +47,8 @@ public:
     LocalizationService();
 
     // Injection: keeps the languages, then Initialize.
-    void Init(IStorageService& storageService, LocalizationStorage& localizationStorage, Language defaultLanguage,
-              const std::vector<Language>& supportedLanguages);
+    void Init(IStorageService& storageService, LocalizationStorage& localizationStorage,
+              Language defaultLanguage, const std::vector<Language>& supportedLanguages);
     // Keeps both (they must outlive the service), marks the key device-only, stores the mapped device
     // language when nothing is stored yet, and builds the code map.
     void Initialize(IStorageService& storageService, LocalizationStorage& localizationStorage);
@@ -80,7 +80,8 @@ public:
     // The text of GetLocalizedText(code) as a format string ("{0}", "{1}" ...; fmt syntax) applied to
     // the arguments. A text that does not fit the arguments is logged (code, language, problem) and
     // shown unformatted.
-    template <typename... Args> std::string GetLocalizedTextFormatted(std::string_view code, const Args&... arguments) {
+    template <typename... Args>
+    std::string GetLocalizedTextFormatted(std::string_view code, const Args&... arguments) {
         return FormatLocalized(code, fmt::make_format_args(arguments...));
     }
 

@@ -15,10 +15,13 @@ void RegisterLocalizationTypes(engine::TypeRegistry& r) {
     }
     r.Enum<Language>("Language", std::move(languages));
 
-    auto element = r.Record<LocalizationElement>("LocalizationElement").Field("code", &LocalizationElement::code);
-    for (const auto& field : LocalizationElement::TextFields()) element.Field(field.fieldName, field.member);
+    auto element =
+        r.Record<LocalizationElement>("LocalizationElement").Field("code", &LocalizationElement::code);
+    for (const auto& field : LocalizationElement::TextFields())
+        element.Field(field.fieldName, field.member);
 
-    r.Asset<LocalizationStorage>("LocalizationStorage").Field("localizations", &LocalizationStorage::localizations);
+    r.Asset<LocalizationStorage>("LocalizationStorage")
+        .Field("localizations", &LocalizationStorage::localizations);
     r.Asset<LocalizationInstaller>("LocalizationInstaller")
         .Field("defaultLanguage", &LocalizationInstaller::defaultLanguage)
         .Field("supportedLanguages", &LocalizationInstaller::supportedLanguages)

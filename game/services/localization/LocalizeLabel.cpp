@@ -15,14 +15,18 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string_view StripQuotes(std::string_view s) {
-    while (!s.empty() && s.front() == '"') s.remove_prefix(1);
-    while (!s.empty() && s.back() == '"') s.remove_suffix(1);
+    while (!s.empty() && s.front() == '"')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == '"')
+        s.remove_suffix(1);
     return s;
 }
 
 } // namespace
 
-void LocalizeLabel::Init(LocalizationService& localization) { _localization = &localization; }
+void LocalizeLabel::Init(LocalizationService& localization) {
+    _localization = &localization;
+}
 
 void LocalizeLabel::Start() {
     ChangeText();
@@ -32,9 +36,13 @@ void LocalizeLabel::Start() {
     }
 }
 
-void LocalizeLabel::OnDestroy() { Unsubscribe(); }
+void LocalizeLabel::OnDestroy() {
+    Unsubscribe();
+}
 
-void LocalizeLabel::OnGameRestart() { Unsubscribe(); }
+void LocalizeLabel::OnGameRestart() {
+    Unsubscribe();
+}
 
 void LocalizeLabel::Unsubscribe() {
     if (!_subscribed) return;
@@ -53,14 +61,16 @@ void LocalizeLabel::ChangeText() {
     if (!text || !_localization) {
         if (!_reportedMissingParts)
             engine::Log::Error("LocalizeLabel on '{}': {}", GetSceneObject().Name(),
-                               text ? "no localization service was injected" : "no Text component on the object");
+                               text ? "no localization service was injected"
+                                    : "no Text component on the object");
         _reportedMissingParts = true;
         return;
     }
     if (_localizeCode.empty()) _localizeCode = text->text;
     std::string localized = LocalizedText(_localizeCode);
     if (localized.empty()) return;
-    if (uppercaseMode) localized = text->richText ? TextCase::ToUpperOutsideTags(localized) : TextCase::ToUpper(localized);
+    if (uppercaseMode)
+        localized = text->richText ? TextCase::ToUpperOutsideTags(localized) : TextCase::ToUpper(localized);
     text->SetText(std::move(localized));
 }
 
@@ -69,9 +79,12 @@ std::string LocalizeLabel::LocalizedText(std::string_view code) const {
     std::string joined;
     for (std::size_t start = 0;;) {
         const std::size_t plus = code.find('+', start);
-        const std::string_view part = Trim(code.substr(start, plus == std::string_view::npos ? plus : plus - start));
-        if (part.find('"') != std::string_view::npos) joined += StripQuotes(part);
-        else joined += _localization->GetLocalizedText(part);
+        const std::string_view part =
+            Trim(code.substr(start, plus == std::string_view::npos ? plus : plus - start));
+        if (part.find('"') != std::string_view::npos)
+            joined += StripQuotes(part);
+        else
+            joined += _localization->GetLocalizedText(part);
         if (plus == std::string_view::npos) return joined;
         start = plus + 1;
     }

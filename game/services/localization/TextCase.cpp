@@ -7,7 +7,11 @@ namespace {
 std::size_t Decode(std::string_view s, std::size_t i, char32_t& out) {
     auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
     const unsigned char c = b(0);
-    std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    std::size_t length = c < 0x80             ? 1
+                         : (c & 0xE0) == 0xC0 ? 2
+                         : (c & 0xF0) == 0xE0 ? 3
+                         : (c & 0xF8) == 0xF0 ? 4
+                                              : 0;
     if (length == 0 || s.size() - i < length) return 0;
     out = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
     for (std::size_t k = 1; k < length; ++k) {
@@ -40,9 +44,9 @@ void Encode(char32_t c, std::string& out) {
 char32_t TextCase::ToUpper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
     if (c < 0xB5) return c;
-    if (c == 0xB5) return 0x39C;                                  // micro sign → Greek Mu
+    if (c == 0xB5) return 0x39C;                                // micro sign → Greek Mu
     if ((c >= 0xE0 && c <= 0xFE) && c != 0xF7) return c - 0x20; // à..þ except ÷
-    if (c == 0xFF) return 0x178;                                  // ÿ
+    if (c == 0xFF) return 0x178;                                // ÿ
     // Latin Extended-A: upper/lower pairs on even/odd code points, with the runs that start odd.
     if (c >= 0x100 && c <= 0x137) return (c % 2 == 1) ? c - 1 : c;
     if (c >= 0x139 && c <= 0x148) return (c % 2 == 0) ? c - 1 : c;

@@ -44,7 +44,8 @@ TEST(LocalizationCsvImporterTest, TheCommittedTableIsTheImportOfTheCommittedExpo
 TEST(LocalizationCsvImporterTest, EveryCodeOfTheScreensHasATextInAllTwelveLanguages) {
     auto result = LocalizationCsvImporter::ImportFile(ExportFile);
     std::map<std::string, const LocalizationElement*> byCode;
-    for (const auto& element : result.localizations) byCode[element.code] = &element;
+    for (const auto& element : result.localizations)
+        byCode[element.code] = &element;
     for (const char* code : CommonLocalizationKeys::All) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(byCode.count(code));
@@ -66,8 +67,9 @@ TEST(LocalizationCsvImporterTest, TheGameLoadsTheTableAndTheInstallerAsTheImport
     EXPECT_EQ(installer->localizationStorage->localizations,
               LocalizationCsvImporter::ImportFile(ExportFile).localizations);
     EXPECT_EQ(installer->defaultLanguage, Language::en_US);
-    EXPECT_EQ(std::set<Language>(installer->supportedLanguages.begin(), installer->supportedLanguages.end()).size(),
-              12u);
+    EXPECT_EQ(
+        std::set<Language>(installer->supportedLanguages.begin(), installer->supportedLanguages.end()).size(),
+        12u);
 }
 
 TEST(LocalizationCsvImporterTest, ReadsWhatSpreadsheetsExport) {
@@ -87,11 +89,13 @@ TEST(LocalizationCsvImporterTest, ReadsWhatSpreadsheetsExport) {
     EXPECT_EQ(first.textIT, "i");
     EXPECT_EQ(first.textZHT, "t");
     EXPECT_EQ(result.localizations[1].textEN_US, "say \"hi\"\nnow");
-    EXPECT_EQ(result.localizations[2].textEN_US, "two\\nlines") << "kept for the look-up to turn into a break";
+    EXPECT_EQ(result.localizations[2].textEN_US, "two\\nlines")
+        << "kept for the look-up to turn into a break";
 }
 
 TEST(LocalizationCsvImporterTest, WarnsAboutEmptyTextsAndBlanksAroundCodes) {
-    auto result = LocalizationCsvImporter::Import(Header + " YES ,Yes,是,TAK,JA,OUI,SÍ,SIM,,ДА,はい,SÌ,是\n", "export.csv");
+    auto result = LocalizationCsvImporter::Import(Header + " YES ,Yes,是,TAK,JA,OUI,SÍ,SIM,,ДА,はい,SÌ,是\n",
+                                                  "export.csv");
     ASSERT_EQ(result.localizations.size(), 1u);
     EXPECT_EQ(result.localizations[0].code, "YES");
     EXPECT_EQ(result.warnings, (std::vector<std::string>{
@@ -106,12 +110,15 @@ TEST(LocalizationCsvImporterTest, RejectsBadExportsNamingTheLineColumnAndProblem
         {"en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS\n", "export.csv: line 1: no \"code\" column"},
         {allButKorean, "export.csv: line 1: no column for language KO"},
         {"code,en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS,NL\n", "line 1, column NL: unknown column \"NL\""},
-        {"code,en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS,pl\n", "line 1, column pl: column \"pl\" appears twice"},
+        {"code,en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS,pl\n",
+         "line 1, column pl: column \"pl\" appears twice"},
         {Header + "YES,Yes,是\n", "line 2: 3 cells, but the header row has 13 columns"},
-        {Header + "YES,a,b,c,d,e,f,g,h,i,j,k,l,extra\n", "line 2: 14 cells, but the header row has 13 columns"},
+        {Header + "YES,a,b,c,d,e,f,g,h,i,j,k,l,extra\n",
+         "line 2: 14 cells, but the header row has 13 columns"},
         {Header + Row(""), "line 2, column code: the row has texts but no code"},
         {Header + Row("A+B"), "line 2, column code: code \"A+B\" contains '+'"},
-        {Header + Row("\"say \"\"hi\"\"\""), "line 2, column code: code \"say \"hi\"\" contains a double quote"},
+        {Header + Row("\"say \"\"hi\"\"\""),
+         "line 2, column code: code \"say \"hi\"\" contains a double quote"},
         {Header + Row("YES") + Row("YES"), "line 3, column code: code \"YES\" is already defined on line 2"},
         {Header + Row("YES", "\"two\nlines\"") + Row("A+B"), "line 4, column code"},
         {Header + "YES,\"open,b\n", "line 2: a quoted cell is not closed before the end of the file"},

@@ -56,12 +56,29 @@ protected:
 
 TEST(LocalizationServiceMapping, DeviceLanguageCodesMapToTableLanguages) {
     const std::pair<const char*, L> cases[] = {
-        {"en", L::en_US},        {"en-GB", L::en_US},       {"pt-BR", L::PTBR},      {"pt_PT", L::PTBR},
-        {"de_DE.UTF-8", L::DE},  {"FR", L::FR},             {"es-MX", L::ES},        {"it", L::IT},
-        {"pl-PL", L::PL},        {"ru", L::RU},             {"ja-JP", L::JA},        {"ko_KR", L::KO},
-        {"zh", L::ZHS},          {"zh-CN", L::ZHS},         {"zh-Hans-HK", L::ZHS},  {"zh-TW", L::ZHT},
-        {"zh-Hant", L::ZHT},     {"zh_HK", L::ZHT},         {"ChineseTraditional", L::ZHT},
-        {"Portuguese", L::PTBR}, {"nl-NL", L::None},        {"nl", L::None},         {"", L::None},
+        {"en", L::en_US},
+        {"en-GB", L::en_US},
+        {"pt-BR", L::PTBR},
+        {"pt_PT", L::PTBR},
+        {"de_DE.UTF-8", L::DE},
+        {"FR", L::FR},
+        {"es-MX", L::ES},
+        {"it", L::IT},
+        {"pl-PL", L::PL},
+        {"ru", L::RU},
+        {"ja-JP", L::JA},
+        {"ko_KR", L::KO},
+        {"zh", L::ZHS},
+        {"zh-CN", L::ZHS},
+        {"zh-Hans-HK", L::ZHS},
+        {"zh-TW", L::ZHT},
+        {"zh-Hant", L::ZHT},
+        {"zh_HK", L::ZHT},
+        {"ChineseTraditional", L::ZHT},
+        {"Portuguese", L::PTBR},
+        {"nl-NL", L::None},
+        {"nl", L::None},
+        {"", L::None},
         {"sv_SE@euro", L::None},
     };
     for (const auto& [device, expected] : cases)
@@ -70,11 +87,12 @@ TEST(LocalizationServiceMapping, DeviceLanguageCodesMapToTableLanguages) {
 
 TEST(LocalizationServiceMapping, DisplayNamesAreTheLanguageTable) {
     const std::pair<int, const char*> cases[] = {
-        {0, "ENGLISH"},    {1, "POLSKI"}, {2, "DEUTSCH"}, {3, "FRANÇAIS"},  {4, "ESPAŃOL"},
-        {5, "PORTUGUÊS"},  {6, "中國傳統的"}, {7, "한국어"},    {8, "Русский"},   {9, "日本語"},
-        {10, "ITALIANO"},  {11, "中文简体"}, {12, "NONE"},    {13, "NONE"},     {-1, "NONE"},
+        {0, "ENGLISH"},   {1, "POLSKI"},     {2, "DEUTSCH"}, {3, "FRANÇAIS"}, {4, "ESPAŃOL"},
+        {5, "PORTUGUÊS"}, {6, "中國傳統的"}, {7, "한국어"},  {8, "Русский"},  {9, "日本語"},
+        {10, "ITALIANO"}, {11, "中文简体"},  {12, "NONE"},   {13, "NONE"},    {-1, "NONE"},
     };
-    for (const auto& [value, name] : cases) EXPECT_EQ(LocalizationService::GetLanguageText(L(value)), name) << value;
+    for (const auto& [value, name] : cases)
+        EXPECT_EQ(LocalizationService::GetLanguageText(L(value)), name) << value;
 }
 
 TEST_F(LocalizationServiceTest, FirstStartOnABrazilianDeviceStoresPortugueseAndUsesItsTexts) {
@@ -180,11 +198,13 @@ TEST_F(LocalizationServiceTest, LookUps) {
 
 TEST_F(LocalizationServiceTest, TheFirstRecordOfACodeWinsAndTheRepeatIsReported) {
     Boot("en");
-    _table.localizations.insert(_table.localizations.begin() + 3, Record("YES", "Yes again", "Sim de novo", "Ja wieder"));
+    _table.localizations.insert(_table.localizations.begin() + 3,
+                                Record("YES", "Yes again", "Sim de novo", "Ja wieder"));
     engine::ScopedLogCapture log;
     auto& service = Start(L::en_US, {L::en_US, L::PTBR, L::DE});
     EXPECT_EQ(service.GetLocalizedText("YES"), "Yes");
-    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Warning, "/localizations/3/code: code \"YES\" appears again"));
+    EXPECT_TRUE(
+        log.Sink().Contains(engine::LogLevel::Warning, "/localizations/3/code: code \"YES\" appears again"));
     EXPECT_EQ(service.Tags(),
               (std::vector<std::string>{"score_header", "YES", "two_lines", "level_number", "bad_format"}));
 }

@@ -74,7 +74,8 @@ TEST_F(LocalizeLabelTest, TheAuthoredTextIsTheCodeAndPartsAreJoined) {
         {"missing", "[no code]missing"},
     };
     std::vector<Label> labels;
-    for (const auto& [code, shown] : cases) labels.push_back(Make(code));
+    for (const auto& [code, shown] : cases)
+        labels.push_back(Make(code));
     _host.Step();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i].text.text, cases[i].second) << cases[i].first;
@@ -144,7 +145,8 @@ TEST_F(LocalizeLabelTest, ALabelWithoutATextOrServiceIsReportedOnce) {
     _host.Step();
     label.ChangeText();
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "LocalizeLabel on 'Bare': no Text component"));
-    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "LocalizeLabel on 'Lonely': no localization service"));
+    EXPECT_TRUE(
+        log.Sink().Contains(engine::LogLevel::Error, "LocalizeLabel on 'Lonely': no localization service"));
     EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 2u);
     EXPECT_EQ(lonely.GetComponent<engine::Text>()->text, "score_header");
 }

@@ -8,8 +8,8 @@ namespace {
 TEST(TextCaseTest, UpperCasesEveryCasedScriptOfTheTable) {
     const std::pair<const char*, const char*> cases[] = {
         {"score: 10", "SCORE: 10"},
-        {"zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},          // Polish
-        {"schließen, zurück", "SCHLIEßEN, ZURÜCK"},          // ß has no single upper-case letter
+        {"zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"}, // Polish
+        {"schließen, zurück", "SCHLIEßEN, ZURÜCK"}, // ß has no single upper-case letter
         {"paramètres, français", "PARAMÈTRES, FRANÇAIS"},
         {"¡atención! configurações", "¡ATENCIÓN! CONFIGURAÇÕES"},
         {"più sì", "PIÙ SÌ"},
@@ -19,7 +19,8 @@ TEST(TextCaseTest, UpperCasesEveryCasedScriptOfTheTable) {
         {"ÿ", "Ÿ"},
         {"first\nsecond", "FIRST\nSECOND"},
     };
-    for (const auto& [text, upper] : cases) EXPECT_EQ(TextCase::ToUpper(text), upper) << text;
+    for (const auto& [text, upper] : cases)
+        EXPECT_EQ(TextCase::ToUpper(text), upper) << text;
 }
 
 TEST(TextCaseTest, RichTextKeepsItsMarkupTags) {
@@ -29,8 +30,14 @@ TEST(TextCaseTest, RichTextKeepsItsMarkupTags) {
 }
 
 TEST(TextCaseTest, KeepsMalformedBytesAsTheyAre) {
-    EXPECT_EQ(TextCase::ToUpper("a\xFF" "b\xC3"), "A\xFF" "B\xC3");
-    EXPECT_EQ(TextCase::ToUpper("\xE2\x82" "x"), "\xE2\x82" "X");
+    EXPECT_EQ(TextCase::ToUpper("a\xFF"
+                                "b\xC3"),
+              "A\xFF"
+              "B\xC3");
+    EXPECT_EQ(TextCase::ToUpper("\xE2\x82"
+                                "x"),
+              "\xE2\x82"
+              "X");
 }
 
 } // namespace
