@@ -16,6 +16,17 @@
 #include "game/boot/BootStrapper.h"
 #include "game/boot/GameApplication.h"
 #include "game/boot/GameController.h"
+#include "game/flow/levels/LevelInstaller.h"
+#include "game/flow/levels/LevelSystems.h"
+#include "game/flow/levels/ZoneList.h"
+#include "game/flow/state/GameStateInstaller.h"
+#include "game/flow/state/GameStateSystem.h"
+#include "game/flow/timers/TimerInstaller.h"
+#include "game/flow/timers/TimerSystem.h"
+#include "game/meta/storage/SaveInstaller.h"
+#include "game/meta/storage/SaveSystem.h"
+#include "game/meta/storage/StorageInstaller.h"
+#include "engine/data/AssetDatabase.h"
 
 namespace {
 
@@ -133,21 +144,53 @@ TEST(GameControllerTest, TreesHaveTheirMembersInTableOrder) {
     engine::HeadlessHost host(Config(VELMORA_DATA_DIR));
     Velmora::VariableStepSystems variable(contexts);
     Velmora::FixedStepSystems fixed(contexts);
-    auto& v = variable.Members();
-    ASSERT_EQ(v.size(), 3u);
-    EXPECT_NE(dynamic_cast<Velmora::GameEventSystems*>(v[0].get()), nullptr);
-    EXPECT_NE(dynamic_cast<Velmora::MetaEventSystems*>(v[1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<Velmora::MetaCleanupSystems*>(v[2].get()), nullptr);
-    ASSERT_EQ(fixed.Members().size(), 1u);
-    EXPECT_NE(dynamic_cast<Velmora::InputCleanupSystems*>(fixed.Members()[0].get()), nullptr);
+    // The members present, in the order of the tables.
+    auto names = [](const ecs::Systems& tree) {
+        std::vector<std::string> out;
+        for (auto& m : tree.Members()) {
+            ecs::ISystem* s = m.get();
+            if (dynamic_cast<Velmora::GameEventSystems*>(s)) out.push_back("GameEventSystems");
+            else if (dynamic_cast<Velmora::MetaEventSystems*>(s)) out.push_back("MetaEventSystems");
+            else if (dynamic_cast<Velmora::MetaCleanupSystems*>(s)) out.push_back("MetaCleanupSystems");
+            else if (dynamic_cast<Velmora::GameStateSystem*>(s)) out.push_back("GameStateSystem");
+            else if (dynamic_cast<Velmora::LevelSystems*>(s)) out.push_back("LevelSystems");
+            else if (dynamic_cast<Velmora::TimerSystem*>(s)) out.push_back("TimerSystem");
+            else if (dynamic_cast<Velmora::SaveSystem*>(s)) out.push_back("SaveSystem");
+            else if (dynamic_cast<Velmora::InputCleanupSystems*>(s)) out.push_back("InputCleanupSystems");
+            else out.push_back("other");
+        }
+        return out;
+    };
+    auto v = names(variable);
+    auto f = names(fixed);
+    auto before = [](const std::vector<std::string>& list, const char* a, const char* b) {
+        auto ia = std::find(list.begin(), list.end(), a), ib = std::find(list.begin(), list.end(), b);
+        return ia != list.end() && ib != list.end() && ia < ib;
+    };
+    EXPECT_TRUE(before(v, "GameEventSystems", "MetaEventSystems"));
+    EXPECT_TRUE(before(v, "MetaEventSystems", "MetaCleanupSystems"));
+    EXPECT_EQ(f.front(), "GameStateSystem");
+    EXPECT_TRUE(before(f, "GameStateSystem", "LevelSystems"));
+    EXPECT_TRUE(before(f, "LevelSystems", "TimerSystem"));
+    EXPECT_TRUE(before(f, "TimerSystem", "SaveSystem"));
+    EXPECT_EQ(f.back(), "InputCleanupSystems");
 }
 
 TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     auto& contexts = Velmora::Contexts::sharedInstance();
     engine::HeadlessHost host(Config(VELMORA_DATA_DIR), 0.05);
     auto& engine = host.GetEngine();
+    Velmora::RegisterGameTypesOnce();
+    // What the trees' systems are injected with.
     engine::di::Container container;
+    container.Bind<Velmora::Contexts>().FromInstance(contexts);
     container.Bind<Velmora::FrameTimer>().AsSingle();
+    container.Bind<Velmora::ZoneList>().FromInstance(engine.Assets().Load<Velmora::ZoneList>("ZoneList"));
+    Velmora::StorageInstaller().InstallBindings(container);
+    Velmora::LevelInstaller::Install(container);
+    Velmora::GameStateInstaller::Install(container);
+    Velmora::SaveInstaller().InstallBindings(container);
+    Velmora::TimerInstaller::Install(container);
     auto& timer = container.Resolve<Velmora::FrameTimer>();
     Velmora::VariableStepSystems variable(contexts);
     Velmora::FixedStepSystems fixed(contexts);
@@ -155,7 +198,12 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     fixed.Add<TickProbe>("step", timer);
     g_ticks.clear();
     auto& controller = engine.CreateObject("Controller").AddComponent<Velmora::GameController>();
-    controller.Init(variable, fixed, timer, container);
+    try {
+        controller.Init(variable, fixed, timer, container);
+    } catch (const std::exception& e) {
+        engine.DestroyImmediate(controller.GetSceneObject());
+        FAIL() << e.what();
+    }
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"frame.init", "step.init"}));
     g_ticks.clear();
     host.Step(); // 50 ms: two fixed steps, then the frame
@@ -164,6 +212,7 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     g_ticks.clear();
     engine.DestroyImmediate(controller.GetSceneObject());
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"step.teardown", "frame.teardown"}));
+    contexts.Reset();
 }
 
 } // namespace
