@@ -12,6 +12,8 @@
 #include "game/boot/VariableStepSystems.h"
 #include "game/ecs/binding/ComponentCacheInstaller.h"
 #include "game/ecs/binding/SceneObjectEntityInstaller.h"
+#include "game/ecs/binding/ComponentCacheInstaller.h"
+#include "game/ecs/binding/SceneObjectEntityInstaller.h"
 #include "game/flow/state/GameStateInstaller.h"
 #include "game/flow/timers/TimerInstaller.h"
 #include "game/meta/storage/SaveInstaller.h"
@@ -41,8 +43,10 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     // Resource, Skin, Ads, SceneObjectEntity, Timer, HapticFeedback.
     SaveInstaller().InstallBindings(container);
     ComponentCacheInstaller().InstallBindings(container);
+    ComponentCacheInstaller().InstallBindings(container);
     GameStateInstaller::Install(container);
     StorageInstaller().InstallBindings(container);
+    SceneObjectEntityInstaller().InstallBindings(container);
     SceneObjectEntityInstaller().InstallBindings(container);
     TimerInstaller::Install(container);
 }

@@ -21,6 +21,8 @@
 #include "game/boot/UpdateManagerInstaller.h"
 #include "game/boot/VariableStepSystems.h"
 #include "game/common/devtools/DevelopmentOnly.h"
+#include "game/common/pooling/PoolingTypes.h"
+#include "game/ecs/binding/BindingTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/services/abtest/ABTestTypes.h"
 #include "game/services/localization/LocalizationTypes.h"
@@ -61,6 +63,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterEffectsTypes(registry);
     engine::RegisterUiTypes(registry);
     RegisterBootTypes(registry);
+    RegisterBindingTypes(registry);
+    RegisterPoolingTypes(registry);
     RegisterFlowTypes(registry);
     RegisterLocalizationTypes(registry);
     RegisterABTestTypes(registry);
