@@ -2,7 +2,7 @@
 // controller and an agent, each with an 11-bone ragdoll and a pickup volume), 10 balls, 4 moving
 // bumpers and 20 trigger volumes. Each step moves the bumpers and the player as the fixed-step
 // tree does, then simulates. Variants: ragdolls standing (kinematic bones, the usual case) and
-// both ragdolls limp; and the navigation agents' update.
+// both ragdolls limp; the navigation agent's chase; and building the level's navigation mesh.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,7 +80,7 @@ public:
         auto& body = _enemy->AddComponent<engine::Rigidbody>();
         body.SetKinematic(true);
         _enemy->AddComponent<engine::CapsuleCollider>().SetCenter({0, 1, 0});
-        _engine.CreateObject("Navigation").AddComponent<engine::NavMeshSurface>(); // builds from the field
+        _surface = &_engine.CreateObject("Navigation").AddComponent<engine::NavMeshSurface>(); // builds from the field
         _agent = &_enemy->AddComponent<engine::NavMeshAgent>();
         _engine.GetModule<engine::NavMesh>().SetAutoUpdate(false);
         for (int i = 0; i < 10; ++i) Ball(i);
@@ -112,6 +112,7 @@ public:
     }
 
     engine::PhysicsWorld& World() { return *_world; }
+    engine::NavMeshSurface& Surface() { return *_surface; }
 
 private:
     SceneObject& Box(const std::string& name, const Vector3& at, const Vector3& size, bool trigger = false) {
@@ -191,6 +192,7 @@ private:
     SceneObject* _enemy = nullptr;
     engine::CharacterController* _controller = nullptr;
     engine::NavMeshAgent* _agent = nullptr;
+    engine::NavMeshSurface* _surface = nullptr;
     std::vector<SceneObject*> _bumpers;
     std::vector<engine::Rigidbody*> _balls;
     std::vector<engine::Rigidbody*> _bones;
@@ -212,6 +214,14 @@ void BM_NavAgentChase(benchmark::State& state) {
     for (auto _ : state) level.ChaseOnce();
 }
 BENCHMARK(BM_NavAgentChase)->Unit(benchmark::kMicrosecond);
+
+// What loading a level costs for its navigation mesh (30 x 30 field, cells of 0.15).
+void BM_NavMeshBuildAtLoad(benchmark::State& state) {
+    engine::ScopedLogCapture quiet;
+    Level level(false);
+    for (auto _ : state) benchmark::DoNotOptimize(level.Surface().BuildNavMesh());
+}
+BENCHMARK(BM_NavMeshBuildAtLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
