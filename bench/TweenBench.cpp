@@ -21,7 +21,9 @@ void BM_UpdateThousandFloatTweens(benchmark::State& state) {
     std::vector<float> values(TweenCount, 0.0f);
     for (int i = 0; i < TweenCount; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
-        tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f + 0.001f * static_cast<float>(i))
+        tweens
+            .To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f,
+                       1.0f + 0.001f * static_cast<float>(i))
             ->SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (auto _ : state) {
@@ -40,7 +42,8 @@ void BM_UpdateThousandTransformTweens(benchmark::State& state) {
         engine::Transform& t = engine.CreateObject("Moved").GetTransform();
         engine::tweens::LocalMove(t, {0, 1, 0}, 0.5f)->SetRelative().SetLoops(-1, engine::LoopType::Yoyo);
     }
-    for (auto _ : state) tweens.Update(FrameLength, FrameLength);
+    for (auto _ : state)
+        tweens.Update(FrameLength, FrameLength);
     state.counters["tweens"] = static_cast<double>(tweens.PlayingCount());
 }
 BENCHMARK(BM_UpdateThousandTransformTweens)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,8 @@ template <typename Key> void SortKeys(std::vector<Key>& keys) {
 }
 
 // The two keys around `t` and the blend between them.
-template <typename Key> const Key* Around(const std::vector<Key>& keys, float t, const Key*& next, float& blend) {
+template <typename Key>
+const Key* Around(const std::vector<Key>& keys, float t, const Key*& next, float& blend) {
     if (t <= keys.front().time || keys.size() == 1) {
         next = &keys.front();
         blend = 0;
@@ -80,7 +81,8 @@ void AnimationClip::OnLoaded() {
         SortKeys(track.position);
         SortKeys(track.rotation);
         SortKeys(track.scale);
-        for (RotationKey& key : track.rotation) key.value = math::NormalizeQ(key.value);
+        for (RotationKey& key : track.rotation)
+            key.value = math::NormalizeQ(key.value);
     }
     if (length <= 0) length = last;
 }

@@ -18,15 +18,18 @@ AnimationSystem::~AnimationSystem() {
 }
 
 void AnimationSystem::Add(Animator& animator) {
-    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) _animators.push_back(&animator);
+    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end())
+        _animators.push_back(&animator);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
     auto it = std::find(_animators.begin(), _animators.end(), &animator);
     if (it == _animators.end()) return;
     // A state behaviour may disable an animator during the tick: keep the indices stable until it ends.
-    if (_ticking) *it = nullptr;
-    else _animators.erase(it);
+    if (_ticking)
+        *it = nullptr;
+    else
+        _animators.erase(it);
 }
 
 void AnimationSystem::Tick(float scaledDelta, float unscaledDelta) {

@@ -20,7 +20,9 @@ void RegisterAnimationTypes(TypeRegistry& r) {
                                                             {"NotEqual", AnimatorConditionMode::NotEqual}});
 
     r.Record<Vector3Key>("Vector3Key").Field("time", &Vector3Key::time).Field("value", &Vector3Key::value);
-    r.Record<RotationKey>("RotationKey").Field("time", &RotationKey::time).Field("value", &RotationKey::value);
+    r.Record<RotationKey>("RotationKey")
+        .Field("time", &RotationKey::time)
+        .Field("value", &RotationKey::value);
     r.Record<BoneTrack>("BoneTrack")
         .Field("path", &BoneTrack::path)
         .Field("position", &BoneTrack::position)

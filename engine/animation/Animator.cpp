@@ -27,10 +27,14 @@ template <typename F> void Guarded(const char* hook, F&& f) {
 
 const char* KindName(AnimatorParameterType type) {
     switch (type) {
-    case AnimatorParameterType::Float: return "a Float";
-    case AnimatorParameterType::Int: return "an Int";
-    case AnimatorParameterType::Bool: return "a Bool";
-    case AnimatorParameterType::Trigger: return "a Trigger";
+    case AnimatorParameterType::Float:
+        return "a Float";
+    case AnimatorParameterType::Int:
+        return "an Int";
+    case AnimatorParameterType::Bool:
+        return "a Bool";
+    case AnimatorParameterType::Trigger:
+        return "a Trigger";
     }
     return "?";
 }
@@ -47,8 +51,12 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(h);
 }
 
-void Animator::OnEnable() { AnimationSystem::Of(GetEngine()).Add(*this); }
-void Animator::OnDisable() { AnimationSystem::Of(GetEngine()).Remove(*this); }
+void Animator::OnEnable() {
+    AnimationSystem::Of(GetEngine()).Add(*this);
+}
+void Animator::OnDisable() {
+    AnimationSystem::Of(GetEngine()).Remove(*this);
+}
 
 void Animator::SetController(std::shared_ptr<AnimatorController> newController) {
     controller = std::move(newController);
@@ -71,10 +79,12 @@ bool Animator::EnsureBound() {
     BindBones();
     for (LayerRuntime& layer : _layers)
         for (auto& state : layer.states)
-            for (auto& b : state.behaviours) Guarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); });
+            for (auto& b : state.behaviours)
+                Guarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); });
     for (LayerRuntime& layer : _layers)
         for (auto& machine : layer.machines)
-            for (auto& b : machine) Guarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); });
+            for (auto& b : machine)
+                Guarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); });
     return true;
 }
 
@@ -83,8 +93,10 @@ void Animator::MakeBehaviours() {
         std::vector<std::shared_ptr<StateMachineBehaviour>> out;
         for (const auto& b : authored) {
             if (!b) continue;
-            if (auto copy = b->Clone()) out.push_back(std::move(copy));
-            else Log::Error("animator '{}': state behaviour type is not registered", GetSceneObject().Name());
+            if (auto copy = b->Clone())
+                out.push_back(std::move(copy));
+            else
+                Log::Error("animator '{}': state behaviour type is not registered", GetSceneObject().Name());
         }
         return out;
     };
@@ -92,9 +104,11 @@ void Animator::MakeBehaviours() {
         const AnimatorLayer& layer = controller->layers[l];
         LayerRuntime& rt = _layers[l];
         rt.states.assign(layer.states.size(), StateRuntime{});
-        for (std::size_t s = 0; s < layer.states.size(); ++s) rt.states[s].behaviours = copies(layer.states[s].behaviours);
+        for (std::size_t s = 0; s < layer.states.size(); ++s)
+            rt.states[s].behaviours = copies(layer.states[s].behaviours);
         rt.machines.clear();
-        for (const AnimatorStateMachine& m : layer.machines) rt.machines.push_back(copies(m.behaviours));
+        for (const AnimatorStateMachine& m : layer.machines)
+            rt.machines.push_back(copies(m.behaviours));
     }
 }
 
@@ -102,7 +116,8 @@ void Animator::ResetParameters() {
     _parameters.assign(controller->parameters.size(), ParameterValue{});
     for (std::size_t p = 0; p < _parameters.size(); ++p) {
         const AnimatorParameter& def = controller->parameters[p];
-        _parameters[p] = {def.defaultFloat, def.defaultInt, def.defaultBool && def.type != AnimatorParameterType::Trigger};
+        _parameters[p] = {def.defaultFloat, def.defaultInt,
+                          def.defaultBool && def.type != AnimatorParameterType::Trigger};
     }
 }
 
@@ -171,12 +186,14 @@ void Animator::Rebind() {
 
 void Animator::Report(int hash, std::string_view name, const std::string& problem) const {
     if (!_reported.insert(hash).second) return;
-    std::string what = name.empty() ? fmt::format("the parameter with hash {}", hash) : fmt::format("'{}'", name);
+    std::string what =
+        name.empty() ? fmt::format("the parameter with hash {}", hash) : fmt::format("'{}'", name);
     Log::Error("animator '{}' (controller '{}'): {} {}", GetSceneObject().Name(),
                controller ? controller->AssetName() : std::string("none"), what, problem);
 }
 
-const Animator::ParameterValue* Animator::Find(int hash, std::string_view name, AnimatorParameterType wanted) const {
+const Animator::ParameterValue* Animator::Find(int hash, std::string_view name,
+                                               AnimatorParameterType wanted) const {
     return const_cast<Animator*>(this)->Find(hash, name, wanted);
 }
 
@@ -191,7 +208,8 @@ Animator::ParameterValue* Animator::Find(int hash, std::string_view name, Animat
         return nullptr;
     }
     AnimatorParameterType type = controller->parameters[static_cast<std::size_t>(index)].type;
-    bool fits = type == wanted || (wanted == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
+    bool fits =
+        type == wanted || (wanted == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger);
     if (!fits) {
         Report(hash, name, fmt::format("is {} parameter, not {}", KindName(type), KindName(wanted)));
         return nullptr;
@@ -232,7 +250,9 @@ bool Animator::HasParameter(std::string_view name) const {
 
 // ---- states ----
 
-int Animator::LayerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
+int Animator::LayerCount() const {
+    return controller ? static_cast<int>(controller->layers.size()) : 0;
+}
 
 AnimatorStateInfo Animator::Info(int layer, int state, float normalizedTime) const {
     AnimatorStateInfo info;
@@ -266,8 +286,8 @@ AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-    return _bound && _boundController == controller && layer >= 0 && layer < static_cast<int>(_layers.size()) &&
-           _layers[static_cast<std::size_t>(layer)].next >= 0;
+    return _bound && _boundController == controller && layer >= 0 &&
+           layer < static_cast<int>(_layers.size()) && _layers[static_cast<std::size_t>(layer)].next >= 0;
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -305,10 +325,13 @@ void Animator::EnterState(int layer, int state, int previous) {
     if (machine >= 0) machineOwn = rt.machines[static_cast<std::size_t>(machine)];
     if (machine >= 0 && machine != previousMachine) {
         int hash = StringToHash(s.machine);
-        for (auto& b : machineOwn) Guarded("OnStateMachineEnter", [&] { b->OnStateMachineEnter(*this, hash); });
+        for (auto& b : machineOwn)
+            Guarded("OnStateMachineEnter", [&] { b->OnStateMachineEnter(*this, hash); });
     }
-    for (auto& b : own) Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
-    for (auto& b : machineOwn) Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
+    for (auto& b : own)
+        Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
+    for (auto& b : machineOwn)
+        Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
 }
 
 void Animator::ExitState(int layer, int state, int following) {
@@ -321,11 +344,14 @@ void Animator::ExitState(int layer, int state, int following) {
     auto own = rt.states[static_cast<std::size_t>(state)].behaviours;
     std::vector<std::shared_ptr<StateMachineBehaviour>> machineOwn;
     if (machine >= 0) machineOwn = rt.machines[static_cast<std::size_t>(machine)];
-    for (auto& b : own) Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
-    for (auto& b : machineOwn) Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
+    for (auto& b : own)
+        Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
+    for (auto& b : machineOwn)
+        Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
     if (machine >= 0 && machine != followingMachine) {
         int hash = StringToHash(s.machine);
-        for (auto& b : machineOwn) Guarded("OnStateMachineExit", [&] { b->OnStateMachineExit(*this, hash); });
+        for (auto& b : machineOwn)
+            Guarded("OnStateMachineExit", [&] { b->OnStateMachineExit(*this, hash); });
     }
 }
 
@@ -340,16 +366,29 @@ float Animator::Advance(const AnimatorState& state, float normalizedTime, float 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         const ParameterValue& p = _parameters[static_cast<std::size_t>(c.parameterIndex)];
-        bool isInt = controller->parameters[static_cast<std::size_t>(c.parameterIndex)].type == AnimatorParameterType::Int;
+        bool isInt = controller->parameters[static_cast<std::size_t>(c.parameterIndex)].type ==
+                     AnimatorParameterType::Int;
         float number = isInt ? static_cast<float>(p.i) : p.f;
         bool holds = false;
         switch (c.mode) {
-        case AnimatorConditionMode::If: holds = p.b; break;
-        case AnimatorConditionMode::IfNot: holds = !p.b; break;
-        case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-        case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-        case AnimatorConditionMode::Equals: holds = p.i == static_cast<int>(std::lround(c.threshold)); break;
-        case AnimatorConditionMode::NotEqual: holds = p.i != static_cast<int>(std::lround(c.threshold)); break;
+        case AnimatorConditionMode::If:
+            holds = p.b;
+            break;
+        case AnimatorConditionMode::IfNot:
+            holds = !p.b;
+            break;
+        case AnimatorConditionMode::Greater:
+            holds = number > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            holds = number < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            holds = p.i == static_cast<int>(std::lround(c.threshold));
+            break;
+        case AnimatorConditionMode::NotEqual:
+            holds = p.i != static_cast<int>(std::lround(c.threshold));
+            break;
         }
         if (!holds) return false;
     }
@@ -368,7 +407,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState&
 void Animator::Fire(int layer, const AnimatorTransition& t) {
     LayerRuntime& rt = _layers[static_cast<std::size_t>(layer)];
     for (const AnimatorCondition& c : t.conditions)
-        if (controller->parameters[static_cast<std::size_t>(c.parameterIndex)].type == AnimatorParameterType::Trigger)
+        if (controller->parameters[static_cast<std::size_t>(c.parameterIndex)].type ==
+            AnimatorParameterType::Trigger)
             _parameters[static_cast<std::size_t>(c.parameterIndex)].b = false;
     if (t.duration <= 0) {
         int previous = rt.current;
@@ -429,16 +469,19 @@ void Animator::UpdateLayer(int layer, float step) {
         if (s < 0) continue;
         AnimatorStateInfo info = Info(layer, s, s == rt.current ? rt.time : rt.nextTime);
         auto own = rt.states[static_cast<std::size_t>(s)].behaviours;
-        for (auto& b : own) Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
+        for (auto& b : own)
+            Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
         int machine = l.states[static_cast<std::size_t>(s)].machineIndex;
         if (machine < 0) continue;
         auto machineOwn = rt.machines[static_cast<std::size_t>(machine)];
-        for (auto& b : machineOwn) Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
+        for (auto& b : machineOwn)
+            Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
     }
 }
 
 void Animator::SamplePose(int layer, int state, float normalizedTime, std::vector<Pose>& out) const {
-    const AnimatorState& s = controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    const AnimatorState& s =
+        controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     if (!s.clip) return;
     const AnimationClip& clip = *s.clip;
     float seconds = normalizedTime * clip.length;
@@ -448,7 +491,8 @@ void Animator::SamplePose(int layer, int state, float normalizedTime, std::vecto
     } else {
         seconds = std::clamp(seconds, 0.0f, clip.length);
     }
-    const auto& bindings = _layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].trackBindings;
+    const auto& bindings =
+        _layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].trackBindings;
     for (std::size_t track = 0; track < bindings.size() && track < clip.tracks.size(); ++track) {
         int b = bindings[track];
         if (b < 0) continue;
@@ -473,7 +517,8 @@ void Animator::ApplyPose() {
     if (_bindings.empty()) return;
     auto defaults = [&](std::vector<Pose>& poses) {
         for (std::size_t i = 0; i < _bindings.size(); ++i)
-            poses[i] = {_bindings[i].defaultPosition, _bindings[i].defaultRotation, _bindings[i].defaultScale, 0};
+            poses[i] = {_bindings[i].defaultPosition, _bindings[i].defaultRotation, _bindings[i].defaultScale,
+                        0};
     };
     defaults(_pose);
     for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) {
@@ -494,7 +539,9 @@ void Animator::ApplyPose() {
                 a.mask |= b.mask;
             }
         }
-        float weight = layer == 0 ? 1.0f : std::clamp(controller->layers[static_cast<std::size_t>(layer)].weight, 0.0f, 1.0f);
+        float weight =
+            layer == 0 ? 1.0f
+                       : std::clamp(controller->layers[static_cast<std::size_t>(layer)].weight, 0.0f, 1.0f);
         for (std::size_t i = 0; i < _bindings.size(); ++i) {
             const Pose& src = _layerPose[i];
             Pose& dst = _pose[i];
@@ -503,7 +550,8 @@ void Animator::ApplyPose() {
                 continue;
             }
             if (src.mask & PositionBit) dst.position = dst.position + (src.position - dst.position) * weight;
-            if (src.mask & RotationBit) dst.rotation = TweenValue<Quaternion>::Lerp(dst.rotation, src.rotation, weight);
+            if (src.mask & RotationBit)
+                dst.rotation = TweenValue<Quaternion>::Lerp(dst.rotation, src.rotation, weight);
             if (src.mask & ScaleBit) dst.scale = dst.scale + (src.scale - dst.scale) * weight;
         }
     }
@@ -520,7 +568,8 @@ void Animator::ApplyPose() {
 void Animator::Tick(float dt) {
     if (!EnsureBound()) return;
     float step = dt * speed;
-    for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) UpdateLayer(layer, step);
+    for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer)
+        UpdateLayer(layer, step);
     ApplyPose();
 }
 

@@ -127,7 +127,8 @@ private:
 
     void UpdateLayer(int layer, float step);
     bool ConditionsHold(const AnimatorTransition& t) const;
-    bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& state, float before, float now) const;
+    bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& state, float before,
+                         float now) const;
     void Fire(int layer, const AnimatorTransition& t);
     void EnterState(int layer, int state, int previous);
     void ExitState(int layer, int state, int following);

@@ -18,17 +18,22 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     case AnimatorConditionMode::Less:
         return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
     case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::NotEqual:
+        return type == AnimatorParameterType::Int;
     }
     return false;
 }
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-    case AnimatorParameterType::Float: return "Float";
-    case AnimatorParameterType::Int: return "Int";
-    case AnimatorParameterType::Bool: return "Bool";
-    case AnimatorParameterType::Trigger: return "Trigger";
+    case AnimatorParameterType::Float:
+        return "Float";
+    case AnimatorParameterType::Int:
+        return "Int";
+    case AnimatorParameterType::Bool:
+        return "Bool";
+    case AnimatorParameterType::Trigger:
+        return "Trigger";
     }
     return "?";
 }
@@ -46,10 +51,14 @@ int AnimatorController::FindParameter(int nameHash) const {
     return it == _parameterByHash.end() ? -1 : it->second;
 }
 
-void AnimatorController::OnLoaded() { Resolve(SourceFile()); }
+void AnimatorController::OnLoaded() {
+    Resolve(SourceFile());
+}
 
 void AnimatorController::Resolve(const std::string& file) {
-    auto fail = [&](const std::string& path, const std::string& problem) { throw DataError(file, path, problem); };
+    auto fail = [&](const std::string& path, const std::string& problem) {
+        throw DataError(file, path, problem);
+    };
 
     _parameterByHash.clear();
     for (std::size_t p = 0; p < parameters.size(); ++p) {
@@ -80,7 +89,8 @@ void AnimatorController::Resolve(const std::string& file) {
             }
             if (!state.clip && state.length < 0) fail(statePath + "/length", "a length cannot be negative");
         }
-        if (layer.defaultState.empty()) layer.defaultIndex = 0;
+        if (layer.defaultState.empty())
+            layer.defaultIndex = 0;
         else {
             layer.defaultIndex = layer.FindState(layer.defaultState);
             if (layer.defaultIndex < 0)
@@ -90,7 +100,8 @@ void AnimatorController::Resolve(const std::string& file) {
             AnimatorTransition& tr = layer.transitions[t];
             std::string trPath = fmt::format("{}/transitions/{}", at, t);
             tr.fromIndex = tr.from == "*" ? -1 : layer.FindState(tr.from);
-            if (tr.from != "*" && tr.fromIndex < 0) fail(trPath + "/from", fmt::format("unknown state '{}'", tr.from));
+            if (tr.from != "*" && tr.fromIndex < 0)
+                fail(trPath + "/from", fmt::format("unknown state '{}'", tr.from));
             tr.toIndex = layer.FindState(tr.to);
             if (tr.toIndex < 0) fail(trPath + "/to", fmt::format("unknown state '{}'", tr.to));
             if (tr.conditions.empty() && !tr.hasExitTime)

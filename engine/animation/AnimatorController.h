@@ -2,14 +2,16 @@
 // A parameter-driven state machine over animation clips, authored as an asset
 // (data/assets/**/<name>.json, {"type": "AnimatorController", ...}):
 //
-//   "parameters": [{"name": "isMoving", "type": "Bool"}, {"name": "speed", "type": "Float", "defaultFloat": 0},
+//   "parameters": [{"name": "isMoving", "type": "Bool"}, {"name": "speed", "type": "Float", "defaultFloat":
+//   0},
 //                  {"name": "variant", "type": "Int"}, {"name": "pushed", "type": "Trigger"}],
 //   "layers": [{"name": "Base", "defaultState": "Idle", "weight": 1,
 //     "states": [{"name": "Idle", "clip": "IdleClip"}, {"name": "Run", "clip": "RunClip", "speed": 1.5},
 //                {"name": "Pushed", "length": 0.8, "machine": "Hit", "behaviours": [{"type": "...", ...}]}],
 //     "machines": [{"name": "Hit", "behaviours": [...]}],
 //     "transitions": [
-//       {"from": "Idle", "to": "Run", "duration": 0.1, "conditions": [{"parameter": "isMoving", "mode": "If"}]},
+//       {"from": "Idle", "to": "Run", "duration": 0.1, "conditions": [{"parameter": "isMoving", "mode":
+//       "If"}]},
 //       {"from": "*", "to": "Pushed", "conditions": [{"parameter": "pushed", "mode": "If"}]},
 //       {"from": "Pushed", "to": "Idle", "hasExitTime": true, "exitTime": 1, "duration": 0.2}]}]
 //
@@ -56,11 +58,11 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalized
-    float duration = 0;  // seconds
-    float offset = 0;    // normalized start time in the new state
+    float exitTime = 1; // normalized
+    float duration = 0; // seconds
+    float offset = 0;   // normalized start time in the new state
     bool canTransitionToSelf = false;
-    int fromIndex = -1;  // resolved on load; -1 for any state
+    int fromIndex = -1; // resolved on load; -1 for any state
     int toIndex = -1;
 };
 

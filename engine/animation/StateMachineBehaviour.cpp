@@ -56,11 +56,13 @@ void DataCodec<std::shared_ptr<StateMachineBehaviour>>::Read(const nlohmann::jso
     ctx.Types().ReadFields(*info, entry->fields(out.get()), j, ctx, {"type"});
 }
 
-nlohmann::json DataCodec<std::shared_ptr<StateMachineBehaviour>>::Write(const std::shared_ptr<StateMachineBehaviour>& v) {
+nlohmann::json
+DataCodec<std::shared_ptr<StateMachineBehaviour>>::Write(const std::shared_ptr<StateMachineBehaviour>& v) {
     if (!v) return nullptr;
     const StateMachineBehaviour::TypeEntry* entry = StateMachineBehaviour::FindType(typeid(*v));
     const TypeInfo* info = entry ? TypeRegistry::Global().Find(entry->name) : nullptr;
-    nlohmann::json out = info ? TypeRegistry::Global().WriteFields(*info, entry->fields(v.get())) : nlohmann::json::object();
+    nlohmann::json out =
+        info ? TypeRegistry::Global().WriteFields(*info, entry->fields(v.get())) : nlohmann::json::object();
     out["type"] = v->TypeName();
     return out;
 }

@@ -68,7 +68,9 @@ template <typename T> TypeBuilder<T> RegisterStateMachineBehaviour(TypeRegistry&
     StateMachineBehaviour::TypeEntry entry;
     entry.name = name;
     entry.make = [] { return std::make_shared<T>(); };
-    entry.clone = [](const StateMachineBehaviour& b) { return std::make_shared<T>(static_cast<const T&>(b)); };
+    entry.clone = [](const StateMachineBehaviour& b) {
+        return std::make_shared<T>(static_cast<const T&>(b));
+    };
     entry.fields = [](StateMachineBehaviour* b) -> void* { return static_cast<T*>(b); };
     StateMachineBehaviour::AddType(typeid(T), std::move(entry));
     return registry.Record<T>(std::move(name));

@@ -21,18 +21,24 @@ EffectsSystem::~EffectsSystem() {
 void EffectsSystem::Add(ParticleSystem& system) {
     if (std::find(_systems.begin(), _systems.end(), &system) == _systems.end()) _systems.push_back(&system);
 }
-void EffectsSystem::Remove(ParticleSystem& system) { std::erase(_systems, &system); }
+void EffectsSystem::Remove(ParticleSystem& system) {
+    std::erase(_systems, &system);
+}
 void EffectsSystem::Add(TrailRenderer& trail) {
     if (std::find(_trails.begin(), _trails.end(), &trail) == _trails.end()) _trails.push_back(&trail);
 }
-void EffectsSystem::Remove(TrailRenderer& trail) { std::erase(_trails, &trail); }
+void EffectsSystem::Remove(TrailRenderer& trail) {
+    std::erase(_trails, &trail);
+}
 
 void EffectsSystem::Tick(float scaledDelta, float unscaledDelta, float now) {
     // Copies: a simulation step never adds or removes systems, but stay safe against it.
     std::vector<ParticleSystem*> systems = _systems;
-    for (ParticleSystem* s : systems) s->Simulate(s->useUnscaledTime ? unscaledDelta : scaledDelta);
+    for (ParticleSystem* s : systems)
+        s->Simulate(s->useUnscaledTime ? unscaledDelta : scaledDelta);
     std::vector<TrailRenderer*> trails = _trails;
-    for (TrailRenderer* t : trails) t->Tick(now);
+    for (TrailRenderer* t : trails)
+        t->Tick(now);
 }
 
 } // namespace engine

@@ -30,16 +30,18 @@ void RegisterEffectsTypes(TypeRegistry& r) {
                                                 {"NotEqual", CompareFunction::NotEqual},
                                                 {"GreaterEqual", CompareFunction::GreaterEqual},
                                                 {"Always", CompareFunction::Always}});
-    r.Enum<ParticleSimulationSpace>("ParticleSimulationSpace",
-                                    {{"Local", ParticleSimulationSpace::Local}, {"World", ParticleSimulationSpace::World}});
+    r.Enum<ParticleSimulationSpace>("ParticleSimulationSpace", {{"Local", ParticleSimulationSpace::Local},
+                                                                {"World", ParticleSimulationSpace::World}});
     r.Enum<ParticleShape>("ParticleShape", {{"None", ParticleShape::None},
                                             {"Sphere", ParticleShape::Sphere},
                                             {"Hemisphere", ParticleShape::Hemisphere},
                                             {"Cone", ParticleShape::Cone},
                                             {"Box", ParticleShape::Box}});
 
-    r.Asset<Texture>("Texture").Field("file", &Texture::file).Field("width", &Texture::width).Field("height",
-                                                                                                 &Texture::height);
+    r.Asset<Texture>("Texture")
+        .Field("file", &Texture::file)
+        .Field("width", &Texture::width)
+        .Field("height", &Texture::height);
     r.Asset<Material>("Material")
         .Field("shader", &Material::shader)
         .Field("floats", &Material::floats)
@@ -74,7 +76,9 @@ void RegisterEffectsTypes(TypeRegistry& r) {
         .Field("endColor", &TrailRenderer::endColor)
         .Field("emitting", &TrailRenderer::emitting);
 
-    r.Record<ParticleBurst>("ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+    r.Record<ParticleBurst>("ParticleBurst")
+        .Field("time", &ParticleBurst::time)
+        .Field("count", &ParticleBurst::count);
     r.Component<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)

@@ -21,7 +21,9 @@ public:
     Color endColor = Color::White();
 
     int PositionCount() const { return static_cast<int>(positions.size()); }
-    void SetPositionCount(int count) { positions.resize(static_cast<std::size_t>(count < 0 ? 0 : count), Vector3(0)); }
+    void SetPositionCount(int count) {
+        positions.resize(static_cast<std::size_t>(count < 0 ? 0 : count), Vector3(0));
+    }
     // Out-of-range indices are ignored (read as zero).
     Vector3 GetPosition(int index) const;
     void SetPosition(int index, const Vector3& position);

@@ -12,8 +12,10 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
     copy->textureScales = source.textureScales;
     copy->depthTest = source.depthTest;
     copy->renderQueue = source.renderQueue;
-    if (source._original) copy->_original = source._original;
-    else copy->_original = std::static_pointer_cast<const Material>(source.weak_from_this().lock());
+    if (source._original)
+        copy->_original = source._original;
+    else
+        copy->_original = std::static_pointer_cast<const Material>(source.weak_from_this().lock());
     return copy;
 }
 

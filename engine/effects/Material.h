@@ -2,7 +2,8 @@
 // A material: a shader name and named float, colour and texture properties (with per-texture offset and
 // scale), plus the depth-test comparison. Authored as an asset:
 //   {"type": "Material", "shader": "Unlit", "floats": {"_Transition": 0}, "colors": {"_Color": [1, 1, 1, 1]},
-//    "textures": {"_MainTex": "ArrowTexture"}, "textureOffsets": {"_MainTex": [0, 0]}, "depthTest": "LessEqual"}
+//    "textures": {"_MainTex": "ArrowTexture"}, "textureOffsets": {"_MainTex": [0, 0]}, "depthTest":
+//    "LessEqual"}
 // A material asset is shared by everything that references it; a renderer or UI graphic that needs its own
 // values asks for a private copy (Renderer::GetMaterial, Material::CopyOf). Reading a property that was never
 // set gives the default (0, white, no texture, offset 0, scale 1). Main thread only.
@@ -45,7 +46,9 @@ public:
     Color GetColor(const std::string& name = MainColor) const;
     void SetColor(const std::string& name, const Color& value) { colors[name] = value; }
     std::shared_ptr<Texture> GetTexture(const std::string& name = MainTexture) const;
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture) { textures[name] = std::move(texture); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+        textures[name] = std::move(texture);
+    }
     Vector2 GetTextureOffset(const std::string& name = MainTexture) const;
     void SetTextureOffset(const std::string& name, const Vector2& offset) { textureOffsets[name] = offset; }
     Vector2 GetTextureScale(const std::string& name = MainTexture) const;

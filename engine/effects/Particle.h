@@ -9,9 +9,9 @@
 namespace engine {
 
 struct Particle {
-    Vector3 position{0};       // in the system's simulation space
-    Vector3 velocity{0};       // units per second
-    float startLifetime = 1;   // seconds
+    Vector3 position{0};     // in the system's simulation space
+    Vector3 velocity{0};     // units per second
+    float startLifetime = 1; // seconds
     float remainingLifetime = 1;
     float startSize = 1;
     Color32 startColor;

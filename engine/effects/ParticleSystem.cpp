@@ -29,7 +29,8 @@ template <typename F> void ParticleSystem::ForSelfAndChildren(bool withChildren,
         f(*this);
         return;
     }
-    for (ParticleSystem* system : GetSceneObject().GetComponentsInChildren<ParticleSystem>(true)) f(*system);
+    for (ParticleSystem* system : GetSceneObject().GetComponentsInChildren<ParticleSystem>(true))
+        f(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -63,7 +64,9 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s._particles.clear(); });
 }
 
-bool ParticleSystem::IsEmitting() const { return _state == State::Playing && !_emissionEnded; }
+bool ParticleSystem::IsEmitting() const {
+    return _state == State::Playing && !_emissionEnded;
+}
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (IsEmitting() || !_particles.empty()) return true;
@@ -94,7 +97,8 @@ Color32 ParticleSystem::CurrentColor(const Particle& p) const {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -103,7 +107,8 @@ void ParticleSystem::EmitOne() {
     Vector3 position(0);
     Vector3 direction = math::Forward;
     switch (shape) {
-    case ParticleShape::None: break;
+    case ParticleShape::None:
+        break;
     case ParticleShape::Sphere:
         direction = random.OnUnitSphere();
         position = direction * (shapeRadius * random.Value());
@@ -121,7 +126,8 @@ void ParticleSystem::EmitOne() {
         break;
     }
     case ParticleShape::Box:
-        position = math::Scale(Vector3(random.Value() - 0.5f, random.Value() - 0.5f, random.Value() - 0.5f), boxSize);
+        position = math::Scale(Vector3(random.Value() - 0.5f, random.Value() - 0.5f, random.Value() - 0.5f),
+                               boxSize);
         break;
     }
     Particle p;

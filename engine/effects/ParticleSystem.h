@@ -42,7 +42,7 @@ public:
     // ---- shape ----
     ParticleShape shape = ParticleShape::Cone;
     float shapeRadius = 1;
-    float shapeAngle = 25;   // cone half-angle, degrees
+    float shapeAngle = 25; // cone half-angle, degrees
     Vector3 boxSize{1, 1, 1};
     // ---- colour over lifetime: a multiplier going from the first colour to the second ----
     bool colorOverLifetime = false;
@@ -74,7 +74,9 @@ public:
     int GetParticles(std::vector<Particle>& buffer) const;
     // The live particles become the first `count` entries of `buffer` (clamped to its size and maxParticles).
     void SetParticles(const std::vector<Particle>& buffer, int count);
-    void SetParticles(const std::vector<Particle>& buffer) { SetParticles(buffer, static_cast<int>(buffer.size())); }
+    void SetParticles(const std::vector<Particle>& buffer) {
+        SetParticles(buffer, static_cast<int>(buffer.size()));
+    }
     // A particle's current colour: its start colour times the colour over lifetime at its age.
     Color32 CurrentColor(const Particle& particle) const;
 

@@ -6,7 +6,9 @@ namespace {
 const MaterialPtr NoMaterial;
 }
 
-Material* Renderer::SharedMaterial(int slot) const { return SharedMaterialPtr(slot).get(); }
+Material* Renderer::SharedMaterial(int slot) const {
+    return SharedMaterialPtr(slot).get();
+}
 
 const MaterialPtr& Renderer::SharedMaterialPtr(int slot) const {
     if (slot < 0 || slot >= MaterialCount()) return NoMaterial;
@@ -27,14 +29,16 @@ Material& Renderer::GetMaterial(int slot) {
     if (index >= materials.size()) materials.resize(index + 1);
     if (_private.size() < materials.size()) _private.resize(materials.size(), false);
     if (!_private[index]) {
-        materials[index] = materials[index] ? Material::CopyOf(*materials[index]) : std::make_shared<Material>();
+        materials[index] =
+            materials[index] ? Material::CopyOf(*materials[index]) : std::make_shared<Material>();
         _private[index] = true;
     }
     return *materials[index];
 }
 
 bool Renderer::HasPrivateMaterial(int slot) const {
-    return slot >= 0 && static_cast<std::size_t>(slot) < _private.size() && _private[static_cast<std::size_t>(slot)];
+    return slot >= 0 && static_cast<std::size_t>(slot) < _private.size() &&
+           _private[static_cast<std::size_t>(slot)];
 }
 
 } // namespace engine

@@ -17,8 +17,8 @@ public:
     std::string mesh;
     Transform* rootBone = nullptr;
     std::vector<Transform*> bones;
-    std::vector<std::string> blendShapes;     // names, by index
-    std::vector<float> blendShapeWeights;     // starting weights (missing ones are 0)
+    std::vector<std::string> blendShapes; // names, by index
+    std::vector<float> blendShapeWeights; // starting weights (missing ones are 0)
 
     int BlendShapeCount() const { return static_cast<int>(blendShapes.size()); }
     // Index of a blend shape by name, or -1.

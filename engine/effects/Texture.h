@@ -1,6 +1,6 @@
 #pragma once
-// An image asset (data/assets/**/<name>.json: {"type": "Texture", "file": "textures/ground.png", "width": 512,
-// "height": 512}). Headless code only carries the reference and the size; the renderer loads the pixels
+// An image asset (data/assets/**/<name>.json: {"type": "Texture", "file": "textures/ground.png", "width":
+// 512, "height": 512}). Headless code only carries the reference and the size; the renderer loads the pixels
 // from `file` (relative to the data root). Render targets are textures without a file.
 
 #include <string>

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Sequence::Sequence(TweenEngine& owner) : Tween(owner, 0) { SetEase(Ease::Linear); }
+Sequence::Sequence(TweenEngine& owner) : Tween(owner, 0) {
+    SetEase(Ease::Linear);
+}
 
 bool Sequence::Adopt(const TweenPtr& tween) {
     if (!tween || !tween->IsActive()) return false;
@@ -54,7 +56,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(Duration(false), std::move(callback)); }
+Sequence& Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(Duration(false), std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float atSeconds, Callback callback) {
     if (HasStarted()) return *this;
@@ -69,16 +73,20 @@ Sequence& Sequence::InsertCallback(float atSeconds, Callback callback) {
 void Sequence::Evaluate(float localTime, int, bool jump, bool callbacks) {
     float d = Duration(false);
     float t = localTime;
-    if (d > 0) t = std::clamp(EaseValue(localTime / d), 0.0f, 1.0f) * d;
-    else t = localTime > 0 ? 0.0f : -1.0f; // an empty-length sequence: everything happens at 0
+    if (d > 0)
+        t = std::clamp(EaseValue(localTime / d), 0.0f, 1.0f) * d;
+    else
+        t = localTime > 0 ? 0.0f : -1.0f; // an empty-length sequence: everything happens at 0
 
     if (jump) {
         RewindParts();
         _local = -1;
         if (t <= 0) return;
     }
-    if (t >= _local) Forward(_local, t, callbacks);
-    else Backward(_local, t, callbacks);
+    if (t >= _local)
+        Forward(_local, t, callbacks);
+    else
+        Backward(_local, t, callbacks);
     _local = t;
 }
 
@@ -102,8 +110,8 @@ void Sequence::Backward(float from, float to, bool callbacks) {
         Item& item = _items[i];
         if (item.tween) {
             if (from < item.start) continue;
-            item.tween->NestedGoto(std::clamp(to - item.start, 0.0f, item.span) - (to < item.start ? 1.0f : 0.0f),
-                                   callbacks);
+            item.tween->NestedGoto(
+                std::clamp(to - item.start, 0.0f, item.span) - (to < item.start ? 1.0f : 0.0f), callbacks);
         } else if (callbacks && item.start <= from && item.start > to && item.callback) {
             Callback cb = item.callback;
             Fire(cb);

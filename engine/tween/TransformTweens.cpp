@@ -7,11 +7,14 @@ namespace engine::tweens {
 
 namespace {
 
-TweenEngine& EngineOf(Transform& t) { return TweenEngine::Of(t.GetSceneObject().GetEngine()); }
+TweenEngine& EngineOf(Transform& t) {
+    return TweenEngine::Of(t.GetSceneObject().GetEngine());
+}
 
 // A getter/setter pair over a transform that ignores a destroyed object.
 template <typename T, typename Get, typename Set>
-std::shared_ptr<Tweener<T>> TransformTween(Transform& transform, Get get, Set set, const T& to, float duration) {
+std::shared_ptr<Tweener<T>> TransformTween(Transform& transform, Get get, Set set, const T& to,
+                                           float duration) {
     SceneObject* object = &transform.GetSceneObject();
     WeakRef<SceneObject> ref(object);
     auto tween = EngineOf(transform).To<T>(
@@ -28,8 +31,8 @@ std::shared_ptr<Tweener<T>> TransformTween(Transform& transform, Get get, Set se
 }
 
 template <typename Get, typename Set>
-VibrationTween Vibration(Transform& transform, Get get, Set set, bool shake, const Vector3& amount, float duration,
-                         int vibrato, float elasticityOrRandomness, bool fadeOut) {
+VibrationTween Vibration(Transform& transform, Get get, Set set, bool shake, const Vector3& amount,
+                         float duration, int vibrato, float elasticityOrRandomness, bool fadeOut) {
     SceneObject* object = &transform.GetSceneObject();
     WeakRef<SceneObject> ref(object);
     VibrationTweener::Getter getter = [ref, get]() {
@@ -40,8 +43,9 @@ VibrationTween Vibration(Transform& transform, Get get, Set set, bool shake, con
         if (SceneObject* o = ref.Get()) set(o->GetTransform(), v);
     };
     TweenEngine& engine = EngineOf(transform);
-    auto tween = shake ? engine.Shake(getter, setter, amount, duration, vibrato, elasticityOrRandomness, fadeOut)
-                       : engine.Punch(getter, setter, amount, duration, vibrato, elasticityOrRandomness);
+    auto tween =
+        shake ? engine.Shake(getter, setter, amount, duration, vibrato, elasticityOrRandomness, fadeOut)
+              : engine.Punch(getter, setter, amount, duration, vibrato, elasticityOrRandomness);
     tween->SetTarget(object);
     return tween;
 }
@@ -62,8 +66,8 @@ auto SetLocalEuler = [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(
 
 Vector3Tween Move(Transform& transform, const Vector3& to, float duration) {
     return TransformTween<Vector3>(
-        transform, [](Transform& t) { return t.Position(); }, [](Transform& t, const Vector3& v) { t.SetPosition(v); },
-        to, duration);
+        transform, [](Transform& t) { return t.Position(); },
+        [](Transform& t, const Vector3& v) { t.SetPosition(v); }, to, duration);
 }
 
 Vector3Tween LocalMove(Transform& transform, const Vector3& to, float duration) {
@@ -74,7 +78,9 @@ Vector3Tween Scale(Transform& transform, const Vector3& to, float duration) {
     return TransformTween<Vector3>(transform, GetLocalScale, SetLocalScale, to, duration);
 }
 
-Vector3Tween Scale(Transform& transform, float to, float duration) { return Scale(transform, Vector3(to), duration); }
+Vector3Tween Scale(Transform& transform, float to, float duration) {
+    return Scale(transform, Vector3(to), duration);
+}
 
 RotationTween Rotate(Transform& transform, const Quaternion& to, float duration) {
     return TransformTween<Quaternion>(
@@ -104,33 +110,38 @@ Vector3Tween LocalRotateEuler(Transform& transform, const Vector3& to, float dur
 
 VibrationTween PunchPosition(Transform& transform, const Vector3& punch, float duration, int vibrato,
                              float elasticity) {
-    return Vibration(transform, GetLocalPosition, SetLocalPosition, false, punch, duration, vibrato, elasticity,
-                     false);
+    return Vibration(transform, GetLocalPosition, SetLocalPosition, false, punch, duration, vibrato,
+                     elasticity, false);
 }
 
-VibrationTween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    return Vibration(transform, GetLocalScale, SetLocalScale, false, punch, duration, vibrato, elasticity, false);
+VibrationTween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato,
+                          float elasticity) {
+    return Vibration(transform, GetLocalScale, SetLocalScale, false, punch, duration, vibrato, elasticity,
+                     false);
 }
 
 VibrationTween PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato,
                              float elasticity) {
-    return Vibration(transform, GetLocalEuler, SetLocalEuler, false, punch, duration, vibrato, elasticity, false);
+    return Vibration(transform, GetLocalEuler, SetLocalEuler, false, punch, duration, vibrato, elasticity,
+                     false);
 }
 
 VibrationTween ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato,
                              float randomness, bool fadeOut) {
-    return Vibration(transform, GetLocalPosition, SetLocalPosition, true, strength, duration, vibrato, randomness,
-                     fadeOut);
+    return Vibration(transform, GetLocalPosition, SetLocalPosition, true, strength, duration, vibrato,
+                     randomness, fadeOut);
 }
 
 VibrationTween ShakeScale(Transform& transform, float duration, const Vector3& strength, int vibrato,
                           float randomness, bool fadeOut) {
-    return Vibration(transform, GetLocalScale, SetLocalScale, true, strength, duration, vibrato, randomness, fadeOut);
+    return Vibration(transform, GetLocalScale, SetLocalScale, true, strength, duration, vibrato, randomness,
+                     fadeOut);
 }
 
 VibrationTween ShakeRotation(Transform& transform, float duration, const Vector3& strength, int vibrato,
                              float randomness, bool fadeOut) {
-    return Vibration(transform, GetLocalEuler, SetLocalEuler, true, strength, duration, vibrato, randomness, fadeOut);
+    return Vibration(transform, GetLocalEuler, SetLocalEuler, true, strength, duration, vibrato, randomness,
+                     fadeOut);
 }
 
 FloatTween TimeScale(Engine& engine, float to, float duration) {

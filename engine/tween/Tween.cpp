@@ -70,16 +70,42 @@ Tween& Tween::SetRelative(bool relative) {
     return *this;
 }
 
-Tween& Tween::From(bool) { return *this; }
+Tween& Tween::From(bool) {
+    return *this;
+}
 
-Tween& Tween::OnStart(Callback c) { _onStart = std::move(c); return *this; }
-Tween& Tween::OnPlay(Callback c) { _onPlay = std::move(c); return *this; }
-Tween& Tween::OnPause(Callback c) { _onPause = std::move(c); return *this; }
-Tween& Tween::OnUpdate(Callback c) { _onUpdate = std::move(c); return *this; }
-Tween& Tween::OnStepComplete(Callback c) { _onStepComplete = std::move(c); return *this; }
-Tween& Tween::OnComplete(Callback c) { _onComplete = std::move(c); return *this; }
-Tween& Tween::OnRewind(Callback c) { _onRewind = std::move(c); return *this; }
-Tween& Tween::OnKill(Callback c) { _onKill = std::move(c); return *this; }
+Tween& Tween::OnStart(Callback c) {
+    _onStart = std::move(c);
+    return *this;
+}
+Tween& Tween::OnPlay(Callback c) {
+    _onPlay = std::move(c);
+    return *this;
+}
+Tween& Tween::OnPause(Callback c) {
+    _onPause = std::move(c);
+    return *this;
+}
+Tween& Tween::OnUpdate(Callback c) {
+    _onUpdate = std::move(c);
+    return *this;
+}
+Tween& Tween::OnStepComplete(Callback c) {
+    _onStepComplete = std::move(c);
+    return *this;
+}
+Tween& Tween::OnComplete(Callback c) {
+    _onComplete = std::move(c);
+    return *this;
+}
+Tween& Tween::OnRewind(Callback c) {
+    _onRewind = std::move(c);
+    return *this;
+}
+Tween& Tween::OnKill(Callback c) {
+    _onKill = std::move(c);
+    return *this;
+}
 
 // ---- state ----
 
@@ -124,8 +150,10 @@ void Tween::Pause() {
 }
 
 void Tween::TogglePause() {
-    if (_playing) Pause();
-    else Play();
+    if (_playing)
+        Pause();
+    else
+        Play();
 }
 
 void Tween::PlayForward() {
@@ -212,8 +240,10 @@ void Tween::Goto(float seconds, bool andPlay) {
     if (_killed) return;
     MoveTo(seconds, false, true);
     if (_killed) return;
-    if (andPlay) Play();
-    else _playing = false;
+    if (andPlay)
+        Play();
+    else
+        _playing = false;
 }
 
 void Tween::KillSilently() {
@@ -289,8 +319,10 @@ void Tween::MoveTo(float target, bool callbacks, bool jump) {
         Evaluate(atEnd ? 1.0f : 0.0f, 0, jump, callbacks);
         if (_killed) return;
         if (callbacks) Fire(_onUpdate);
-        if (atEnd) FinishIfAtEnd(callbacks);
-        else _complete = false;
+        if (atEnd)
+            FinishIfAtEnd(callbacks);
+        else
+            _complete = false;
         return;
     }
 
@@ -321,8 +353,10 @@ void Tween::MoveTo(float target, bool callbacks, bool jump) {
     _position = target;
     if (callbacks) Fire(_onUpdate);
     if (_killed) return;
-    if (target >= total) FinishIfAtEnd(callbacks);
-    else _complete = false;
+    if (target >= total)
+        FinishIfAtEnd(callbacks);
+    else
+        _complete = false;
 }
 
 void Tween::FinishIfAtEnd(bool callbacks) {

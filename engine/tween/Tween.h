@@ -56,17 +56,17 @@ public:
     // applied at once when `applyNow`). Does nothing on other tweens.
     virtual Tween& From(bool applyNow = true);
 
-    Tween& OnStart(Callback callback);       // once, when it first starts (after the delay)
-    Tween& OnPlay(Callback callback);        // when it starts, and whenever it goes from paused to playing
-    Tween& OnPause(Callback callback);       // when Pause() stops it
-    Tween& OnUpdate(Callback callback);      // after every move
+    Tween& OnStart(Callback callback);        // once, when it first starts (after the delay)
+    Tween& OnPlay(Callback callback);         // when it starts, and whenever it goes from paused to playing
+    Tween& OnPause(Callback callback);        // when Pause() stops it
+    Tween& OnUpdate(Callback callback);       // after every move
     Tween& OnStepComplete(Callback callback); // at the end of every loop
-    Tween& OnComplete(Callback callback);    // when the last loop ends
-    Tween& OnRewind(Callback callback);      // on Rewind(), and when playing backwards reaches the start
-    Tween& OnKill(Callback callback);        // when killed (not when killed because its target is gone)
+    Tween& OnComplete(Callback callback);     // when the last loop ends
+    Tween& OnRewind(Callback callback);       // on Rewind(), and when playing backwards reaches the start
+    Tween& OnKill(Callback callback);         // when killed (not when killed because its target is gone)
 
     // ---- control ----
-    void Play();          // resumes in the current direction (nothing at the end it heads for)
+    void Play(); // resumes in the current direction (nothing at the end it heads for)
     void Pause();
     void TogglePause();
     void PlayForward();

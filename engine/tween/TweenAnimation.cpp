@@ -32,13 +32,20 @@ void TweenAnimation::Recreate(bool play) {
 
 void TweenAnimation::OnMessage(std::string_view method) {
     if (!_tween) return;
-    if (method == "Play") _tween->Play();
-    else if (method == "Pause") _tween->Pause();
-    else if (method == "Restart") _tween->Restart();
-    else if (method == "PlayForward") _tween->PlayForward();
-    else if (method == "PlayBackwards") _tween->PlayBackwards();
-    else if (method == "Rewind") _tween->Rewind();
-    else if (method == "Complete") _tween->Complete();
+    if (method == "Play")
+        _tween->Play();
+    else if (method == "Pause")
+        _tween->Pause();
+    else if (method == "Restart")
+        _tween->Restart();
+    else if (method == "PlayForward")
+        _tween->PlayForward();
+    else if (method == "PlayBackwards")
+        _tween->PlayBackwards();
+    else if (method == "Rewind")
+        _tween->Rewind();
+    else if (method == "Complete")
+        _tween->Complete();
 }
 
 namespace {
@@ -56,33 +63,54 @@ TweenPtr TweenAnimation::Make() {
     Transform& t = o.GetTransform();
     TweenPtr tween;
     switch (animationType) {
-    case TweenAnimationType::Move: tween = tweens::Move(t, endValue, duration); break;
-    case TweenAnimationType::LocalMove: tween = tweens::LocalMove(t, endValue, duration); break;
-    case TweenAnimationType::Scale: tween = tweens::Scale(t, endValue, duration); break;
-    case TweenAnimationType::Rotate: tween = tweens::RotateEuler(t, endValue, duration, rotateMode); break;
-    case TweenAnimationType::LocalRotate: tween = tweens::LocalRotateEuler(t, endValue, duration, rotateMode); break;
+    case TweenAnimationType::Move:
+        tween = tweens::Move(t, endValue, duration);
+        break;
+    case TweenAnimationType::LocalMove:
+        tween = tweens::LocalMove(t, endValue, duration);
+        break;
+    case TweenAnimationType::Scale:
+        tween = tweens::Scale(t, endValue, duration);
+        break;
+    case TweenAnimationType::Rotate:
+        tween = tweens::RotateEuler(t, endValue, duration, rotateMode);
+        break;
+    case TweenAnimationType::LocalRotate:
+        tween = tweens::LocalRotateEuler(t, endValue, duration, rotateMode);
+        break;
     case TweenAnimationType::AnchorPos:
         if (auto* rect = Need<RectTransform>(o, "AnchorPos", "a RectTransform"))
             tween = tweens::AnchorPos(*rect, {endValue.x, endValue.y}, duration);
         break;
     case TweenAnimationType::Fade:
-        if (auto* group = o.GetComponent<CanvasGroup>()) tween = tweens::Fade(*group, endFloat, duration);
+        if (auto* group = o.GetComponent<CanvasGroup>())
+            tween = tweens::Fade(*group, endFloat, duration);
         else if (auto* graphic = Need<Graphic>(o, "Fade", "a CanvasGroup or a graphic"))
             tween = tweens::Fade(*graphic, endFloat, duration);
         break;
     case TweenAnimationType::Color:
-        if (auto* graphic = Need<Graphic>(o, "Color", "a graphic")) tween = tweens::ColorTo(*graphic, endColor, duration);
+        if (auto* graphic = Need<Graphic>(o, "Color", "a graphic"))
+            tween = tweens::ColorTo(*graphic, endColor, duration);
         break;
     case TweenAnimationType::FillAmount:
-        if (auto* image = Need<Image>(o, "FillAmount", "an Image")) tween = tweens::FillAmount(*image, endFloat, duration);
+        if (auto* image = Need<Image>(o, "FillAmount", "an Image"))
+            tween = tweens::FillAmount(*image, endFloat, duration);
         break;
-    case TweenAnimationType::PunchPosition: tween = tweens::PunchPosition(t, endValue, duration, vibrato, elasticity); break;
-    case TweenAnimationType::PunchScale: tween = tweens::PunchScale(t, endValue, duration, vibrato, elasticity); break;
-    case TweenAnimationType::PunchRotation: tween = tweens::PunchRotation(t, endValue, duration, vibrato, elasticity); break;
+    case TweenAnimationType::PunchPosition:
+        tween = tweens::PunchPosition(t, endValue, duration, vibrato, elasticity);
+        break;
+    case TweenAnimationType::PunchScale:
+        tween = tweens::PunchScale(t, endValue, duration, vibrato, elasticity);
+        break;
+    case TweenAnimationType::PunchRotation:
+        tween = tweens::PunchRotation(t, endValue, duration, vibrato, elasticity);
+        break;
     case TweenAnimationType::ShakePosition:
         tween = tweens::ShakePosition(t, duration, endValue, vibrato, randomness, fadeOut);
         break;
-    case TweenAnimationType::ShakeScale: tween = tweens::ShakeScale(t, duration, endValue, vibrato, randomness, fadeOut); break;
+    case TweenAnimationType::ShakeScale:
+        tween = tweens::ShakeScale(t, duration, endValue, vibrato, randomness, fadeOut);
+        break;
     case TweenAnimationType::ShakeRotation:
         tween = tweens::ShakeRotation(t, duration, endValue, vibrato, randomness, fadeOut);
         break;
@@ -90,8 +118,10 @@ TweenPtr TweenAnimation::Make() {
     if (!tween) return nullptr;
     bool vibration = animationType >= TweenAnimationType::PunchPosition;
     if (!vibration) {
-        if (ease == Ease::Custom) tween->SetEase(easeCurve);
-        else tween->SetEase(ease);
+        if (ease == Ease::Custom)
+            tween->SetEase(easeCurve);
+        else
+            tween->SetEase(ease);
     }
     tween->SetDelay(delay)
         .SetLoops(loops, loopType)

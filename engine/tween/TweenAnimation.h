@@ -8,11 +8,11 @@
 // tweens of that id (windows restart theirs on opening). It animates `target` (its own object when unset):
 //   Move, LocalMove, Scale, Rotate, LocalRotate   the transform (`endValue`; rotations as Euler degrees)
 //   AnchorPos                                     the RectTransform's anchored position (`endValue` x, y)
-//   Fade                                          a CanvasGroup's opacity, else a graphic's alpha (`endFloat`)
-//   Color                                         a graphic's colour (`endColor`)
-//   FillAmount                                    an Image's fill (`endFloat`)
-//   PunchPosition, PunchScale, PunchRotation      a punch by `endValue` (vibrato, elasticity)
-//   ShakePosition, ShakeScale, ShakeRotation      a shake of strength `endValue` (vibrato, randomness, fadeOut)
+//   Fade                                          a CanvasGroup's opacity, else a graphic's alpha
+//   (`endFloat`) Color                                         a graphic's colour (`endColor`) FillAmount an
+//   Image's fill (`endFloat`) PunchPosition, PunchScale, PunchRotation      a punch by `endValue` (vibrato,
+//   elasticity) ShakePosition, ShakeScale, ShakeRotation      a shake of strength `endValue` (vibrato,
+//   randomness, fadeOut)
 // Keep `autoKill` off for a tween that is replayed: a killed tween is gone. The messages "Play", "Pause",
 // "Restart", "PlayForward", "PlayBackwards", "Rewind" and "Complete" (authored button bindings) control it.
 // A target without the needed component is logged as an error and no tween is made.

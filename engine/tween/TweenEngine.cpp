@@ -27,24 +27,29 @@ TweenEngine::~TweenEngine() {
 }
 
 void TweenEngine::Register(TweenPtr tween) {
-    if (_updating) _added.push_back(std::move(tween));
-    else _tweens.push_back(std::move(tween));
+    if (_updating)
+        _added.push_back(std::move(tween));
+    else
+        _tweens.push_back(std::move(tween));
 }
 
-std::shared_ptr<VibrationTweener> TweenEngine::Punch(VibrationTweener::Getter get, VibrationTweener::Setter set,
-                                                     const Vector3& punch, float duration, int vibrato,
-                                                     float elasticity) {
+std::shared_ptr<VibrationTweener> TweenEngine::Punch(VibrationTweener::Getter get,
+                                                     VibrationTweener::Setter set, const Vector3& punch,
+                                                     float duration, int vibrato, float elasticity) {
     VibrationTweener::PunchSettings settings{punch, vibrato, elasticity};
-    auto tween = std::make_shared<VibrationTweener>(*this, std::move(get), std::move(set), duration, settings);
+    auto tween =
+        std::make_shared<VibrationTweener>(*this, std::move(get), std::move(set), duration, settings);
     Register(tween);
     return tween;
 }
 
-std::shared_ptr<VibrationTweener> TweenEngine::Shake(VibrationTweener::Getter get, VibrationTweener::Setter set,
-                                                     const Vector3& strength, float duration, int vibrato,
-                                                     float randomness, bool fadeOut) {
+std::shared_ptr<VibrationTweener> TweenEngine::Shake(VibrationTweener::Getter get,
+                                                     VibrationTweener::Setter set, const Vector3& strength,
+                                                     float duration, int vibrato, float randomness,
+                                                     bool fadeOut) {
     VibrationTweener::ShakeSettings settings{strength, vibrato, randomness, fadeOut};
-    auto tween = std::make_shared<VibrationTweener>(*this, std::move(get), std::move(set), duration, settings);
+    auto tween =
+        std::make_shared<VibrationTweener>(*this, std::move(get), std::move(set), duration, settings);
     Register(tween);
     return tween;
 }
@@ -80,7 +85,8 @@ void TweenEngine::Compact() {
                                  [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
                   _tweens.end());
     if (!_added.empty()) {
-        for (auto& t : _added) _tweens.push_back(std::move(t));
+        for (auto& t : _added)
+            _tweens.push_back(std::move(t));
         _added.clear();
     }
 }
@@ -91,7 +97,8 @@ template <typename F> int TweenEngine::ForEachMatching(F&& match, const std::fun
     for (const auto* list : {&_tweens, &_added})
         for (const TweenPtr& t : *list)
             if (t->IsActive() && !t->IsNested() && match(*t)) hits.push_back(t);
-    for (const TweenPtr& t : hits) action(*t);
+    for (const TweenPtr& t : hits)
+        action(*t);
     if (!_updating) Compact();
     return static_cast<int>(hits.size());
 }

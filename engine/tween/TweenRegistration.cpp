@@ -6,18 +6,23 @@
 namespace engine {
 
 void RegisterTweenTypes(TypeRegistry& r) {
-    r.Enum<Ease>("Ease", {{"Default", Ease::Default},     {"Linear", Ease::Linear},       {"InSine", Ease::InSine},
-                          {"OutSine", Ease::OutSine},     {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},
-                          {"OutQuad", Ease::OutQuad},     {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},
-                          {"OutCubic", Ease::OutCubic},   {"InOutCubic", Ease::InOutCubic}, {"InQuint", Ease::InQuint},
-                          {"OutQuint", Ease::OutQuint},   {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
-                          {"OutExpo", Ease::OutExpo},     {"InOutExpo", Ease::InOutExpo}, {"InElastic", Ease::InElastic},
+    r.Enum<Ease>("Ease", {{"Default", Ease::Default},       {"Linear", Ease::Linear},
+                          {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+                          {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
+                          {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
+                          {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+                          {"InOutCubic", Ease::InOutCubic}, {"InQuint", Ease::InQuint},
+                          {"OutQuint", Ease::OutQuint},     {"InOutQuint", Ease::InOutQuint},
+                          {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
+                          {"InOutExpo", Ease::InOutExpo},   {"InElastic", Ease::InElastic},
                           {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
-                          {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},     {"InOutBack", Ease::InOutBack},
-                          {"Custom", Ease::Custom}});
-    r.Enum<LoopType>("LoopType",
-                     {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}});
-    r.Enum<RotateMode>("RotateMode", {{"Fast", RotateMode::Fast}, {"FastBeyond360", RotateMode::FastBeyond360}});
+                          {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+                          {"InOutBack", Ease::InOutBack},   {"Custom", Ease::Custom}});
+    r.Enum<LoopType>(
+        "LoopType",
+        {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}});
+    r.Enum<RotateMode>("RotateMode",
+                       {{"Fast", RotateMode::Fast}, {"FastBeyond360", RotateMode::FastBeyond360}});
     r.Enum<TweenAnimationType>("TweenAnimationType", {{"Move", TweenAnimationType::Move},
                                                       {"LocalMove", TweenAnimationType::LocalMove},
                                                       {"Scale", TweenAnimationType::Scale},

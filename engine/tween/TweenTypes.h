@@ -18,8 +18,8 @@ enum class UpdateType {
 
 // How a rotation tween given as Euler angles travels.
 enum class RotateMode {
-    Fast,           // each angle takes the shortest way to its end value (at most 180 degrees)
-    FastBeyond360,  // the angles move by exactly the difference of the values (360 is a full turn)
+    Fast,          // each angle takes the shortest way to its end value (at most 180 degrees)
+    FastBeyond360, // the angles move by exactly the difference of the values (360 is a full turn)
 };
 
 } // namespace engine

@@ -64,7 +64,8 @@ protected:
         float d = Duration(false);
         float t = d > 0 ? localTime / d : (localTime > 0 ? 1.0f : 0.0f);
         T value = TweenValue<T>::Lerp(_start, _end, EaseValue(t));
-        if (loop > 0 && GetLoopType() == LoopType::Incremental) value = TweenValue<T>::Offset(value, _start, _end, loop);
+        if (loop > 0 && GetLoopType() == LoopType::Incremental)
+            value = TweenValue<T>::Offset(value, _start, _end, loop);
         _set(value);
     }
 

@@ -39,7 +39,8 @@ Vector3Tween Scale(Transform& transform, float to, float duration);
 RotationTween Rotate(Transform& transform, const Quaternion& to, float duration);      // world rotation
 RotationTween LocalRotate(Transform& transform, const Quaternion& to, float duration); // local rotation
 // Euler angles in degrees (world or local).
-Vector3Tween RotateEuler(Transform& transform, const Vector3& to, float duration, RotateMode mode = RotateMode::Fast);
+Vector3Tween RotateEuler(Transform& transform, const Vector3& to, float duration,
+                         RotateMode mode = RotateMode::Fast);
 Vector3Tween LocalRotateEuler(Transform& transform, const Vector3& to, float duration,
                               RotateMode mode = RotateMode::Fast);
 // Punches and shakes of the local position, local scale or local Euler angles (see VibrationTweener).
@@ -47,8 +48,8 @@ VibrationTween PunchPosition(Transform& transform, const Vector3& punch, float d
                              float elasticity = 1);
 VibrationTween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato = 10,
                           float elasticity = 1);
-VibrationTween PunchRotation(Transform& transform, const Vector3& punchDegrees, float duration, int vibrato = 10,
-                             float elasticity = 1);
+VibrationTween PunchRotation(Transform& transform, const Vector3& punchDegrees, float duration,
+                             int vibrato = 10, float elasticity = 1);
 VibrationTween ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,
                              float randomness = 90, bool fadeOut = true);
 VibrationTween ShakeScale(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,
@@ -61,8 +62,8 @@ VibrationTween ShakeRotation(Transform& transform, float duration, const Vector3
 FloatTween TimeScale(Engine& engine, float to, float duration);
 
 // ---- UI ----
-FloatTween Fade(CanvasGroup& group, float to, float duration);     // group opacity
-FloatTween Fade(Graphic& graphic, float to, float duration);       // colour alpha
+FloatTween Fade(CanvasGroup& group, float to, float duration); // group opacity
+FloatTween Fade(Graphic& graphic, float to, float duration);   // colour alpha
 ColorTween ColorTo(Graphic& graphic, const Color& to, float duration);
 FloatTween FillAmount(Image& image, float to, float duration);
 Vector2Tween AnchorPos(RectTransform& rect, const Vector2& to, float duration); // anchored position
@@ -75,7 +76,8 @@ FloatTween BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float to, 
 // and copies are.
 FloatTween MaterialFloat(Material& material, const std::string& property, float to, float duration);
 ColorTween MaterialColor(Material& material, const std::string& property, const Color& to, float duration);
-Vector2Tween TextureOffset(Material& material, const std::string& property, const Vector2& to, float duration);
+Vector2Tween TextureOffset(Material& material, const std::string& property, const Vector2& to,
+                           float duration);
 
 } // namespace tweens
 } // namespace engine

@@ -35,15 +35,16 @@ std::shared_ptr<Tweener<T>> ComponentTween(C& component, Get get, Set set, const
 template <typename T, typename Get, typename Set>
 std::shared_ptr<Tweener<T>> MaterialTween(Material& material, Get get, Set set, const T& to, float duration) {
     WeakRef<Material> ref(&material);
-    auto tween = TweenEngine::Of(Engine::Current()).To<T>(
-        [ref, get, last = T{}]() mutable {
-            if (Material* m = ref.Get()) last = get(*m);
-            return last;
-        },
-        [ref, set](const T& v) {
-            if (Material* m = ref.Get()) set(*m, v);
-        },
-        to, duration);
+    auto tween = TweenEngine::Of(Engine::Current())
+                     .To<T>(
+                         [ref, get, last = T{}]() mutable {
+                             if (Material* m = ref.Get()) last = get(*m);
+                             return last;
+                         },
+                         [ref, set](const T& v) {
+                             if (Material* m = ref.Get()) set(*m, v);
+                         },
+                         to, duration);
     tween->SetTarget(&material);
     return tween;
 }
@@ -52,22 +53,26 @@ std::shared_ptr<Tweener<T>> MaterialTween(Material& material, Get get, Set set, 
 
 FloatTween Fade(CanvasGroup& group, float to, float duration) {
     return ComponentTween<float>(
-        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; }, to, duration);
+        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; }, to,
+        duration);
 }
 
 FloatTween Fade(Graphic& graphic, float to, float duration) {
     return ComponentTween<float>(
-        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float v) { g.color.a = v; }, to, duration);
+        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float v) { g.color.a = v; }, to,
+        duration);
 }
 
 ColorTween ColorTo(Graphic& graphic, const Color& to, float duration) {
     return ComponentTween<Color>(
-        graphic, [](Graphic& g) { return g.color; }, [](Graphic& g, const Color& v) { g.color = v; }, to, duration);
+        graphic, [](Graphic& g) { return g.color; }, [](Graphic& g, const Color& v) { g.color = v; }, to,
+        duration);
 }
 
 FloatTween FillAmount(Image& image, float to, float duration) {
     return ComponentTween<float>(
-        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.SetFillAmount(v); }, to, duration);
+        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.SetFillAmount(v); }, to,
+        duration);
 }
 
 Vector2Tween AnchorPos(RectTransform& rect, const Vector2& to, float duration) {
@@ -78,8 +83,8 @@ Vector2Tween AnchorPos(RectTransform& rect, const Vector2& to, float duration) {
 
 Vector2Tween SizeDelta(RectTransform& rect, const Vector2& to, float duration) {
     return ComponentTween<Vector2>(
-        rect, [](RectTransform& r) { return r.sizeDelta; }, [](RectTransform& r, const Vector2& v) { r.SetSizeDelta(v); },
-        to, duration);
+        rect, [](RectTransform& r) { return r.sizeDelta; },
+        [](RectTransform& r, const Vector2& v) { r.SetSizeDelta(v); }, to, duration);
 }
 
 FloatTween BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float to, float duration) {
@@ -100,7 +105,8 @@ ColorTween MaterialColor(Material& material, const std::string& property, const 
         [property](Material& m, const Color& v) { m.SetColor(property, v); }, to, duration);
 }
 
-Vector2Tween TextureOffset(Material& material, const std::string& property, const Vector2& to, float duration) {
+Vector2Tween TextureOffset(Material& material, const std::string& property, const Vector2& to,
+                           float duration) {
     return MaterialTween<Vector2>(
         material, [property](Material& m) { return m.GetTextureOffset(property); },
         [property](Material& m, const Vector2& v) { m.SetTextureOffset(property, v); }, to, duration);

@@ -8,12 +8,14 @@
 
 namespace engine {
 
-VibrationTweener::VibrationTweener(TweenEngine& owner, Getter get, Setter set, float duration, PunchSettings punch)
+VibrationTweener::VibrationTweener(TweenEngine& owner, Getter get, Setter set, float duration,
+                                   PunchSettings punch)
     : Tween(owner, duration), _get(std::move(get)), _set(std::move(set)), _isShake(false), _punch(punch) {
     SetEase(Ease::Linear);
 }
 
-VibrationTweener::VibrationTweener(TweenEngine& owner, Getter get, Setter set, float duration, ShakeSettings shake)
+VibrationTweener::VibrationTweener(TweenEngine& owner, Getter get, Setter set, float duration,
+                                   ShakeSettings shake)
     : Tween(owner, duration), _get(std::move(get)), _set(std::move(set)), _isShake(true), _shake(shake) {
     SetEase(Ease::Linear);
 }
@@ -28,8 +30,10 @@ void VibrationTweener::Startup() {
     _start = _get();
     _points.clear();
     _points.push_back(Vector3(0));
-    if (_isShake) BuildShake();
-    else BuildPunch();
+    if (_isShake)
+        BuildShake();
+    else
+        BuildPunch();
     _points.push_back(Vector3(0));
 }
 

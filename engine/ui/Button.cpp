@@ -14,11 +14,16 @@ bool Button::Press() {
     // A listener may destroy the button (closing its window).
     auto keep = shared_from_this();
     onClick.Invoke();
-    for (const MessageBinding& binding : onClickMessages) binding.Send();
+    for (const MessageBinding& binding : onClickMessages)
+        binding.Send();
     return true;
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
-void Button::OnSubmit() { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+void Button::OnSubmit() {
+    Press();
+}
 
 } // namespace engine

@@ -20,7 +20,9 @@ void Canvas::OnEnable() {
     UiEventSystem::Of(GetEngine()).AddCanvas(*this);
 }
 
-void Canvas::OnDisable() { UiEventSystem::Of(GetEngine()).RemoveCanvas(*this); }
+void Canvas::OnDisable() {
+    UiEventSystem::Of(GetEngine()).RemoveCanvas(*this);
+}
 
 bool Canvas::IsRoot() const {
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent())

@@ -24,8 +24,12 @@ RectTransform& Graphic::Rect() const {
     return *rect;
 }
 
-const Material& Graphic::MaterialForRendering() const { return material ? *material : *DefaultMaterial(); }
+const Material& Graphic::MaterialForRendering() const {
+    return material ? *material : *DefaultMaterial();
+}
 
-Vector2 Graphic::PreferredSize() const { return Rect().Size(); }
+Vector2 Graphic::PreferredSize() const {
+    return Rect().Size();
+}
 
 } // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount = math::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = math::Clamp01(amount);
+}
 
-Vector2 Image::PreferredSize() const { return sprite ? sprite->Size() : Vector2(0); }
+Vector2 Image::PreferredSize() const {
+    return sprite ? sprite->Size() : Vector2(0);
+}
 
 } // namespace engine

@@ -66,7 +66,8 @@ void LayoutGroup::Arrange() {
         Vector2 current = children[i]->Rect().size;
         sizes[i][main] = controlMain ? wanted[i].preferred[main] : current[main];
         bool fillCross = expandCross || wanted[i].flexible[cross] > 0;
-        sizes[i][cross] = controlCross ? (fillCross ? area[cross] : wanted[i].preferred[cross]) : current[cross];
+        sizes[i][cross] =
+            controlCross ? (fillCross ? area[cross] : wanted[i].preferred[cross]) : current[cross];
         used += sizes[i][main];
         flexibleTotal += wanted[i].flexible[main];
     }
@@ -99,7 +100,8 @@ void LayoutGroup::Arrange() {
         Vector2 topLeft{padding.left + offset.x, padding.top + offset.y};
         child.anchorMin = child.anchorMax = Vector2(0, 1);
         child.sizeDelta = size;
-        child.anchoredPosition = {topLeft.x + child.pivot.x * size.x, -(topLeft.y + (1 - child.pivot.y) * size.y)};
+        child.anchoredPosition = {topLeft.x + child.pivot.x * size.x,
+                                  -(topLeft.y + (1 - child.pivot.y) * size.y)};
     }
 }
 

@@ -9,9 +9,9 @@ namespace engine {
 class SceneObject;
 
 struct PointerEventData {
-    Vector2 position{0};      // now
-    Vector2 delta{0};         // since the previous pointer event
-    Vector2 pressPosition{0}; // where the press began
+    Vector2 position{0};                    // now
+    Vector2 delta{0};                       // since the previous pointer event
+    Vector2 pressPosition{0};               // where the press began
     SceneObject* pointerEnter = nullptr;    // the topmost element under the pointer
     SceneObject* pointerPress = nullptr;    // receives up and click
     SceneObject* rawPointerPress = nullptr; // the element hit when the press began

@@ -21,7 +21,9 @@ UiRect RectTransform::ComputeRect(const UiRect& parent) const {
     return {-pivot * size, size};
 }
 
-UiRect RectTransform::Rect() const { return ComputeRect(ParentSpace(*this)); }
+UiRect RectTransform::Rect() const {
+    return ComputeRect(ParentSpace(*this));
+}
 
 void RectTransform::ApplyWithin(const UiRect& parent) {
     UiRect own = ComputeRect(parent);
@@ -42,7 +44,9 @@ void RectTransform::ApplyChildren(const UiRect& own) {
         if (auto* rect = child->GetSceneObject().GetComponent<RectTransform>()) rect->ApplyWithin(own);
 }
 
-void RectTransform::Apply() { ApplyWithin(ParentSpace(*this)); }
+void RectTransform::Apply() {
+    ApplyWithin(ParentSpace(*this));
+}
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
     anchoredPosition = position;
@@ -88,7 +92,9 @@ Vector2 RectTransform::WorldToLocal(const Vector2& world) const {
     return {local.x, local.y};
 }
 
-bool RectTransform::ContainsWorldPoint(const Vector2& world) const { return Rect().Contains(WorldToLocal(world)); }
+bool RectTransform::ContainsWorldPoint(const Vector2& world) const {
+    return Rect().Contains(WorldToLocal(world));
+}
 
 Vector2 RectTransform::WorldCenter() const {
     Vector2 c = Rect().Center();

@@ -81,8 +81,10 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
         float max = bounds.min[a] + bounds.size[a] + delta[a];
         float minOffset = view.min[a] - min;
         float maxOffset = view.min[a] + view.size[a] - max;
-        if (minOffset < -0.001f) offset[a] = minOffset;
-        else if (maxOffset > 0.001f) offset[a] = maxOffset;
+        if (minOffset < -0.001f)
+            offset[a] = minOffset;
+        else if (maxOffset > 0.001f)
+            offset[a] = maxOffset;
     }
     return offset;
 }
@@ -96,7 +98,9 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 
 // ---- dragging ----
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = Vector2(0); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = Vector2(0);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* view = ViewRect();
@@ -123,11 +127,15 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 // ---- movement ----
 
-void ScrollRect::LateUpdate() { Step(GetEngine().GetTime().UnscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(GetEngine().GetTime().UnscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     if (!content || dt <= 0) return;
@@ -147,7 +155,8 @@ void ScrollRect::Step(float dt) {
                 _velocity[a] = 0;
             }
         }
-        if (movementType == ScrollMovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition);
+        if (movementType == ScrollMovementType::Clamped)
+            position += CalculateOffset(position - content->anchoredPosition);
         SetContentPosition(position);
     }
     if (_dragging && inertia) {

@@ -40,7 +40,9 @@ public:
     void StopMovement() { _velocity = Vector2(0); }
     bool IsDragging() const { return _dragging; }
 
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(const Vector2& position);
     float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }

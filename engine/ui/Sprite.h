@@ -22,7 +22,8 @@ public:
     // Size in pixels (the rect's, or the texture's when the rect has no size).
     Vector2 Size() const {
         if (rect.z > 0 && rect.w > 0) return {rect.z, rect.w};
-        return texture ? Vector2(static_cast<float>(texture->width), static_cast<float>(texture->height)) : Vector2(0);
+        return texture ? Vector2(static_cast<float>(texture->width), static_cast<float>(texture->height))
+                       : Vector2(0);
     }
 };
 

@@ -13,7 +13,8 @@ bool IsMarkupTag(std::string_view tag) {
     static constexpr std::array<std::string_view, 4> names{"b", "i", "color", "size"};
     for (std::string_view name : names) {
         if (tag == name) return true;
-        if (tag.size() > name.size() && tag.substr(0, name.size()) == name && tag[name.size()] == '=') return true;
+        if (tag.size() > name.size() && tag.substr(0, name.size()) == name && tag[name.size()] == '=')
+            return true;
     }
     return false;
 }
@@ -27,7 +28,8 @@ std::string Text::PlainText() const {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
             std::size_t close = text.find('>', i + 1);
-            if (close != std::string::npos && IsMarkupTag(std::string_view(text).substr(i + 1, close - i - 1))) {
+            if (close != std::string::npos &&
+                IsMarkupTag(std::string_view(text).substr(i + 1, close - i - 1))) {
                 i = close;
                 continue;
             }
@@ -51,7 +53,8 @@ Vector2 Text::PreferredSize() const {
         }
     }
     longest = std::max(longest, current);
-    return {0.55f * fontSize * static_cast<float>(longest), 1.2f * fontSize * lineSpacing * static_cast<float>(lines)};
+    return {0.55f * fontSize * static_cast<float>(longest),
+            1.2f * fontSize * lineSpacing * static_cast<float>(lines)};
 }
 
 } // namespace engine

@@ -31,10 +31,13 @@ SceneObject* UiEventSystem::ParentOf(const SceneObject& o) {
 // ---- canvases ----
 
 void UiEventSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
+        _canvases.push_back(&canvas);
 }
 
-void UiEventSystem::RemoveCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
+void UiEventSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
 
 std::vector<Canvas*> UiEventSystem::RootCanvases() const {
     std::vector<Canvas*> roots;
@@ -53,8 +56,10 @@ void UiEventSystem::UpdateLayout() {
         if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
         if (auto* rect = canvas->GetSceneObject().GetComponent<RectTransform>()) {
             LayoutRebuilder::Rebuild(*rect);
-            if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
-            else rect->Apply();
+            if (canvas->IsScreenSpace())
+                canvas->FitToScreen(screen);
+            else
+                rect->Apply();
         }
     }
 }
@@ -66,15 +71,18 @@ bool UiEventSystem::IsHittable(const SceneObject& object) {
     CanvasGroup::State groups = CanvasGroup::Resolve(object);
     if (groups.alpha <= 0 || !groups.blocksRaycasts) return false;
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
-        if (auto* raycaster = t->GetSceneObject().GetComponent<GraphicRaycaster>()) return raycaster->Enabled();
+        if (auto* raycaster = t->GetSceneObject().GetComponent<GraphicRaycaster>())
+            return raycaster->Enabled();
     return false;
 }
 
 void UiEventSystem::CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) const {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && g->raycastTarget) out.push_back(g);
-    for (Transform* child : object.GetTransform().Children()) CollectGraphics(child->GetSceneObject(), out);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && g->raycastTarget)
+            out.push_back(g);
+    for (Transform* child : object.GetTransform().Children())
+        CollectGraphics(child->GetSceneObject(), out);
 }
 
 namespace {
@@ -110,7 +118,9 @@ Graphic* UiEventSystem::Raycast(const Vector2& screen) const {
     return hits.empty() ? nullptr : hits.front();
 }
 
-bool UiEventSystem::IsPointerOverUi() const { return Raycast(_engine->GetInput().PointerPosition()) != nullptr; }
+bool UiEventSystem::IsPointerOverUi() const {
+    return Raycast(_engine->GetInput().PointerPosition()) != nullptr;
+}
 
 // ---- pointer ----
 
@@ -120,9 +130,15 @@ void UiEventSystem::ProcessFrameInput() {
     UpdateLayout();
     for (const Input::PointerEvent& e : events) {
         switch (e.phase) {
-        case PointerPhase::Down: PointerDown(e.position); break;
-        case PointerPhase::Move: PointerMove(e.position); break;
-        case PointerPhase::Up: PointerUp(e.position); break;
+        case PointerPhase::Down:
+            PointerDown(e.position);
+            break;
+        case PointerPhase::Move:
+            PointerMove(e.position);
+            break;
+        case PointerPhase::Up:
+            PointerUp(e.position);
+            break;
         }
     }
 }
@@ -244,13 +260,15 @@ void CollectButtons(SceneObject& object, std::string_view name, std::vector<Butt
     if (!object.ActiveInHierarchy()) return;
     if (object.Name() == name)
         if (auto* b = object.GetComponent<Button>()) out.push_back(b);
-    for (Transform* child : object.GetTransform().Children()) CollectButtons(child->GetSceneObject(), name, out);
+    for (Transform* child : object.GetTransform().Children())
+        CollectButtons(child->GetSceneObject(), name, out);
 }
 } // namespace
 
 Button* UiEventSystem::FindClickableButton(std::string_view name) const {
     std::vector<Button*> found;
-    for (Canvas* canvas : RootCanvases()) CollectButtons(canvas->GetSceneObject(), name, found);
+    for (Canvas* canvas : RootCanvases())
+        CollectButtons(canvas->GetSceneObject(), name, found);
     for (auto it = found.rbegin(); it != found.rend(); ++it)
         if ((*it)->IsInteractable() && IsHittable((*it)->GetSceneObject())) return *it;
     return nullptr;

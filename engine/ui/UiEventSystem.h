@@ -103,7 +103,8 @@ public:
     }
     // Execute on every handler of every ancestor of `from` (not `from` itself), nearest first.
     template <typename H, typename F> static void ExecuteOnAncestors(SceneObject& from, F&& call) {
-        for (SceneObject* o = ParentOf(from); o; o = ParentOf(*o)) Execute<H>(o, call);
+        for (SceneObject* o = ParentOf(from); o; o = ParentOf(*o))
+            Execute<H>(o, call);
     }
 
 private:

@@ -42,8 +42,8 @@ template <typename L> void LayoutGroupFields(TypeBuilder<L> b) {
 void RegisterUiTypes(TypeRegistry& r) {
     RegisterEffectsTypes(r); // materials and textures
 
-    r.Enum<CanvasRenderMode>("CanvasRenderMode",
-                             {{"ScreenSpace", CanvasRenderMode::ScreenSpace}, {"WorldSpace", CanvasRenderMode::WorldSpace}});
+    r.Enum<CanvasRenderMode>("CanvasRenderMode", {{"ScreenSpace", CanvasRenderMode::ScreenSpace},
+                                                  {"WorldSpace", CanvasRenderMode::WorldSpace}});
     r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
                                       {"UpperCenter", TextAnchor::UpperCenter},
                                       {"UpperRight", TextAnchor::UpperRight},
@@ -104,7 +104,9 @@ void RegisterUiTypes(TypeRegistry& r) {
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillAmount", &Image::fillAmount)
         .Field("preserveAspect", &Image::preserveAspect);
-    GraphicFields(r.Component<RawImage>("RawImage")).Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+    GraphicFields(r.Component<RawImage>("RawImage"))
+        .Field("texture", &RawImage::texture)
+        .Field("uvRect", &RawImage::uvRect);
     GraphicFields(r.Component<Text>("Text"))
         .Field("text", &Text::text)
         .Field("richText", &Text::richText)
@@ -113,8 +115,12 @@ void RegisterUiTypes(TypeRegistry& r) {
         .Field("font", &Text::font)
         .Field("lineSpacing", &Text::lineSpacing);
 
-    r.Record<MessageBinding>("MessageBinding").Field("target", &MessageBinding::target).Field("method", &MessageBinding::method);
-    r.Component<Button>("Button").Field("interactable", &Button::interactable).Field("onClickMessages", &Button::onClickMessages);
+    r.Record<MessageBinding>("MessageBinding")
+        .Field("target", &MessageBinding::target)
+        .Field("method", &MessageBinding::method);
+    r.Component<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("onClickMessages", &Button::onClickMessages);
 
     r.Component<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)

@@ -25,7 +25,8 @@ TEST_F(AnimatorTest, TransitionsOnABoolAFloatThresholdAndATrigger) {
     } steps[] = {
         {"starts in the default state", [](engine::Animator&) {}, "Idle"},
         {"bool true", [](engine::Animator& a) { a.SetBool("isMoving", true); }, "Walk"},
-        {"float at the threshold is not above it", [](engine::Animator& a) { a.SetFloat("speed", 0.5f); }, "Walk"},
+        {"float at the threshold is not above it", [](engine::Animator& a) { a.SetFloat("speed", 0.5f); },
+         "Walk"},
         {"float above the threshold", [](engine::Animator& a) { a.SetFloat("speed", 0.75f); }, "Run"},
         {"float below again", [](engine::Animator& a) { a.SetFloat("speed", 0.1f); }, "Walk"},
         {"trigger from any state", [](engine::Animator& a) { a.SetTrigger("pushed"); }, "Pushed"},
@@ -57,14 +58,16 @@ TEST_F(AnimatorTest, CallsStateBehavioursOnEnterAndExitAndTheirMachineOnceAround
     host.Step();
     animator->SetTrigger("pushed");
     host.Step();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"hit: MachineEnter", "pushed: Enter Pushed", "hit: Enter Pushed"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"hit: MachineEnter", "pushed: Enter Pushed", "hit: Enter Pushed"}));
     Journal().clear();
     host.RunFrames(8); // 0.8 s: Pushed ends, GetUp begins inside the same machine
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"pushed: Exit Pushed", "hit: Exit Pushed", "getup: Enter GetUp",
-                                                   "hit: Enter GetUp"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"pushed: Exit Pushed", "hit: Exit Pushed",
+                                                   "getup: Enter GetUp", "hit: Enter GetUp"}));
     Journal().clear();
     host.RunFrames(5);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"getup: Exit GetUp", "hit: Exit GetUp", "hit: MachineExit"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"getup: Exit GetUp", "hit: Exit GetUp", "hit: MachineExit"}));
     EXPECT_EQ(State(), "Idle");
 }
 
@@ -151,7 +154,8 @@ TEST_F(AnimatorTest, ParametersByHashAndUnknownNamesAreReportedOnce) {
 TEST_F(AnimatorTest, PlaySwitchesStateAtOnce) {
     animator->Play("GetUp");
     EXPECT_EQ(State(), "GetUp");
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"hit: MachineEnter", "getup: Enter GetUp", "hit: Enter GetUp"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"hit: MachineEnter", "getup: Enter GetUp", "hit: Enter GetUp"}));
     engine::ScopedLogCapture capture;
     animator->Play("Fly");
     EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error, "no state 'Fly'"));
@@ -162,7 +166,8 @@ TEST_F(AnimatorTest, MissingBoneIsReportedAndTheRestStillAnimates) {
     e.DestroyImmediate(spine->GetSceneObject());
     animator->SetBool("isMoving", true);
     host.RunFrames(2);
-    EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error, "animates 'Hips/Spine', which is not below it"));
+    EXPECT_TRUE(
+        capture.Sink().Contains(engine::LogLevel::Error, "animates 'Hips/Spine', which is not below it"));
     EXPECT_EQ(State(), "Walk");
 }
 
@@ -176,10 +181,12 @@ TEST(AnimatorControllerFileTest, BadControllersNameTheFileTheFieldAndTheProblem)
     engine::HeadlessHost host(animationtest::Config());
     const BrokenFile cases[] = {
         {"UnknownStateController", "/layers/0/transitions/0/to", "unknown state 'Jump'"},
-        {"UnknownParameterController", "/layers/0/transitions/0/conditions/0/parameter", "unknown parameter 'fast'"},
+        {"UnknownParameterController", "/layers/0/transitions/0/conditions/0/parameter",
+         "unknown parameter 'fast'"},
         {"WrongModeController", "/layers/0/transitions/0/conditions/0/mode", "Float parameter 'speed'"},
         {"AlwaysController", "/layers/0/transitions/0", "needs conditions or an exit time"},
-        {"UnknownBehaviourController", "/layers/0/states/0/behaviours/0/type", "unknown state behaviour type 'Dance'"},
+        {"UnknownBehaviourController", "/layers/0/states/0/behaviours/0/type",
+         "unknown state behaviour type 'Dance'"},
         {"UnknownDefaultController", "/layers/0/defaultState", "unknown state 'Sleep'"},
         {"NegativeKeyClip", "/tracks/0/position/0/time", "cannot be negative"},
     };

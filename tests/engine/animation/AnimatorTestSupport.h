@@ -29,7 +29,9 @@ public:
         ++entered;
         Note("Enter " + s.name);
     }
-    void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo& s, int) override { Note("Exit " + s.name); }
+    void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo& s, int) override {
+        Note("Exit " + s.name);
+    }
     void OnStateMachineEnter(engine::Animator&, int) override { Note("MachineEnter"); }
     void OnStateMachineExit(engine::Animator&, int) override { Note("MachineExit"); }
     void Note(const std::string& what) { Journal().push_back(label + ": " + what); }

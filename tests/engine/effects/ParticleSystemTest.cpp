@@ -84,7 +84,8 @@ TEST_F(ParticleSystemTest, LiveParticlesCanBeReadAndWrittenBack) {
     buffer.resize(static_cast<std::size_t>(ps.ParticleCount()));
     ASSERT_EQ(ps.GetParticles(buffer), 3);
     EXPECT_EQ(buffer[0].startColor, engine::Color32(255, 0, 0, 255));
-    for (auto& p : buffer) p.startColor.a = 128;
+    for (auto& p : buffer)
+        p.startColor.a = 128;
     ps.SetParticles(buffer, 2);
     EXPECT_EQ(ps.ParticleCount(), 2);
     ps.GetParticles(buffer);

@@ -24,11 +24,11 @@ TEST_F(SequenceTest, FiresItsCallbacksInTimelineOrder) {
     auto part = FloatTo(1, 0.4f);
     part->OnComplete(Note("part done"));
     seq->AppendCallback(Note("start"))
-        .Append(part)                                     // 0 .. 0.4
+        .Append(part)                                                                        // 0 .. 0.4
         .Join(tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 2, 0.2f)) // 0 .. 0.2
-        .AppendCallback(Note("after part"))               // 0.4
-        .AppendInterval(0.3f)                             // 0.4 .. 0.7
-        .AppendCallback(Note("after interval"))           // 0.7
+        .AppendCallback(Note("after part"))                                                  // 0.4
+        .AppendInterval(0.3f)                                                                // 0.4 .. 0.7
+        .AppendCallback(Note("after interval"))                                              // 0.7
         .InsertCallback(0.25f, Note("inserted"))
         .OnComplete(Note("complete"));
     EXPECT_FLOAT_EQ(seq->Duration(), 0.7f);

@@ -92,8 +92,13 @@ TEST_F(TweenAnimationTest, HoopWobbleSequenceOnABlendShape) {
     auto& hoop = e.CreateObject("Hoop").AddComponent<engine::SkinnedMeshRenderer>();
     hoop.blendShapes = {"Wobble"};
     auto wobble = tweens.CreateSequence();
-    wobble->Append(*engine::tweens::BlendShapeWeight(hoop, 0, 50, 0.2f)->SetEase(engine::Ease::Linear).shared_from_this())
-        .Append(*engine::tweens::BlendShapeWeight(hoop, 0, 0, 0.2f)->SetEase(engine::Ease::Linear).shared_from_this());
+    wobble
+        ->Append(*engine::tweens::BlendShapeWeight(hoop, 0, 50, 0.2f)
+                      ->SetEase(engine::Ease::Linear)
+                      .shared_from_this())
+        .Append(*engine::tweens::BlendShapeWeight(hoop, 0, 0, 0.2f)
+                     ->SetEase(engine::Ease::Linear)
+                     .shared_from_this());
     host.RunFrames(2);
     EXPECT_NEAR(hoop.GetBlendShapeWeight(0), 25, 1e-3);
     host.RunFrames(4);

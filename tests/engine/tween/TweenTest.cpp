@@ -88,7 +88,10 @@ TEST_F(TweenTest, LoopTypes) {
     const LoopCase cases[] = {
         {"restart", 3, LoopType::Restart, {0.5f, 0.2f, 0.5f, 0.3f, 0.5f, 1.0f}},
         {"yoyo", 3, LoopType::Yoyo, {0.5f, 0.8f, 0.5f, 0.3f, 0.5f, 1.0f}},
-        {"yoyo with an even count ends at the start", 2, LoopType::Yoyo, {0.5f, 0.8f, 0.5f, 0.0f, 0.0f, 0.0f}},
+        {"yoyo with an even count ends at the start",
+         2,
+         LoopType::Yoyo,
+         {0.5f, 0.8f, 0.5f, 0.0f, 0.0f, 0.0f}},
         {"incremental", 3, LoopType::Incremental, {0.5f, 1.2f, 1.5f, 2.3f, 2.5f, 3.0f}},
     };
     for (const LoopCase& c : cases) {
@@ -103,7 +106,6 @@ TEST_F(TweenTest, LoopTypes) {
         EXPECT_FALSE(t->IsActive());
     }
 }
-
 
 TEST_F(TweenTest, InfiniteIncrementalLoopKeepsAdding) {
     int steps = 0;
@@ -264,7 +266,8 @@ TEST_F(TweenTest, EulerRotationTakesTheShortWayUnlessAskedOtherwise) {
     t.SetLocalEulerAngles({0, 350, 0});
     engine::tweens::LocalRotateEuler(t, {0, 10, 0}, 1)->SetEase(Ease::Linear);
     Frames(5);
-    EXPECT_LT(engine::math::Angle(t.LocalRotation(), engine::math::Identity()), 0.1f); // through 0, not back through 180
+    EXPECT_LT(engine::math::Angle(t.LocalRotation(), engine::math::Identity()),
+              0.1f); // through 0, not back through 180
 
     engine::Transform& z = e.CreateObject("Ring").GetTransform();
     engine::tweens::LocalRotateEuler(z, {0, 0, 360}, 1, engine::RotateMode::FastBeyond360)
@@ -285,12 +288,14 @@ TEST(EasingTest, EveryEaseRunsFromZeroToOne) {
         Ease ease;
         float t, expected;
     } points[] = {
-        {Ease::OutQuad, 0.5f, 0.75f}, {Ease::InQuad, 0.5f, 0.25f},    {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutQuad, 0.5f, 0.75f},  {Ease::InQuad, 0.5f, 0.25f},      {Ease::InOutQuad, 0.25f, 0.125f},
         {Ease::InOutSine, 0.5f, 0.5f}, {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::InExpo, 0.5f, 0.03125f},
     };
-    for (const Point& p : points) EXPECT_NEAR(engine::Easing::Evaluate(p.ease, p.t), p.expected, 1e-5);
+    for (const Point& p : points)
+        EXPECT_NEAR(engine::Easing::Evaluate(p.ease, p.t), p.expected, 1e-5);
     float peak = 0;
-    for (float t = 0; t <= 1; t += 0.01f) peak = std::max(peak, engine::Easing::Evaluate(Ease::OutElastic, t));
+    for (float t = 0; t <= 1; t += 0.01f)
+        peak = std::max(peak, engine::Easing::Evaluate(Ease::OutElastic, t));
     EXPECT_GT(peak, 1.05f); // overshoots before settling
 }
 

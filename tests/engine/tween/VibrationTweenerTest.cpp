@@ -61,7 +61,8 @@ TEST_F(VibrationTest, ShakeStaysWithinStrengthEndsOnTheStartAndRepeatsWithTheSee
     run(second);
     EXPECT_EQ(first, second);
     float most = 0;
-    for (std::size_t i = 0; i + 1 < first.size(); ++i) most = std::max(most, first[i]);
+    for (std::size_t i = 0; i + 1 < first.size(); ++i)
+        most = std::max(most, first[i]);
     EXPECT_GT(most, 1.0f);
     EXPECT_LT(most, 5 * std::sqrt(3.0f) + 0.01f);
     EXPECT_LT(first.back(), 0.05f);

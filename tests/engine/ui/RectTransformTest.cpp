@@ -60,7 +60,7 @@ TEST(RectTransformTest, ScreenCanvasMapsUnitsToPixelsThroughItsScale) {
     corner.GetWorldCorners(corners);
     EXPECT_NEAR(corners[2].x, 1080, 1e-3); // the upper-right corner of the screen
     EXPECT_NEAR(corners[2].y, 1920, 1e-3);
-    EXPECT_NEAR(corners[0].x, 880, 1e-3);  // 100 units = 200 pixels
+    EXPECT_NEAR(corners[0].x, 880, 1e-3); // 100 units = 200 pixels
     EXPECT_NEAR(corners[0].y, 1840, 1e-3);
 }
 

@@ -55,7 +55,8 @@ TEST_F(UiEventSystemTest, ClickInsideATransparentOrNonInteractableGroupIsNotDeli
         {"visible and interactable", [](auto&, auto&) {}, 1},
         {"transparent group", [](engine::CanvasGroup& g, auto&) { g.alpha = 0; }, 0},
         {"non-interactable group", [](engine::CanvasGroup& g, auto&) { g.interactable = false; }, 0},
-        {"group that lets touches through", [](engine::CanvasGroup& g, auto&) { g.blocksRaycasts = false; }, 0},
+        {"group that lets touches through", [](engine::CanvasGroup& g, auto&) { g.blocksRaycasts = false; },
+         0},
         {"hit tester disabled", [](auto&, engine::GraphicRaycaster& r) { r.SetEnabled(false); }, 0},
         {"nearly transparent still takes touches", [](engine::CanvasGroup& g, auto&) { g.alpha = 0.01f; }, 1},
     };
@@ -157,7 +158,7 @@ TEST_F(UiEventSystemTest, MaskedElementsAreOnlyHitInsideTheMask) {
     auto& view = Rect("Viewport", nullptr, {540, 960}, {400, 400});
     view.GetSceneObject().AddComponent<engine::RectMask>();
     MakeButton("Row", &view.GetSceneObject(), {0, 180}, &clicks); // y 1090 .. 1190, the mask ends at 1160
-    Tap({540, 1120}); // inside the row and the mask
+    Tap({540, 1120});                                             // inside the row and the mask
     EXPECT_EQ(clicks, 1);
     Tap({540, 1175}); // inside the row, outside the mask
     EXPECT_EQ(clicks, 1);

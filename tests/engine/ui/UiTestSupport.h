@@ -48,7 +48,8 @@ public:
         return rect;
     }
     engine::SceneObject& Panel(const std::string& name, engine::SceneObject* parent = nullptr) {
-        auto& rect = Rect(name, parent, parent ? engine::Vector2(0) : engine::Vector2(540, 960), {1080, 1920});
+        auto& rect =
+            Rect(name, parent, parent ? engine::Vector2(0) : engine::Vector2(540, 960), {1080, 1920});
         return rect.GetSceneObject();
     }
     engine::Button& MakeButton(const std::string& name, engine::SceneObject* parent, engine::Vector2 at,
@@ -70,7 +71,8 @@ public:
     }
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
         Down(from);
-        for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         Up(to);
     }
     void Queue(engine::PointerPhase phase, engine::Vector2 p) {
