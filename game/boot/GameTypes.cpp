@@ -4,8 +4,10 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/di/SceneContext.h"
 #include "engine/effects/EffectsTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/tween/TweenRegistration.h"
 #include "engine/ui/UiTypes.h"
 #include "game/boot/AppEventsInstaller.h"
 #include "game/boot/ApplicationEventManager.h"
@@ -20,6 +22,7 @@
 #include "game/boot/UpdateManager.h"
 #include "game/boot/UpdateManagerInstaller.h"
 #include "game/boot/VariableStepSystems.h"
+#include "game/common/CommonTypes.h"
 #include "game/common/devtools/DevelopmentOnly.h"
 #include "game/common/pooling/PoolingTypes.h"
 #include "game/ecs/binding/BindingTypes.h"
@@ -59,9 +62,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::di::RegisterDiTypes(registry);
     engine::RegisterSceneTypes(registry);
     engine::RegisterPhysicsTypes(registry);
+    engine::RegisterNavigationTypes(registry);
     engine::RegisterAnimationTypes(registry);
     engine::RegisterEffectsTypes(registry);
     engine::RegisterUiTypes(registry);
+    engine::RegisterTweenTypes(registry);
+    RegisterCommonTypes(registry);
     RegisterBootTypes(registry);
     RegisterBindingTypes(registry);
     RegisterPoolingTypes(registry);
