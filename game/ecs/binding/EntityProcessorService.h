@@ -23,6 +23,7 @@ class AddCollectibleComponent;
 class AddCollectibleMagnetComponent;
 class AddEnemyComponent;
 class AddEnemyShootingPointComponent;
+class AddNavAgentComponent;
 class AddColliderComponent;
 class AddRigidBodyComponent;
 class AddCharacterControllerComponent;
@@ -39,9 +40,10 @@ public:
     using AutoProcessorTypes =
         ProcessorTypeList<AddAnimatorComponent, AddBallMagnetComponent, AddPickableBallComponent, AddBasketComponent,
                           AddBasketObjectComponent, AddCollectibleComponent, AddCollectibleMagnetComponent,
-                          AddEnemyComponent, AddEnemyShootingPointComponent, AddColliderComponent,
-                          AddRigidBodyComponent, AddCharacterControllerComponent, AddScoreDetectorComponent,
-                          AddBallSpawnPointComponent, AddEnemySpawnPointComponent, AddPlayerSpawnPointComponent>;
+                          AddEnemyComponent, AddEnemyShootingPointComponent, AddNavAgentComponent,
+                          AddColliderComponent, AddRigidBodyComponent, AddCharacterControllerComponent,
+                          AddScoreDetectorComponent, AddBallSpawnPointComponent, AddEnemySpawnPointComponent,
+                          AddPlayerSpawnPointComponent>;
 
     EntityProcessorService() = default;
     explicit EntityProcessorService(const std::vector<ISceneObjectEntity*>& processors) { Init(processors); }

@@ -16,6 +16,7 @@
 #include "game/ecs/binding/hooks/AddEnemyComponent.h"
 #include "game/ecs/binding/hooks/AddEnemyShootingPointComponent.h"
 #include "game/ecs/binding/hooks/AddEnemySpawnPointComponent.h"
+#include "game/ecs/binding/hooks/AddNavAgentComponent.h"
 #include "game/ecs/binding/hooks/AddPickableBallComponent.h"
 #include "game/ecs/binding/hooks/AddPlayerSpawnPointComponent.h"
 #include "game/ecs/binding/hooks/AddRigidBodyComponent.h"

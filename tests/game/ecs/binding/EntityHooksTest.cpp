@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -59,6 +60,9 @@ std::vector<ProcessorCase> ProcessorCases() {
          true},
         {"AddEnemyShootingPointComponent", none, noValue,
          [](GameEntity& e) { return e.hasEnemyShootingPoint() && e.enemyShootingPoint()->isAvailable; }, true},
+        {"AddNavAgentComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::NavMeshAgent>(); },
+         [](GameEntity& e) -> void* { return e.navAgent()->NavAgent; }, [](GameEntity& e) { return e.hasNavAgent(); },
+         true},
         {"AddColliderComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::SphereCollider>(); },
          [](GameEntity& e) -> void* { return e.collider()->value; }, [](GameEntity& e) { return e.hasCollider(); }},
         {"AddRigidBodyComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::Rigidbody>(); },
@@ -95,12 +99,14 @@ TEST_F(EntityHooksTest, EveryProcessorIsFoundByItsClassNameAndAddsItsComponent) 
 }
 
 // Processors that take their component away do it while the entity still exists.
-TEST_F(EntityHooksTest, EnemyAndShootingPointAreTakenAwayOnUnbinding) {
+TEST_F(EntityHooksTest, ProcessorsWithARemovalTakeTheirComponentAwayOnUnbinding) {
     for (const ProcessorCase& c : ProcessorCases()) {
         if (!c.removedOnUnbinding) continue;
         SCOPED_TRACE(c.name);
         engine::SceneObject& object = Bound(c.name, {c.name});
+        c.setUp(object);
         Frame();
+        ASSERT_TRUE(c.present(*EntityOf(object)));
         auto* processor = container.Resolve<Velmora::EntityProcessorService>().GetProcessorByName(c.name);
         ASSERT_NE(processor, nullptr);
         GameEntity* entity = EntityOf(object);
