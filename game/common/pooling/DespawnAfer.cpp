@@ -6,7 +6,9 @@
 
 namespace Velmora {
 
-void DespawnAfer::OnEnable() { _pending = StartRoutine(DespawnLater(delay)); }
+void DespawnAfer::OnEnable() {
+    _pending = StartRoutine(DespawnLater(delay));
+}
 
 void DespawnAfer::OnDisable() {
     if (_pending) StopRoutine(_pending);

@@ -15,7 +15,8 @@ namespace {
 // Per channel, in floating point, truncated towards zero.
 engine::Color32 Lerp(const engine::Color32& a, const engine::Color32& b, float t) {
     auto channel = [t](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t);
+        return static_cast<std::uint8_t>(static_cast<float>(from) +
+                                         (static_cast<float>(to) - static_cast<float>(from)) * t);
     };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
@@ -25,10 +26,13 @@ engine::Color32 Lerp(const engine::Color32& a, const engine::Color32& b, float t
 void FadeParticles::Awake() {
     _particleSystem = GetSceneObject().GetComponent<engine::ParticleSystem>();
     if (!_particleSystem)
-        engine::Log::Error("FadeParticles on '{}': the object has no ParticleSystem", GetSceneObject().Name());
+        engine::Log::Error("FadeParticles on '{}': the object has no ParticleSystem",
+                           GetSceneObject().Name());
 }
 
-float FadeParticles::Now() const { return GetEngine().GetTime().GameTime(); }
+float FadeParticles::Now() const {
+    return GetEngine().GetTime().GameTime();
+}
 
 void FadeParticles::FadeOut() {
     if (!GetSceneObject().ActiveInHierarchy() || !_particleSystem) return;

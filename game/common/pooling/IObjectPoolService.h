@@ -24,7 +24,8 @@ public:
 
     // An active instance of the template at that world position and rotation. A null template is a
     // programming error (std::invalid_argument).
-    virtual engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab, const engine::Vector3& position,
+    virtual engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab,
+                                        const engine::Vector3& position,
                                         const engine::Quaternion& rotation) = 0;
     // The same at the origin with the identity rotation.
     virtual engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab) = 0;

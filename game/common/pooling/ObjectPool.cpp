@@ -21,7 +21,9 @@ int ObjectPool::Count() const {
     return count;
 }
 
-bool ObjectPool::IsIdle(const engine::SceneObject& object) const { return _idle.count(object.InstanceId()) != 0; }
+bool ObjectPool::IsIdle(const engine::SceneObject& object) const {
+    return _idle.count(object.InstanceId()) != 0;
+}
 
 void ObjectPool::Reserve(int count, InstanceMap& instance2pool) {
     for (int i = 0; i < count; ++i) {
@@ -30,8 +32,8 @@ void ObjectPool::Reserve(int count, InstanceMap& instance2pool) {
     }
 }
 
-engine::SceneObject& ObjectPool::Instantiate(const engine::Vector3& position, const engine::Quaternion& rotation,
-                                             bool reserve) {
+engine::SceneObject& ObjectPool::Instantiate(const engine::Vector3& position,
+                                             const engine::Quaternion& rotation, bool reserve) {
     engine::SceneObject* instance = reserve ? nullptr : TakeOldestIdle();
     if (instance) {
         engine::Transform& t = instance->GetTransform();
@@ -50,17 +52,21 @@ engine::SceneObject& ObjectPool::Instantiate(const engine::Vector3& position, co
     return *instance;
 }
 
-engine::SceneObject& ObjectPool::CreateInstance(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (!_prefab) throw std::logic_error(fmt::format("ObjectPool '{}' has no template", GetSceneObject().Name()));
-    if (!_diContainer) throw std::logic_error(fmt::format("ObjectPool '{}' was not injected", GetSceneObject().Name()));
+engine::SceneObject& ObjectPool::CreateInstance(const engine::Vector3& position,
+                                                const engine::Quaternion& rotation) {
+    if (!_prefab)
+        throw std::logic_error(fmt::format("ObjectPool '{}' has no template", GetSceneObject().Name()));
+    if (!_diContainer)
+        throw std::logic_error(fmt::format("ObjectPool '{}' was not injected", GetSceneObject().Name()));
     return engine::di::InstantiateInjected(*_diContainer, *_prefab, position, rotation);
 }
 
 void ObjectPool::Recycle(engine::SceneObject& object) {
     if (object.IsDestroyed()) return;
     if (!_idle.insert(object.InstanceId()).second) {
-        engine::Log::Error("ObjectPool '{}': '{}' was returned while already idle; the second return is ignored",
-                           GetSceneObject().Name(), object.Name());
+        engine::Log::Error(
+            "ObjectPool '{}': '{}' was returned while already idle; the second return is ignored",
+            GetSceneObject().Name(), object.Name());
         return;
     }
     object.SendMessage(DESTROY);
@@ -81,7 +87,8 @@ engine::SceneObject* ObjectPool::TakeOldestIdle() {
 }
 
 void ObjectPool::Clear() {
-    while (engine::SceneObject* object = TakeOldestIdle()) GetEngine().Destroy(*object);
+    while (engine::SceneObject* object = TakeOldestIdle())
+        GetEngine().Destroy(*object);
 }
 
 void ObjectPool::Clean() {

@@ -50,7 +50,8 @@ public:
 
     // Creates `count` idle instances and records them in `instance2pool`.
     void Reserve(int count, InstanceMap& instance2pool);
-    engine::SceneObject& Instantiate(const engine::Vector3& position, const engine::Quaternion& rotation, bool reserve);
+    engine::SceneObject& Instantiate(const engine::Vector3& position, const engine::Quaternion& rotation,
+                                     bool reserve);
     void Recycle(engine::SceneObject& object);
     // Destroys every idle instance (HighWaterMark keeps counting them).
     void Clear();

@@ -41,7 +41,8 @@ std::vector<ObjectPool*> ObjectPoolManager::Pools() const {
 }
 
 engine::SceneObject& ObjectPoolManager::Create(const std::shared_ptr<engine::Template>& prefab,
-                                               const engine::Vector3& position, const engine::Quaternion& rotation) {
+                                               const engine::Vector3& position,
+                                               const engine::Quaternion& rotation) {
     ObjectPool& pool = GetPool(prefab);
     engine::SceneObject& instance = pool.Instantiate(position, rotation, false);
     _instance2pool[instance.InstanceId()] = &pool;
@@ -67,8 +68,10 @@ void ObjectPoolManager::Prewarm(const std::shared_ptr<engine::Template>& prefab,
     try {
         ObjectPool& pool = GetPool(prefab);
         int idle = pool.Count();
-        if (idle < count) pool.Reserve(count - idle, _instance2pool);
-        else if (idle > count) pool.Remove(idle - count);
+        if (idle < count)
+            pool.Reserve(count - idle, _instance2pool);
+        else if (idle > count)
+            pool.Remove(idle - count);
     } catch (...) {
         _isPrewarming = false;
         throw;
@@ -80,7 +83,8 @@ void ObjectPoolManager::Prewarm(const PrewarmConfig& config) {
     for (std::size_t i = 0; i < config.list.size(); ++i) {
         const auto& record = config.list[i];
         if (!record.prefab) {
-            engine::Log::Error("PrewarmConfig '{}': list[{}]: prefab is not set; skipped", config.AssetName(), i);
+            engine::Log::Error("PrewarmConfig '{}': list[{}]: prefab is not set; skipped", config.AssetName(),
+                               i);
             continue;
         }
         Prewarm(record.prefab, record.count);
@@ -89,12 +93,14 @@ void ObjectPoolManager::Prewarm(const PrewarmConfig& config) {
 
 void ObjectPoolManager::Clear() {
     engine::Log::Info("Clear");
-    for (ObjectPool* pool : Pools()) pool->Clear();
+    for (ObjectPool* pool : Pools())
+        pool->Clear();
     _rootTransform->GetSceneObject().GetEngine().Scenes().ReleaseUnusedAssets();
 }
 
 void ObjectPoolManager::Clean() {
-    for (ObjectPool* pool : Pools()) pool->Clean();
+    for (ObjectPool* pool : Pools())
+        pool->Clean();
 }
 
 } // namespace Velmora

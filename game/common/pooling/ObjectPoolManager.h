@@ -29,8 +29,8 @@ public:
     // Injection: the container that injects new pools and their instances.
     void Init(engine::di::Container& container) { _diContainer = &container; }
 
-    engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab, const engine::Vector3& position,
-                                const engine::Quaternion& rotation) override;
+    engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab,
+                                const engine::Vector3& position, const engine::Quaternion& rotation) override;
     engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab) override;
     void Destroy(engine::SceneObject& object) override;
     void Prewarm(const std::shared_ptr<engine::Template>& prefab, int count) override;

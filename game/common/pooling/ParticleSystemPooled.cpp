@@ -11,10 +11,13 @@ void ParticleSystemPooled::Awake() {
     _sceneObjectCached = &GetSceneObject();
     _particleSystemCached = GetSceneObject().GetComponent<engine::ParticleSystem>();
     if (!_particleSystemCached)
-        engine::Log::Error("ParticleSystemPooled on '{}': the object has no ParticleSystem", GetSceneObject().Name());
+        engine::Log::Error("ParticleSystemPooled on '{}': the object has no ParticleSystem",
+                           GetSceneObject().Name());
 }
 
-void ParticleSystemPooled::OnDisable() { DropPending(); }
+void ParticleSystemPooled::OnDisable() {
+    DropPending();
+}
 
 void ParticleSystemPooled::Play(float duration) {
     if (_particleSystemCached) _particleSystemCached->Play();

@@ -18,7 +18,8 @@ class SceneObject;
 
 namespace Velmora {
 
-class ParticleSystemPooled final : public engine::Behaviour, public engine::di::Injectable<ParticleSystemPooled> {
+class ParticleSystemPooled final : public engine::Behaviour,
+                                   public engine::di::Injectable<ParticleSystemPooled> {
 public:
     void Init(IObjectPoolService& objectPoolService) { _objectPoolService = &objectPoolService; }
     void Play(float duration);

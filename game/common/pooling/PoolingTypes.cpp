@@ -20,7 +20,8 @@ void RegisterPoolingTypes(engine::TypeRegistry& r) {
         .Field("count", &Prewarm::count)
         .Field("changeParentOnDisable", &Prewarm::changeParentOnDisable);
     r.Asset<PrewarmConfig>("PrewarmConfig").Field("list", &PrewarmConfig::list);
-    r.Component<ObjectPoolInstaller>("ObjectPoolInstaller").Field("objectPoolRoot", &ObjectPoolInstaller::objectPoolRoot);
+    r.Component<ObjectPoolInstaller>("ObjectPoolInstaller")
+        .Field("objectPoolRoot", &ObjectPoolInstaller::objectPoolRoot);
     r.Component<DespawnAfer>("DespawnAfer").Field("delay", &DespawnAfer::delay);
     r.Component<ParticleSystemPooled>("ParticleSystemPooled");
     r.Component<FadeParticles>("FadeParticles")

@@ -17,7 +17,8 @@ WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache)
     : _root(&engine::Engine::Current().CreateObject("World UI Pool")), _componentCache(componentCache) {}
 
 engine::SceneObject& WorldUIPoolService::Create(const std::shared_ptr<engine::Template>& prefab,
-                                                const engine::Vector3& position, const engine::Quaternion& rotation) {
+                                                const engine::Vector3& position,
+                                                const engine::Quaternion& rotation) {
     if (engine::SceneObject* widget = TakeOldest()) {
         SetOpacity(*widget, 1);
         return *widget;
@@ -35,8 +36,9 @@ engine::SceneObject& WorldUIPoolService::Create(const std::shared_ptr<engine::Te
 void WorldUIPoolService::Destroy(engine::SceneObject& object) {
     if (object.IsDestroyed()) return;
     if (!_queued.insert(object.InstanceId()).second) {
-        engine::Log::Error("WorldUIPoolService: '{}' was returned while already queued; the second return is ignored",
-                           object.Name());
+        engine::Log::Error(
+            "WorldUIPoolService: '{}' was returned while already queued; the second return is ignored",
+            object.Name());
         return;
     }
     SetOpacity(object, 0);
@@ -45,15 +47,18 @@ void WorldUIPoolService::Destroy(engine::SceneObject& object) {
 
 void WorldUIPoolService::Prewarm(const std::shared_ptr<engine::Template>& prefab, int count) {
     std::vector<engine::SceneObject*> created;
-    for (int i = 0; i < count; ++i) created.push_back(&Create(prefab));
-    for (engine::SceneObject* widget : created) Destroy(*widget);
+    for (int i = 0; i < count; ++i)
+        created.push_back(&Create(prefab));
+    for (engine::SceneObject* widget : created)
+        Destroy(*widget);
 }
 
 void WorldUIPoolService::Prewarm(const PrewarmConfig& config) {
     for (std::size_t i = 0; i < config.list.size(); ++i) {
         const auto& record = config.list[i];
         if (!record.prefab) {
-            engine::Log::Error("PrewarmConfig '{}': list[{}]: prefab is not set; skipped", config.AssetName(), i);
+            engine::Log::Error("PrewarmConfig '{}': list[{}]: prefab is not set; skipped", config.AssetName(),
+                               i);
             continue;
         }
         Prewarm(record.prefab, record.count);
@@ -61,7 +66,8 @@ void WorldUIPoolService::Prewarm(const PrewarmConfig& config) {
 }
 
 void WorldUIPoolService::Clear() {
-    while (engine::SceneObject* widget = TakeOldest()) SetOpacity(*widget, 0);
+    while (engine::SceneObject* widget = TakeOldest())
+        SetOpacity(*widget, 0);
 }
 
 void WorldUIPoolService::Clean() {
@@ -95,7 +101,8 @@ engine::SceneObject* WorldUIPoolService::TakeOldest() {
 void WorldUIPoolService::SetOpacity(engine::SceneObject& widget, float alpha) {
     auto* group = _componentCache.GetComponent<engine::CanvasGroup>(widget);
     if (!group) {
-        engine::Log::Error("WorldUIPoolService: widget '{}' has no CanvasGroup to show or hide", widget.Name());
+        engine::Log::Error("WorldUIPoolService: widget '{}' has no CanvasGroup to show or hide",
+                           widget.Name());
         return;
     }
     group->alpha = alpha;

@@ -28,8 +28,8 @@ class WorldUIPoolService final : public IObjectPoolService {
 public:
     explicit WorldUIPoolService(ComponentCache& componentCache);
 
-    engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab, const engine::Vector3& position,
-                                const engine::Quaternion& rotation) override;
+    engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab,
+                                const engine::Vector3& position, const engine::Quaternion& rotation) override;
     engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab) override;
     void Destroy(engine::SceneObject& object) override;
     void Prewarm(const std::shared_ptr<engine::Template>& prefab, int count) override;

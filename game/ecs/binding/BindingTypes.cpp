@@ -19,7 +19,8 @@ void RegisterBindingTypes(engine::TypeRegistry& r) {
     r.Enum<CollisionEventType>("CollisionEventType", {{"Enter", CollisionEventType::Enter},
                                                       {"Stay", CollisionEventType::Stay},
                                                       {"Exit", CollisionEventType::Exit}});
-    r.Component<SceneObjectEntity>("SceneObjectEntity").Field("componentProcessors", &SceneObjectEntity::componentProcessors);
+    r.Component<SceneObjectEntity>("SceneObjectEntity")
+        .Field("componentProcessors", &SceneObjectEntity::componentProcessors);
     r.Component<SceneObjectEntityExtender>("SceneObjectEntityExtender");
     r.Component<CollisionEventsDetector>("CollisionEventsDetector")
         .Field("detectStayEvents", &CollisionEventsDetector::detectStayEvents);
@@ -33,7 +34,8 @@ void RegisterBindingTypes(engine::TypeRegistry& r) {
         .Field("obstacleBody", &AddObstacleComponent::obstacleBody)
         .Field("verticalIndicator", &AddObstacleComponent::verticalIndicator);
     r.Component<AddHandsComponent>("AddHandsComponent");
-    r.Component<AddResourceComponent>("AddResourceComponent").Field("resource", &AddResourceComponent::resource);
+    r.Component<AddResourceComponent>("AddResourceComponent")
+        .Field("resource", &AddResourceComponent::resource);
     r.Component<AddCustomShootAreaComponent>("AddCustomShootAreaComponent")
         .Field("scoreMultiplier", &AddCustomShootAreaComponent::scoreMultiplier);
 }

@@ -18,13 +18,17 @@ void CollisionEventsDetector::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {
     _entity = nullptr;
 }
 
-void CollisionEventsDetector::OnTriggerEnter(engine::Collider& other) { Report(other, CollisionEventType::Enter); }
+void CollisionEventsDetector::OnTriggerEnter(engine::Collider& other) {
+    Report(other, CollisionEventType::Enter);
+}
 
 void CollisionEventsDetector::OnTriggerStay(engine::Collider& other) {
     if (detectStayEvents) Report(other, CollisionEventType::Stay);
 }
 
-void CollisionEventsDetector::OnTriggerExit(engine::Collider& other) { Report(other, CollisionEventType::Exit); }
+void CollisionEventsDetector::OnTriggerExit(engine::Collider& other) {
+    Report(other, CollisionEventType::Exit);
+}
 
 void CollisionEventsDetector::Report(engine::Collider& other, CollisionEventType type) {
     GameEntity* detector = _entity.Get();

@@ -24,7 +24,9 @@ public:
         return GetAndCacheComponent<T>(object);
     }
     // Caches the object's own component of type T (null when it has none).
-    template <typename T> void CacheComponent(engine::SceneObject& object) { CacheComponent<T>(object, object.GetComponent<T>()); }
+    template <typename T> void CacheComponent(engine::SceneObject& object) {
+        CacheComponent<T>(object, object.GetComponent<T>());
+    }
     template <typename T> void CacheComponent(engine::SceneObject& object, T* component) {
         static_assert(std::is_base_of_v<engine::Component, T>);
         _cache[object.InstanceId()][typeid(T)] = engine::WeakRef<engine::Component>(component);
@@ -40,7 +42,8 @@ public:
     std::size_t Size() const { return _cache.size(); }
 
 private:
-    std::unordered_map<std::uint64_t, std::unordered_map<std::type_index, engine::WeakRef<engine::Component>>> _cache;
+    std::unordered_map<std::uint64_t, std::unordered_map<std::type_index, engine::WeakRef<engine::Component>>>
+        _cache;
 };
 
 } // namespace Velmora

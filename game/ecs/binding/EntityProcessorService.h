@@ -37,13 +37,12 @@ template <typename... Processors> struct ProcessorTypeList {};
 class EntityProcessorService final {
 public:
     // Every class of the game that is an entity hook and not a scene behaviour, in binding order.
-    using AutoProcessorTypes =
-        ProcessorTypeList<AddAnimatorComponent, AddBallMagnetComponent, AddPickableBallComponent, AddBasketComponent,
-                          AddBasketObjectComponent, AddCollectibleComponent, AddCollectibleMagnetComponent,
-                          AddEnemyComponent, AddEnemyShootingPointComponent, AddNavAgentComponent,
-                          AddColliderComponent, AddRigidBodyComponent, AddCharacterControllerComponent,
-                          AddScoreDetectorComponent, AddBallSpawnPointComponent, AddEnemySpawnPointComponent,
-                          AddPlayerSpawnPointComponent>;
+    using AutoProcessorTypes = ProcessorTypeList<
+        AddAnimatorComponent, AddBallMagnetComponent, AddPickableBallComponent, AddBasketComponent,
+        AddBasketObjectComponent, AddCollectibleComponent, AddCollectibleMagnetComponent, AddEnemyComponent,
+        AddEnemyShootingPointComponent, AddNavAgentComponent, AddColliderComponent, AddRigidBodyComponent,
+        AddCharacterControllerComponent, AddScoreDetectorComponent, AddBallSpawnPointComponent,
+        AddEnemySpawnPointComponent, AddPlayerSpawnPointComponent>;
 
     EntityProcessorService() = default;
     explicit EntityProcessorService(const std::vector<ISceneObjectEntity*>& processors) { Init(processors); }

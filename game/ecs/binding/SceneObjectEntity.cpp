@@ -19,17 +19,22 @@ void SceneObjectEntity::Start() {
     if (GetSceneObject().ActiveInHierarchy()) CreateEntity();
 }
 
-void SceneObjectEntity::OnDestroy() { DestroyEntity(); }
+void SceneObjectEntity::OnDestroy() {
+    DestroyEntity();
+}
 
 void SceneObjectEntity::OnMessage(std::string_view method) {
-    if (method == StartMessage) CreateEntity();
-    else if (method == DestroyMessage) DestroyEntity();
+    if (method == StartMessage)
+        CreateEntity();
+    else if (method == DestroyMessage)
+        DestroyEntity();
 }
 
 void SceneObjectEntity::CreateEntity() {
     if (_entity.Get()) return;
     if (!_contexts || !_service) {
-        engine::Log::Error("SceneObjectEntity of '{}': not injected, the object stays unbound", GetSceneObject().Name());
+        engine::Log::Error("SceneObjectEntity of '{}': not injected, the object stays unbound",
+                           GetSceneObject().Name());
         return;
     }
     _interfaces.clear();
@@ -55,9 +60,10 @@ bool SceneObjectEntity::GatherProcessors() {
         const std::string& name = componentProcessors[i];
         ISceneObjectEntity* processor = _service->GetProcessorByName(name);
         if (!processor) {
-            engine::Log::Error("SceneObjectEntity of '{}': componentProcessors[{}]: unknown processor '{}'; the object "
-                               "stays unbound",
-                               GetSceneObject().Name(), i, name);
+            engine::Log::Error(
+                "SceneObjectEntity of '{}': componentProcessors[{}]: unknown processor '{}'; the object "
+                "stays unbound",
+                GetSceneObject().Name(), i, name);
             return false;
         }
         _interfaces.push_back({processor, {}});
@@ -75,7 +81,8 @@ void SceneObjectEntity::DestroyEntity() {
     }
     if (_linked) {
         _linked = false;
-        if (ecs::EntityLink* link = ecs::GetEntityLink(GetSceneObject()); link && link->GetEntity()) link->Unlink();
+        if (ecs::EntityLink* link = ecs::GetEntityLink(GetSceneObject()); link && link->GetEntity())
+            link->Unlink();
     }
     if (entity && entity->IsEnabled()) entity->Destroy();
     _entity = nullptr;
@@ -93,18 +100,21 @@ void SceneObjectEntity::GetInterfacesFromTransform(engine::Transform& t, bool ca
         _interfaces.push_back({hook, engine::WeakRef<engine::Component>(component.get())});
     }
     auto children = t.Children();
-    for (engine::Transform* child : children) GetInterfacesFromTransform(*child, callEventsImmediate);
+    for (engine::Transform* child : children)
+        GetInterfacesFromTransform(*child, callEventsImmediate);
 }
 
 std::vector<ISceneObjectEntity*> SceneObjectEntity::Interfaces() const {
     std::vector<ISceneObjectEntity*> hooks;
     hooks.reserve(_interfaces.size());
-    for (const Hook& hook : _interfaces) hooks.push_back(hook.hook);
+    for (const Hook& hook : _interfaces)
+        hooks.push_back(hook.hook);
     return hooks;
 }
 
 bool SceneObjectEntity::IsGathered(const ISceneObjectEntity* hook) const {
-    return std::any_of(_interfaces.begin(), _interfaces.end(), [hook](const Hook& h) { return h.hook == hook; });
+    return std::any_of(_interfaces.begin(), _interfaces.end(),
+                       [hook](const Hook& h) { return h.hook == hook; });
 }
 
 } // namespace Velmora

@@ -7,8 +7,7 @@
 namespace Velmora {
 
 TriggerReactiveSystem::TriggerReactiveSystem(Contexts& contexts, CollisionEventType eventType)
-    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()),
-      _contexts(contexts),
+    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts),
       _eventType(eventType) {}
 
 bool TriggerReactiveSystem::Filter(InputEntity* entity) {

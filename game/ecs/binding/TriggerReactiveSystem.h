@@ -21,7 +21,8 @@ protected:
 
     virtual bool FilterDetectorEntity(GameEntity* detectorEntity) = 0;
     virtual bool FilterTriggerEntity(GameEntity* triggerEntity) = 0;
-    virtual void Execute(InputEntity* triggerDataEntity, GameEntity* detectorEntity, GameEntity* triggerEntity) = 0;
+    virtual void Execute(InputEntity* triggerDataEntity, GameEntity* detectorEntity,
+                         GameEntity* triggerEntity) = 0;
 
     Contexts& _contexts;
 

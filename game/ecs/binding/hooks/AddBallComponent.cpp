@@ -6,7 +6,8 @@
 namespace Velmora {
 
 void AddBallComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
-    binding.Entity()->AddBall(nullptr, originalTrailColor, scoreMultiplierTrailColor, ballTrail, knockoutTrail, nullptr);
+    binding.Entity()->AddBall(nullptr, originalTrailColor, scoreMultiplierTrailColor, ballTrail,
+                              knockoutTrail, nullptr);
 }
 
 void AddBallComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}

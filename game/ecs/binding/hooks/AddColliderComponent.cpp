@@ -1,8 +1,8 @@
 #include "game/ecs/binding/hooks/AddColliderComponent.h"
 
 #include "ecsgen/Entities.h"
-#include "engine/physics/Collider.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ecs/binding/SceneObjectEntity.h"
 

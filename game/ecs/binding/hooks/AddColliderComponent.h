@@ -1,6 +1,6 @@
 #pragma once
-// Processor (named in componentProcessors): the main collider of the bound object (Collider, indexed by the collider).
-// An object without one is reported and gets no component.
+// Processor (named in componentProcessors): the main collider of the bound object (Collider, indexed by the
+// collider). An object without one is reported and gets no component.
 
 #include "game/ecs/binding/ISceneObjectEntity.h"
 

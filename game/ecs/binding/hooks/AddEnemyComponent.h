@@ -1,5 +1,6 @@
 #pragma once
-// Processor (named in componentProcessors): the opponent, starting idle with no destination and no shooting point.
+// Processor (named in componentProcessors): the opponent, starting idle with no destination and no shooting
+// point.
 
 #include "game/ecs/binding/ISceneObjectEntity.h"
 

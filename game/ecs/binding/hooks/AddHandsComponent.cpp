@@ -5,7 +5,9 @@
 
 namespace Velmora {
 
-void AddHandsComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) { binding.Entity()->AddHands(nullptr); }
+void AddHandsComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
+    binding.Entity()->AddHands(nullptr);
+}
 
 void AddHandsComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity& binding) {
     GameEntity* entity = binding.Entity();

@@ -11,7 +11,8 @@ namespace Velmora {
 void AddNavAgentComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
     auto* agent = binding.GetSceneObject().GetComponent<engine::NavMeshAgent>();
     if (!agent) {
-        engine::Log::Error("AddNavAgentComponent: '{}' has no navigation agent", binding.GetSceneObject().Name());
+        engine::Log::Error("AddNavAgentComponent: '{}' has no navigation agent",
+                           binding.GetSceneObject().Name());
         return;
     }
     binding.Entity()->AddNavAgent(agent);

@@ -5,7 +5,9 @@
 
 namespace Velmora {
 
-void AddResourceComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) { binding.Entity()->AddResource(resource); }
+void AddResourceComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
+    binding.Entity()->AddResource(resource);
+}
 
 void AddResourceComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
 

@@ -8,7 +8,8 @@
 namespace Velmora {
 
 void AddRigidBodyComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
-    if (auto* body = binding.GetSceneObject().GetComponent<engine::Rigidbody>()) binding.Entity()->AddRigidBody(body);
+    if (auto* body = binding.GetSceneObject().GetComponent<engine::Rigidbody>())
+        binding.Entity()->AddRigidBody(body);
 }
 
 void AddRigidBodyComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}

@@ -17,7 +17,9 @@ namespace {
 
 class ObjectPoolInstallerTest : public BindingScene {
 protected:
-    ObjectPoolInstallerTest() : BindingScene(VELMORA_TEST_DATA_DIR "/pooling") { engine::di::EnableSceneContexts(engine); }
+    ObjectPoolInstallerTest() : BindingScene(VELMORA_TEST_DATA_DIR "/pooling") {
+        engine::di::EnableSceneContexts(engine);
+    }
 };
 
 TEST_F(ObjectPoolInstallerTest, TheAuthoredRootHoldsThePoolsAndTheScenesContainerInjectsInstances) {
@@ -41,7 +43,8 @@ TEST_F(ObjectPoolInstallerTest, ASceneWithoutPoolRootFailsNamingTheInstallersObj
         engine.Scenes().LoadNow("PoolSetupWithoutRoot");
         FAIL() << "the load should fail";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("ObjectPoolInstaller on 'Setup': objectPoolRoot: not set"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("ObjectPoolInstaller on 'Setup': objectPoolRoot: not set"),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_EQ(engine.Scenes().GetSceneByName("PoolSetupWithoutRoot"), nullptr);

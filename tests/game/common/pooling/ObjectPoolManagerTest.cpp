@@ -17,9 +17,9 @@
 namespace bindingtest {
 namespace {
 
+using engine::SceneObject;
 using Velmora::GameEntity;
 using Velmora::ObjectPool;
-using engine::SceneObject;
 
 // The pool root and the pool installer set up as in the game scene, over tests/data/pooling.
 class PoolScene : public BindingScene {
@@ -29,12 +29,15 @@ protected:
         auto& installer = engine.CreateObject("PoolSetup").AddComponent<Velmora::ObjectPoolInstaller>();
         installer.objectPoolRoot = &root->GetTransform();
         container.Install(installer);
-        manager = dynamic_cast<Velmora::ObjectPoolManager*>(&container.Resolve<Velmora::IObjectPoolService>());
+        manager =
+            dynamic_cast<Velmora::ObjectPoolManager*>(&container.Resolve<Velmora::IObjectPoolService>());
         ball = engine.Assets().LoadTemplate("PoolBall");
         spark = engine.Assets().LoadTemplate("PoolSpark");
     }
 
-    ObjectPool& PoolOf(const std::shared_ptr<engine::Template>& prefab) { return *manager->FindPool(*prefab); }
+    ObjectPool& PoolOf(const std::shared_ptr<engine::Template>& prefab) {
+        return *manager->FindPool(*prefab);
+    }
     static bool Idle(SceneObject& object) { return !object.ActiveSelf(); }
 
     SceneObject* root = nullptr;
@@ -60,7 +63,8 @@ TEST_F(ObjectPoolManagerTest, FirstCreateMakesThePoolUnderTheRootAndReuseIsFirst
     SceneObject& b = manager->Create(ball);
     SceneObject& c = manager->Create(ball);
     EXPECT_EQ(pool.HighWaterMark(), 3);
-    for (SceneObject* o : {&b, &a, &c}) manager->Destroy(*o);
+    for (SceneObject* o : {&b, &a, &c})
+        manager->Destroy(*o);
     EXPECT_TRUE(Idle(a) && Idle(b) && Idle(c));
     EXPECT_EQ(pool.Count(), 3);
     EXPECT_EQ(contexts.game.Count(), 0) << "returned instances hold no entity";
@@ -101,7 +105,8 @@ TEST_F(ObjectPoolManagerTest, PrewarmMakesTheIdleCountUpAndDownAndCountsIdleInst
     EXPECT_EQ(pool.Count(), 3);
     EXPECT_EQ(pool.HighWaterMark(), 3);
     EXPECT_EQ(pool.GetTransform().ChildCount(), 3);
-    for (engine::Transform* child : pool.GetTransform().Children()) EXPECT_TRUE(Idle(child->GetSceneObject()));
+    for (engine::Transform* child : pool.GetTransform().Children())
+        EXPECT_TRUE(Idle(child->GetSceneObject()));
     EXPECT_EQ(contexts.game.Count(), 0) << "idle reserved instances are not bound";
     EXPECT_FALSE(manager->IsPrewarming());
 

@@ -27,14 +27,16 @@ protected:
         std::vector<engine::Particle> particles(static_cast<std::size_t>(system.ParticleCount()));
         int count = system.GetParticles(particles);
         int alpha = 255;
-        for (int i = 0; i < count; ++i) alpha = std::min<int>(alpha, system.CurrentColor(particles[i]).a);
+        for (int i = 0; i < count; ++i)
+            alpha = std::min<int>(alpha, system.CurrentColor(particles[i]).a);
         return alpha;
     }
     int MaxAlpha(engine::ParticleSystem& system) {
         std::vector<engine::Particle> particles(static_cast<std::size_t>(system.ParticleCount()));
         int count = system.GetParticles(particles);
         int alpha = 0;
-        for (int i = 0; i < count; ++i) alpha = std::max<int>(alpha, system.CurrentColor(particles[i]).a);
+        for (int i = 0; i < count; ++i)
+            alpha = std::max<int>(alpha, system.CurrentColor(particles[i]).a);
         return alpha;
     }
 
@@ -85,7 +87,8 @@ TEST_F(PooledEffectsTest, EmitParticlesActsByIndexWithChildrenAndIgnoresBadIndic
     auto& emit = engine.CreateObject("Emitter").AddComponent<Velmora::EmitParticles>();
     emit.particles = {&sparks, nullptr};
 
-    for (int bad : {-1, 1, 2}) emit.Emit(bad);
+    for (int bad : {-1, 1, 2})
+        emit.Emit(bad);
     EXPECT_FALSE(sparks.IsPlaying());
 
     emit.Emit(0);

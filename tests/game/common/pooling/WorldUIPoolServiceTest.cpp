@@ -23,7 +23,8 @@ protected:
         auto& installer = engine.CreateObject("PoolSetup").AddComponent<Velmora::ObjectPoolInstaller>();
         installer.objectPoolRoot = &engine.CreateObject("ObjectPools").GetTransform();
         container.Install(installer);
-        widgets = dynamic_cast<Velmora::WorldUIPoolService*>(&container.Resolve<Velmora::IObjectPoolService>("WorldUI"));
+        widgets = dynamic_cast<Velmora::WorldUIPoolService*>(
+            &container.Resolve<Velmora::IObjectPoolService>("WorldUI"));
         widgetA = engine.Assets().LoadTemplate("PoolWidgetA");
         widgetB = engine.Assets().LoadTemplate("PoolWidgetB");
     }

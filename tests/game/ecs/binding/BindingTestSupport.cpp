@@ -56,10 +56,7 @@ void SecondProcessor::OnEntityDestroyed(Velmora::Contexts&, Velmora::SceneObject
 }
 
 BindingScene::BindingScene(const std::string& dataRoot)
-    : types(MakeTypes()),
-      hostHolder(MakeHost(*types, dataRoot)),
-      host(*hostHolder),
-      engine(host.GetEngine()),
+    : types(MakeTypes()), hostHolder(MakeHost(*types, dataRoot)), host(*hostHolder), engine(host.GetEngine()),
       contexts(Velmora::Contexts::sharedInstance()) {
     contexts.Reset();
     Calls().clear();
@@ -73,7 +70,9 @@ BindingScene::BindingScene(const std::string& dataRoot)
 }
 
 // Objects go before the contexts are reset for the next test, so every binding unbinds normally.
-BindingScene::~BindingScene() { hostHolder.reset(); }
+BindingScene::~BindingScene() {
+    hostHolder.reset();
+}
 
 engine::SceneObject& BindingScene::Bound(const std::string& name, std::vector<std::string> processors,
                                          engine::SceneObject* parent) {

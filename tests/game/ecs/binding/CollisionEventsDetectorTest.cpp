@@ -67,7 +67,9 @@ protected:
         ball = &Bound("Ball");
         ball->GetTransform().SetPosition({-3, 0, 0});
         ball->AddComponent<engine::Rigidbody>().SetUseGravity(false);
-        engine.CreateObject("Shell", &ball->GetTransform()).AddComponent<engine::SphereCollider>().SetRadius(0.25f);
+        engine.CreateObject("Shell", &ball->GetTransform())
+            .AddComponent<engine::SphereCollider>()
+            .SetRadius(0.25f);
 
         systems.Add<StepPhysicsSystem>(world);
         for (auto type : {CollisionEventType::Enter, CollisionEventType::Stay, CollisionEventType::Exit})
@@ -121,7 +123,8 @@ TEST_F(CollisionEventsDetectorTest, StayIsReportedAtEveryStepOnlyWithDetectStayE
         StepWithBallAt(0.2f);
         StepWithBallAt(3);
         int stays = 0;
-        for (const SeenTrigger& s : seen) stays += s.type == CollisionEventType::Stay;
+        for (const SeenTrigger& s : seen)
+            stays += s.type == CollisionEventType::Stay;
         EXPECT_EQ(stays, detectStay ? 2 : 0);
         EXPECT_EQ(seen.front().type, CollisionEventType::Enter);
         EXPECT_EQ(seen.back().type, CollisionEventType::Exit);
@@ -163,7 +166,8 @@ TEST_F(CollisionEventsDetectorTest, UnboundSidesReportNothingOrANullTriggerEntit
 class FilterOrderSystem final : public Velmora::TriggerReactiveSystem {
 public:
     FilterOrderSystem(Velmora::Contexts& contexts, bool detectorPasses, std::vector<std::string>& asked)
-        : TriggerReactiveSystem(contexts, CollisionEventType::Exit), _detectorPasses(detectorPasses), _asked(asked) {}
+        : TriggerReactiveSystem(contexts, CollisionEventType::Exit), _detectorPasses(detectorPasses),
+          _asked(asked) {}
     int executed = 0;
 
 protected:
@@ -203,7 +207,8 @@ TEST_F(CollisionEventsDetectorTest, TriggerSystemsFilterByTypeThenDetectorThenTr
         SCOPED_TRACE(c.name);
         std::vector<std::string> asked;
         FilterOrderSystem system(contexts, c.detectorPasses, asked);
-        contexts.input.CreateEntity()->AddTrigger(detectorEntity, c.withTrigger ? triggerEntity : nullptr, c.type);
+        contexts.input.CreateEntity()->AddTrigger(detectorEntity, c.withTrigger ? triggerEntity : nullptr,
+                                                  c.type);
         static_cast<ecs::IExecuteSystem&>(system).Execute();
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(system.executed, c.executed);

@@ -30,7 +30,8 @@ TEST(ComponentCache, ServesWhatItFoundFirstUntilThatComponentIsDestroyed) {
 
     cache.CacheComponent<Widget>(object, &second);
     EXPECT_EQ(cache.GetComponent<Widget>(object), &second);
-    EXPECT_NE(cache.GetAndCacheComponent<Label>(object), nullptr) << "an explicit look-up refreshes the entry";
+    EXPECT_NE(cache.GetAndCacheComponent<Label>(object), nullptr)
+        << "an explicit look-up refreshes the entry";
 
     engine.DestroyImmediate(second);
     EXPECT_EQ(cache.GetComponent<Widget>(object), &first) << "a destroyed entry is looked up again";

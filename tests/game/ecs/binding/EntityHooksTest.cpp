@@ -43,30 +43,39 @@ std::vector<ProcessorCase> ProcessorCases() {
     auto none = [](engine::SceneObject&) -> void* { return nullptr; };
     auto noValue = [](GameEntity&) -> void* { return nullptr; };
     return {
-        {"AddAnimatorComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::Animator>(); },
-         [](GameEntity& e) -> void* { return e.animator()->animator; }, [](GameEntity& e) { return e.hasAnimator(); }},
+        {"AddAnimatorComponent",
+         [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::Animator>(); },
+         [](GameEntity& e) -> void* { return e.animator()->animator; },
+         [](GameEntity& e) { return e.hasAnimator(); }},
         {"AddBallMagnetComponent", none, noValue, [](GameEntity& e) { return e.isBallMagnet(); }},
         {"AddPickableBallComponent", none, noValue, [](GameEntity& e) { return e.isPickableBall(); }},
         {"AddBasketComponent", none, noValue, [](GameEntity& e) { return e.isBasket(); }},
         {"AddBasketObjectComponent", none, noValue,
          [](GameEntity& e) { return e.hasBasketObject() && !e.basketObject()->isInMotion; }},
         {"AddCollectibleComponent", none, noValue, [](GameEntity& e) { return e.isCollectible(); }},
-        {"AddCollectibleMagnetComponent", none, noValue, [](GameEntity& e) { return e.isCollectibleMagnet(); }},
+        {"AddCollectibleMagnetComponent", none, noValue,
+         [](GameEntity& e) { return e.isCollectibleMagnet(); }},
         {"AddEnemyComponent", none, noValue,
          [](GameEntity& e) {
-             return e.hasEnemy() && static_cast<int>(e.enemy()->currentState) == 0 && !e.enemy()->destinationTarget &&
-                    !e.enemy()->shootingPointTarget;
+             return e.hasEnemy() && static_cast<int>(e.enemy()->currentState) == 0 &&
+                    !e.enemy()->destinationTarget && !e.enemy()->shootingPointTarget;
          },
          true},
         {"AddEnemyShootingPointComponent", none, noValue,
-         [](GameEntity& e) { return e.hasEnemyShootingPoint() && e.enemyShootingPoint()->isAvailable; }, true},
-        {"AddNavAgentComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::NavMeshAgent>(); },
-         [](GameEntity& e) -> void* { return e.navAgent()->NavAgent; }, [](GameEntity& e) { return e.hasNavAgent(); },
+         [](GameEntity& e) { return e.hasEnemyShootingPoint() && e.enemyShootingPoint()->isAvailable; },
          true},
-        {"AddColliderComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::SphereCollider>(); },
-         [](GameEntity& e) -> void* { return e.collider()->value; }, [](GameEntity& e) { return e.hasCollider(); }},
-        {"AddRigidBodyComponent", [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::Rigidbody>(); },
-         [](GameEntity& e) -> void* { return e.rigidBody()->value; }, [](GameEntity& e) { return e.hasRigidBody(); }},
+        {"AddNavAgentComponent",
+         [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::NavMeshAgent>(); },
+         [](GameEntity& e) -> void* { return e.navAgent()->NavAgent; },
+         [](GameEntity& e) { return e.hasNavAgent(); }, true},
+        {"AddColliderComponent",
+         [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::SphereCollider>(); },
+         [](GameEntity& e) -> void* { return e.collider()->value; },
+         [](GameEntity& e) { return e.hasCollider(); }},
+        {"AddRigidBodyComponent",
+         [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::Rigidbody>(); },
+         [](GameEntity& e) -> void* { return e.rigidBody()->value; },
+         [](GameEntity& e) { return e.hasRigidBody(); }},
         {"AddCharacterControllerComponent",
          [](engine::SceneObject& o) -> void* { return &o.AddComponent<engine::CharacterController>(); },
          [](GameEntity& e) -> void* { return e.characterController()->value; },
@@ -75,7 +84,8 @@ std::vector<ProcessorCase> ProcessorCases() {
         {"AddBallSpawnPointComponent", none, noValue,
          [](GameEntity& e) { return e.hasBallSpawnPoint() && e.ballSpawnPoint()->isAvailable; }},
         {"AddEnemySpawnPointComponent", none, noValue, [](GameEntity& e) { return e.isEnemySpawnPoint(); }},
-        {"AddPlayerSpawnPointComponent", none, noValue, [](GameEntity& e) { return e.isPlayerRespawnPoint(); }},
+        {"AddPlayerSpawnPointComponent", none, noValue,
+         [](GameEntity& e) { return e.isPlayerRespawnPoint(); }},
     };
 }
 

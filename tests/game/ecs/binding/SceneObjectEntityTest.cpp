@@ -44,12 +44,14 @@ TEST_F(SceneObjectEntityTest, HooksRunRootFirstThenChildrenDepthFirstThenProcess
     ASSERT_NE(rootEntity, nullptr);
     ASSERT_NE(riderEntity, nullptr);
     ASSERT_NE(rootEntity, riderEntity);
-    auto root_ = [&](const std::string& who) { return who + ".created#" + std::to_string(rootEntity->CreationIndex()); };
+    auto root_ = [&](const std::string& who) {
+        return who + ".created#" + std::to_string(rootEntity->CreationIndex());
+    };
     Journal rootCalls;
     for (const std::string& call : Calls())
         if (call.ends_with("#" + std::to_string(rootEntity->CreationIndex()))) rootCalls.push_back(call);
-    EXPECT_EQ(rootCalls, (Journal{root_("a"), root_("b"), root_("c"), root_("d"), root_("g"), root_("SecondProcessor"),
-                                  root_("FirstProcessor")}));
+    EXPECT_EQ(rootCalls, (Journal{root_("a"), root_("b"), root_("c"), root_("d"), root_("g"),
+                                  root_("SecondProcessor"), root_("FirstProcessor")}));
     EXPECT_EQ(binding.Interfaces().size(), 7u);
 
     EXPECT_EQ(rootEntity->sceneObject()->instance, &root);
@@ -74,8 +76,12 @@ TEST_F(SceneObjectEntityTest, ChildBindingGetsItsOwnEntityAndNotTheParentsHooks)
     EXPECT_EQ(childHook.lastEntity, childEntity);
     EXPECT_EQ(grandchildHook.lastEntity, childEntity);
     EXPECT_EQ(BindingOf(parent).Interfaces().size(), 2u) << "its own hook and its processor only";
-    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "child.created#" + std::to_string(childEntity->CreationIndex())), 1);
-    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "FirstProcessor.created#" + std::to_string(childEntity->CreationIndex())), 0);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(),
+                         "child.created#" + std::to_string(childEntity->CreationIndex())),
+              1);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(),
+                         "FirstProcessor.created#" + std::to_string(childEntity->CreationIndex())),
+              0);
 }
 
 TEST_F(SceneObjectEntityTest, UnknownProcessorIsReportedWithObjectAndNameAndNothingIsBound) {
@@ -88,7 +94,8 @@ TEST_F(SceneObjectEntityTest, UnknownProcessorIsReportedWithObjectAndNameAndNoth
     EXPECT_EQ(contexts.game.Count(), 0);
     EXPECT_TRUE(Calls().empty()) << "no hook hears of a binding that was not made";
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "'Basket'"));
-    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "componentProcessors[1]: unknown processor 'AddBaskettComponent'"));
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error,
+                                    "componentProcessors[1]: unknown processor 'AddBaskettComponent'"));
 }
 
 TEST_F(SceneObjectEntityTest, UnbindingTellsEveryHookInOrderThenDestroysTheEntity) {
@@ -103,7 +110,8 @@ TEST_F(SceneObjectEntityTest, UnbindingTellsEveryHookInOrderThenDestroysTheEntit
 
     BindingOf(object).DestroyEntity();
 
-    EXPECT_EQ(Calls(), (Journal{"root.destroyed#" + index, "shell.destroyed#" + index, "FirstProcessor.destroyed#" + index}));
+    EXPECT_EQ(Calls(), (Journal{"root.destroyed#" + index, "shell.destroyed#" + index,
+                                "FirstProcessor.destroyed#" + index}));
     EXPECT_EQ(EntityOf(object), nullptr);
     EXPECT_FALSE(entity->IsEnabled());
     EXPECT_EQ(contexts.game.GetEntityWithSceneObject(&object), nullptr);
@@ -144,7 +152,8 @@ TEST_F(SceneObjectEntityTest, PoolMessagesBindAnInactiveObjectOnceAndEveryHandOu
     GameEntity* second = EntityOf(object);
     ASSERT_NE(second, nullptr);
     EXPECT_GT(second->CreationIndex(), firstIndex);
-    EXPECT_EQ(Calls(), (Journal{"hook.created#" + std::to_string(firstIndex), "hook.destroyed#" + std::to_string(firstIndex),
+    EXPECT_EQ(Calls(), (Journal{"hook.created#" + std::to_string(firstIndex),
+                                "hook.destroyed#" + std::to_string(firstIndex),
                                 "hook.created#" + std::to_string(second->CreationIndex())}));
 }
 
