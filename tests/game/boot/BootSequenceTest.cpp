@@ -76,6 +76,10 @@ TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
         EXPECT_EQ(engine.Find("BootStrapper"), nullptr);
         EXPECT_EQ(counter.calls, 1);
         ASSERT_NE(engine.Find("GameController"), nullptr);
+        // The loading screen waits 0.25 s after BootDone, fades for 1 s and then removes itself.
+        ASSERT_NE(engine.Find("BootLoadingScreen"), nullptr);
+        host.RunFor(1.0);
+        EXPECT_EQ(engine.Find("BootLoadingScreen"), nullptr);
     }
     BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
     Velmora::Contexts::sharedInstance().Reset();
