@@ -37,6 +37,7 @@ void SceneObjectEntity::CreateEntity() {
                            GetSceneObject().Name());
         return;
     }
+    ReleaseLink(); // an entity that went with a context reset
     _interfaces.clear();
     GetInterfacesFromTransform(GetTransform(), false);
     if (!GatherProcessors()) {
@@ -79,14 +80,17 @@ void SceneObjectEntity::DestroyEntity() {
         for (Hook& hook : hooks)
             if (!hook.component.IsGone()) hook.hook->OnEntityDestroyed(*_contexts, *this);
     }
-    if (_linked) {
-        _linked = false;
-        if (ecs::EntityLink* link = ecs::GetEntityLink(GetSceneObject()); link && link->GetEntity())
-            link->Unlink();
-    }
+    ReleaseLink();
     if (entity && entity->IsEnabled()) entity->Destroy();
     _entity = nullptr;
     _interfaces.clear();
+}
+
+void SceneObjectEntity::ReleaseLink() {
+    if (!_linked) return;
+    _linked = false;
+    if (ecs::EntityLink* link = ecs::GetEntityLink(GetSceneObject()); link && link->GetEntity())
+        link->Unlink();
 }
 
 void SceneObjectEntity::GetInterfacesFromTransform(engine::Transform& t, bool callEventsImmediate) {

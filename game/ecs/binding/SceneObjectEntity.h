@@ -71,6 +71,7 @@ private:
     };
     bool IsGathered(const ISceneObjectEntity* hook) const;
     bool GatherProcessors();
+    void ReleaseLink();
 
     Contexts* _contexts = nullptr;
     EntityProcessorService* _service = nullptr;

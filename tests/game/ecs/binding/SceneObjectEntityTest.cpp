@@ -215,6 +215,11 @@ TEST_F(SceneObjectEntityTest, EntityThatWentWithAContextResetIsOnlyLetGo) {
     object.SendMessage("StartPooled");
     ASSERT_NE(EntityOf(object), nullptr) << "it can be bound again";
     EXPECT_EQ(EntityOf(object)->CreationIndex(), 0);
+
+    contexts.game.Reset();
+    object.SendMessage("StartPooled");
+    ASSERT_NE(EntityOf(object), nullptr) << "bound again straight away, the old entity let go of";
+    EXPECT_EQ(contexts.game.RetainedEntitiesCount(), 0) << "no destroyed entity is held any more";
 }
 
 } // namespace
