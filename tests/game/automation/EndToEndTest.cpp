@@ -163,6 +163,27 @@ TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
     EXPECT_EQ(zone1, "Level04"); // the list itself is never shuffled
 }
 
+TEST_F(EndToEndTest, TheSameSeedAndScriptGiveTheSameRun) {
+    json script = json::parse(R"([
+        {"at": 0.5, "action": "click", "target": "StartButton"},
+        {"at": 2.0, "action": "click", "target": "WinTarget"},
+        {"at": 2.5, "action": "click", "target": "ContinueButton"},
+        {"at": 4.0, "action": "quit"}
+    ])");
+    auto strip = [](GameRun run) {
+        std::vector<json> out;
+        for (auto& e : run.events)
+            if (e["event"] != "Log") out.push_back(e); // log lines name the temporary folder
+        return out;
+    };
+    auto first = strip(Play(script, 10));
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    auto second = strip(Play(script, 10));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(EndToEndTest, WithoutDeveloperModeTheResultTargetsDoNotExist) {
     json script = json::parse(R"([{"at": 0.5, "action": "click", "target": "WinTarget"}])");
     GameRun run = Play(script, 1.0, "--fail-on-error");
