@@ -156,22 +156,22 @@ private:
         volume.SetRadius(0.8f);
         volume.SetTrigger(true);
         pickup.AddComponent<ContactCounter>();
-        for (const Bone& spec : Skeleton) {
-            SceneObject* parent = spec.parent ? _engine.Find(name + spec.parent) : &root;
-            auto& bone = _engine.CreateObject(name + spec.name, &parent->GetTransform());
-            bone.GetTransform().SetPosition(feet + spec.offset);
+        for (const Bone& shape : Skeleton) {
+            SceneObject* parent = shape.parent ? _engine.Find(name + shape.parent) : &root;
+            auto& bone = _engine.CreateObject(name + shape.name, &parent->GetTransform());
+            bone.GetTransform().SetPosition(feet + shape.offset);
             auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
-            capsule.SetRadius(spec.radius);
-            capsule.SetHeight(spec.height);
-            capsule.SetDirection(spec.direction);
+            capsule.SetRadius(shape.radius);
+            capsule.SetHeight(shape.height);
+            capsule.SetDirection(shape.direction);
             auto& body = bone.AddComponent<engine::Rigidbody>();
             body.SetKinematic(true);
             _bones.push_back(&body);
-            if (!spec.parent) continue;
-            engine::Joint& joint = spec.hinge ? static_cast<engine::Joint&>(bone.AddComponent<engine::HingeJoint>())
+            if (!shape.parent) continue;
+            engine::Joint& joint = shape.hinge ? static_cast<engine::Joint&>(bone.AddComponent<engine::HingeJoint>())
                                               : bone.AddComponent<engine::CharacterJoint>();
-            joint.anchor = spec.anchor;
-            joint.axis = spec.direction == engine::CapsuleDirection::X ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+            joint.anchor = shape.anchor;
+            joint.axis = shape.direction == engine::CapsuleDirection::X ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
             joint.SetConnectedBody(parent->GetComponent<engine::Rigidbody>());
         }
         return root;
