@@ -12,8 +12,6 @@
 #include "game/boot/VariableStepSystems.h"
 #include "game/ecs/binding/ComponentCacheInstaller.h"
 #include "game/ecs/binding/SceneObjectEntityInstaller.h"
-#include "game/ecs/binding/ComponentCacheInstaller.h"
-#include "game/ecs/binding/SceneObjectEntityInstaller.h"
 #include "game/flow/state/GameStateInstaller.h"
 #include "game/flow/timers/TimerInstaller.h"
 #include "game/meta/storage/SaveInstaller.h"
@@ -43,10 +41,8 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     // Resource, Skin, Ads, SceneObjectEntity, Timer, HapticFeedback.
     SaveInstaller().InstallBindings(container);
     ComponentCacheInstaller().InstallBindings(container);
-    ComponentCacheInstaller().InstallBindings(container);
     GameStateInstaller::Install(container);
     StorageInstaller().InstallBindings(container);
-    SceneObjectEntityInstaller().InstallBindings(container);
     SceneObjectEntityInstaller().InstallBindings(container);
     TimerInstaller::Install(container);
 }
