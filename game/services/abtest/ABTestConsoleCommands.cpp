@@ -12,13 +12,14 @@
 namespace Velmora {
 namespace {
 
-// Runs on its own: the commands object lives in the boot scene's container, which the first unloads
-// destroy, so nothing here may refer to it.
+// Runs on its own: the commands object lives in the boot scene's container, which the unloads
+// destroy, so nothing here may refer to it. Scenes go in reverse load order: a scene's container is
+// the parent of the containers of the scenes loaded after it and must outlive them.
 engine::Task<> Restart(engine::Engine& engine) {
     std::vector<std::string> scenes;
     for (engine::Scene* scene : engine.Scenes().LoadedScenes()) scenes.push_back(scene->Name());
     if (scenes.empty()) co_return;
-    for (const std::string& name : scenes) co_await engine.Scenes().UnloadScene(name);
+    for (auto name = scenes.rbegin(); name != scenes.rend(); ++name) co_await engine.Scenes().UnloadScene(*name);
     Contexts::sharedInstance().Reset();
     co_await engine.Scenes().LoadSceneAdditive(scenes.front());
 }

@@ -6,9 +6,10 @@
 //                           it takes effect at the next start of the game (or after RestartGame)
 //   ShowABTestGroup()       writes the stored cohort name to the engine log
 //   ClearABTestGroup()      deletes the stored cohort
-//   RestartGame()           unloads every loaded scene, one after the other (each unload awaited),
-//                           resets the shared Contexts and loads the first of those scenes again (the
-//                           boot scene), which starts the game over with fresh injection containers
+//   RestartGame()           unloads every loaded scene, one after the other in reverse load order
+//                           (each unload awaited; a parent container outlives its children), resets
+//                           the shared Contexts and loads the first loaded scene again (the boot
+//                           scene), which starts the game over with fresh injection containers
 //   GroupNames()            the variants' names in order, then the default configuration's name
 //                           (what `group` autocompletes from)
 //
