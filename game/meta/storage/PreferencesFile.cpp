@@ -1,7 +1,11 @@
 #include "game/meta/storage/PreferencesFile.h"
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
@@ -13,13 +17,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view SessionPrefix = "velmora-session-";
+
+// Session folders of processes that ended without tearing their engine down (killed, or _exit).
+void RemoveStaleSessionFolders(const fs::path& temp) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(temp, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(SessionPrefix, 0) != 0) continue;
+        const int pid = std::atoi(name.c_str() + SessionPrefix.size());
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+}
+
 // A folder of our own under the system's temporary folder, unique within the machine.
 fs::path MakeSessionFolder() {
     static std::atomic<int> counter{0};
     std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec) return {};
+    if (counter == 0) RemoveStaleSessionFolders(temp);
     for (;;) {
-        fs::path folder = fs::temp_directory_path(ec) /
-                          ("velmora-session-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        fs::path folder = temp / (std::string(SessionPrefix) + std::to_string(getpid()) + "-" + std::to_string(++counter));
         if (fs::create_directory(folder, ec)) return folder;
         if (ec) return {};
     }
@@ -34,7 +53,11 @@ PreferencesFile::PreferencesFile(engine::Engine& engine) {
         return;
     }
     _sessionFolder = MakeSessionFolder();
-    // Without a folder of its own the store falls back to memory, which it logs as an error.
+    if (_sessionFolder.empty()) {
+        // No temporary folder either: the store falls back to memory and logs why.
+        _store.Open(fs::path("(no temporary folder)") / engine::PreferencesStore::DefaultFileName);
+        return;
+    }
     _store.Open(_sessionFolder / engine::PreferencesStore::DefaultFileName);
 }
 
