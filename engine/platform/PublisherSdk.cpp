@@ -13,7 +13,14 @@ PublisherSdk::PublisherSdk(Engine& engine) : _engine(engine) {
 PublisherSdk::~PublisherSdk() = default;
 
 void PublisherSdk::Initialize() {
-    if (_initialized) return;
+    if (_initialized) {
+        // Asked again (the game restarts its boot): a ready SDK answers again, on a later frame.
+        if (_ready)
+            _engine.Scheduler().Post([this] {
+                if (auto handler = _readyHandler) handler();
+            });
+        return;
+    }
     _initialized = true;
     Log::Info("Publisher SDK: initialising");
     // A real SDK answers asynchronously; ready arrives on a later frame here too.

@@ -21,7 +21,7 @@ public:
 
     // Called once, on a frame after Initialize(), when the SDK is ready.
     void SetReadyHandler(std::function<void()> handler) { _readyHandler = std::move(handler); }
-    // Starts the SDK. Calling it again does nothing.
+    // Starts the SDK. Asked again once ready, it calls the ready handler again on a later frame.
     void Initialize();
     bool IsInitialized() const { return _initialized; }
     bool IsReady() const { return _ready; }

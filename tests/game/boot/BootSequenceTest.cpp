@@ -16,6 +16,9 @@
 #include "game/boot/BootStrapper.h"
 #include "game/boot/GameApplication.h"
 #include "game/boot/GameController.h"
+#include "game/services/abtest/ABTestConsoleCommands.h"
+#include "ecsgen/Components.h"
+#include "game/flow/state/GameState.h"
 #include "game/flow/levels/LevelInstaller.h"
 #include "game/flow/levels/LevelSystems.h"
 #include "game/flow/levels/ZoneList.h"
@@ -217,6 +220,34 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     engine.DestroyImmediate(controller.GetSceneObject());
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"step.teardown", "frame.teardown"}));
     contexts.Reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(BootSequenceTest, ARestartedGameBootsAgainToTheMainMenu) {
+    Velmora::RegisterGameTypesOnce();
+    engine::ScopedLogCapture log;
+    {
+        engine::HeadlessHost host(Config(VELMORA_DATA_DIR));
+        auto& engine = host.GetEngine();
+        Velmora::StartApplication(engine);
+        host.RunFor(1.0);
+        auto* boot = engine.Scenes().GetSceneByName("Boot");
+        ASSERT_NE(boot, nullptr);
+        auto& commands = engine::di::SceneContext::Of(*boot)->GetContainer()->Resolve<Velmora::ABTestConsoleCommands>();
+        commands.RestartGame();
+        host.RunFor(2.0);
+        std::vector<std::string> names;
+        for (auto* s : engine.Scenes().LoadedScenes()) names.push_back(s->Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"Boot", "Core", "Interface", "Level01"}));
+        auto& meta = Velmora::Contexts::sharedInstance().meta;
+        ASSERT_TRUE(meta.hasGameState());
+        EXPECT_EQ(meta.gameState()->current, Velmora::GameState::MainMenu);
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error) + log.Sink().Count(engine::LogLevel::Exception), 0u);
+    }
+    Velmora::Contexts::sharedInstance().Reset();
 }
 
 } // namespace
