@@ -101,12 +101,13 @@ public:
             _b.toContract = [](void* p) -> void* { return static_cast<Contract*>(static_cast<Concrete*>(p)); };
             return *this;
         }
+        // On an instance binding these keep the instance (FromInstance(x).AsSingle() binds x).
         BindingBuilder& AsSingle() {
-            _b.lifetime = Lifetime::Single;
+            if (_b.lifetime != Lifetime::Instance) _b.lifetime = Lifetime::Single;
             return *this;
         }
         BindingBuilder& AsTransient() {
-            _b.lifetime = Lifetime::Transient;
+            if (_b.lifetime != Lifetime::Instance) _b.lifetime = Lifetime::Transient;
             return *this;
         }
         // Binds an object owned elsewhere (it must outlive the container's use of it).

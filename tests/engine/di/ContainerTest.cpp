@@ -83,6 +83,9 @@ TEST(ContainerTest, Lifetimes) {
     c.Bind<Clock>().FromInstance(shared);
     c.Bind<IService>().To<Alpha>().AsSingle();
     c.Bind<Counted>().AsTransient();
+    Beta fixed;
+    c.Bind<IService>().FromInstance(fixed).AsSingle().WithId("fixed"); // still that instance
+    EXPECT_EQ(&c.Resolve<IService>("fixed"), &fixed);
     EXPECT_EQ(&c.Resolve<Clock>(), &shared);
     EXPECT_EQ(&c.Resolve<IService>(), &c.Resolve<IService>());
     Counted::made = 0;
