@@ -10,6 +10,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/RealtimeHost.h"
+#include "engine/render/SdlWindow.h"
 #include "game/boot/GameApplication.h"
 #include "game/common/automation/AutomationSession.h"
 
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
     try {
         engine::EngineConfig config = engine::MakeEngineConfig(options, VELMORA_DATA_DIR);
         if (options.headless) return RunHeadless(config, options, summary);
-        engine::RealtimeHost host(config);
+        engine::WindowConfig window;
+        window.width = static_cast<int>(config.screenSize.x / 2);
+        window.height = static_cast<int>(config.screenSize.y / 2);
+        engine::RealtimeHost host(config, std::make_unique<engine::SdlWindow>(window));
         Velmora::StartApplication(host.GetEngine());
         host.Run(options.seconds);
         return EXIT_SUCCESS;

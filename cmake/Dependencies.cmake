@@ -25,3 +25,7 @@ endif()
 if(VELMORA_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The window: SDL2 and epoxy as the OpenGL loader (GLEW fails on EGL contexts).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

@@ -1,0 +1,126 @@
+#include "engine/render/SdlWindow.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Camera.h"
+
+namespace engine {
+
+struct SdlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int pixelWidth = 0, pixelHeight = 0;
+    bool pointerDown = false;
+
+    // SDL's y grows downwards; the engine's origin is bottom-left, in drawable pixels.
+    Vector2 ToPixels(float xNormalised, float yNormalised) const {
+        return {xNormalised * static_cast<float>(pixelWidth), (1.0f - yNormalised) * static_cast<float>(pixelHeight)};
+    }
+    Vector2 FromWindowPoint(int x, int y) const {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        return ToPixels(static_cast<float>(x) / static_cast<float>(w > 0 ? w : 1),
+                        static_cast<float>(y) / static_cast<float>(h > 0 ? h : 1));
+    }
+    void UpdateScreen(Engine& engine) {
+        SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        // Density from drawable vs window size (SDL's own DPI report is unreliable).
+        float scale = w > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(w) : 1.0f;
+        engine.GetInput().SetScreen({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, 160.0f * scale);
+    }
+};
+
+SdlWindow::SdlWindow(const WindowConfig& config) : _impl(std::make_unique<Impl>()) {
+    // Touches must not also arrive as synthetic mouse events: a tap would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    _impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                     config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_impl->window) {
+        std::string error = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+    _impl->context = SDL_GL_CreateContext(_impl->window);
+    if (!_impl->context) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(_impl->window);
+        SDL_Quit();
+        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + error);
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_GL_GetDrawableSize(_impl->window, &_impl->pixelWidth, &_impl->pixelHeight);
+}
+
+SdlWindow::~SdlWindow() {
+    if (_impl->context) SDL_GL_DeleteContext(_impl->context);
+    if (_impl->window) SDL_DestroyWindow(_impl->window);
+    SDL_Quit();
+}
+
+bool SdlWindow::PollEvents(Engine& engine) {
+    Input& input = engine.GetInput();
+    _impl->UpdateScreen(engine);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                _impl->pointerDown = true;
+                input.QueuePointer(PointerPhase::Down, _impl->FromWindowPoint(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                _impl->pointerDown = false;
+                input.QueuePointer(PointerPhase::Up, _impl->FromWindowPoint(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointer(PointerPhase::Move, _impl->FromWindowPoint(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN: input.QueuePointer(PointerPhase::Down, _impl->ToPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION: input.QueuePointer(PointerPhase::Move, _impl->ToPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERUP: input.QueuePointer(PointerPhase::Up, _impl->ToPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                input.QueueKey(Key::Back);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: engine.RaiseApplicationPause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine.RaiseApplicationPause(false); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.RaiseApplicationFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.RaiseApplicationFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.RaiseApplicationPause(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.RaiseApplicationPause(false);
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void SdlWindow::Present(Engine& engine) {
+    Color background{0.08f, 0.1f, 0.18f, 1};
+    if (Camera* camera = Camera::Main(engine)) background = camera->backgroundColor;
+    glViewport(0, 0, _impl->pixelWidth, _impl->pixelHeight);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(_impl->window);
+}
+
+} // namespace engine
