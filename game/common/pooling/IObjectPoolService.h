@@ -33,8 +33,9 @@ public:
     virtual void Destroy(engine::SceneObject& object) = 0;
     // Makes the number of idle instances of the template equal to `count`.
     virtual void Prewarm(const std::shared_ptr<engine::Template>& prefab, int count) = 0;
-    // Prewarm for each record of the list, in list order.
-    virtual void Prewarm(const PrewarmConfig& config) = 0;
+    // Prewarm for each record of the list, in list order; a record without a template is reported and
+    // skipped.
+    virtual void Prewarm(const PrewarmConfig& config);
     // Ends every idle instance.
     virtual void Clear() = 0;
     // Takes back every handed-out instance that still hangs under its pool.

@@ -79,18 +79,6 @@ void ObjectPoolManager::Prewarm(const std::shared_ptr<engine::Template>& prefab,
     _isPrewarming = false;
 }
 
-void ObjectPoolManager::Prewarm(const PrewarmConfig& config) {
-    for (std::size_t i = 0; i < config.list.size(); ++i) {
-        const auto& record = config.list[i];
-        if (!record.prefab) {
-            engine::Log::Error("PrewarmConfig '{}': list[{}]: prefab is not set; skipped", config.AssetName(),
-                               i);
-            continue;
-        }
-        Prewarm(record.prefab, record.count);
-    }
-}
-
 void ObjectPoolManager::Clear() {
     engine::Log::Info("Clear");
     for (ObjectPool* pool : Pools())

@@ -34,7 +34,7 @@ public:
     engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab) override;
     void Destroy(engine::SceneObject& object) override;
     void Prewarm(const std::shared_ptr<engine::Template>& prefab, int count) override;
-    void Prewarm(const PrewarmConfig& config) override;
+    using IObjectPoolService::Prewarm;
     void Clear() override;
     void Clean() override;
 

@@ -53,18 +53,6 @@ void WorldUIPoolService::Prewarm(const std::shared_ptr<engine::Template>& prefab
         Destroy(*widget);
 }
 
-void WorldUIPoolService::Prewarm(const PrewarmConfig& config) {
-    for (std::size_t i = 0; i < config.list.size(); ++i) {
-        const auto& record = config.list[i];
-        if (!record.prefab) {
-            engine::Log::Error("PrewarmConfig '{}': list[{}]: prefab is not set; skipped", config.AssetName(),
-                               i);
-            continue;
-        }
-        Prewarm(record.prefab, record.count);
-    }
-}
-
 void WorldUIPoolService::Clear() {
     while (engine::SceneObject* widget = TakeOldest())
         SetOpacity(*widget, 0);

@@ -47,22 +47,22 @@ protected:
         Floor(0);
         root = &engine.CreateObject("Character");
         int ragdoll = engine::Layers::NameToLayer("Ragdoll");
-        for (const BoneSpec& spec : Skeleton()) {
-            SceneObject* parent = spec.parent ? engine.Find(spec.parent) : root;
-            auto& bone = engine.CreateObject(spec.name, &parent->GetTransform());
+        for (const BoneSpec& shape : Skeleton()) {
+            SceneObject* parent = shape.parent ? engine.Find(shape.parent) : root;
+            auto& bone = engine.CreateObject(shape.name, &parent->GetTransform());
             bone.SetLayer(ragdoll);
-            bone.GetTransform().SetPosition(spec.position);
+            bone.GetTransform().SetPosition(shape.position);
             auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
-            capsule.SetRadius(spec.radius);
-            capsule.SetHeight(spec.height);
-            capsule.SetDirection(spec.direction);
+            capsule.SetRadius(shape.radius);
+            capsule.SetHeight(shape.height);
+            capsule.SetDirection(shape.direction);
             auto& body = bone.AddComponent<Rigidbody>();
-            body.SetMass(spec.mass);
+            body.SetMass(shape.mass);
             body.SetKinematic(true); // animated until it goes limp
             bodies.push_back(&body);
-            if (!spec.parent) continue;
+            if (!shape.parent) continue;
             engine::Joint* joint = nullptr;
-            if (spec.hinge) {
+            if (shape.hinge) {
                 auto& hinge = bone.AddComponent<engine::HingeJoint>();
                 hinge.useLimits = true;
                 hinge.minLimit = -120;
@@ -71,12 +71,12 @@ protected:
             } else {
                 joint = &bone.AddComponent<engine::CharacterJoint>();
             }
-            joint->axis = spec.direction == engine::CapsuleDirection::X ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
-            joint->anchor = spec.anchor;
+            joint->axis = shape.direction == engine::CapsuleDirection::X ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+            joint->anchor = shape.anchor;
             joint->SetConnectedBody(parent->GetComponent<Rigidbody>());
             joints.push_back(joint);
             // Where the parent holds the anchor, in its own space.
-            Vector3 world = bone.GetTransform().TransformPoint(spec.anchor);
+            Vector3 world = bone.GetTransform().TransformPoint(shape.anchor);
             sockets.push_back(parent->GetTransform().InverseTransformPoint(world));
         }
     }
