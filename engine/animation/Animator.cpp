@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/core/Guarded.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -16,14 +18,6 @@ namespace engine {
 namespace {
 
 enum : unsigned { PositionBit = 1, RotationBit = 2, ScaleBit = 4 };
-
-template <typename F> void Guarded(const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("state behaviour {} threw: {}", hook, e.what()));
-    }
-}
 
 const char* KindName(AnimatorParameterType type) {
     switch (type) {
@@ -80,11 +74,11 @@ bool Animator::EnsureBound() {
     for (LayerRuntime& layer : _layers)
         for (auto& state : layer.states)
             for (auto& b : state.behaviours)
-                Guarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); });
+                RunGuarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); }, "state behaviour ");
     for (LayerRuntime& layer : _layers)
         for (auto& machine : layer.machines)
             for (auto& b : machine)
-                Guarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); });
+                RunGuarded("OnAnimatorBound", [&] { b->OnAnimatorBound(*this); }, "state behaviour ");
     return true;
 }
 
@@ -326,12 +320,12 @@ void Animator::EnterState(int layer, int state, int previous) {
     if (machine >= 0 && machine != previousMachine) {
         int hash = StringToHash(s.machine);
         for (auto& b : machineOwn)
-            Guarded("OnStateMachineEnter", [&] { b->OnStateMachineEnter(*this, hash); });
+            RunGuarded("OnStateMachineEnter", [&] { b->OnStateMachineEnter(*this, hash); }, "state behaviour ");
     }
     for (auto& b : own)
-        Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
+        RunGuarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); }, "state behaviour ");
     for (auto& b : machineOwn)
-        Guarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); });
+        RunGuarded("OnStateEnter", [&] { b->OnStateEnter(*this, info, layer); }, "state behaviour ");
 }
 
 void Animator::ExitState(int layer, int state, int following) {
@@ -345,13 +339,13 @@ void Animator::ExitState(int layer, int state, int following) {
     std::vector<std::shared_ptr<StateMachineBehaviour>> machineOwn;
     if (machine >= 0) machineOwn = rt.machines[static_cast<std::size_t>(machine)];
     for (auto& b : own)
-        Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
+        RunGuarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); }, "state behaviour ");
     for (auto& b : machineOwn)
-        Guarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); });
+        RunGuarded("OnStateExit", [&] { b->OnStateExit(*this, info, layer); }, "state behaviour ");
     if (machine >= 0 && machine != followingMachine) {
         int hash = StringToHash(s.machine);
         for (auto& b : machineOwn)
-            Guarded("OnStateMachineExit", [&] { b->OnStateMachineExit(*this, hash); });
+            RunGuarded("OnStateMachineExit", [&] { b->OnStateMachineExit(*this, hash); }, "state behaviour ");
     }
 }
 
@@ -470,12 +464,12 @@ void Animator::UpdateLayer(int layer, float step) {
         AnimatorStateInfo info = Info(layer, s, s == rt.current ? rt.time : rt.nextTime);
         auto own = rt.states[static_cast<std::size_t>(s)].behaviours;
         for (auto& b : own)
-            Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
+            RunGuarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); }, "state behaviour ");
         int machine = l.states[static_cast<std::size_t>(s)].machineIndex;
         if (machine < 0) continue;
         auto machineOwn = rt.machines[static_cast<std::size_t>(machine)];
         for (auto& b : machineOwn)
-            Guarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
+            RunGuarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); }, "state behaviour ");
     }
 }
 

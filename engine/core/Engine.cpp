@@ -6,6 +6,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
@@ -19,14 +20,6 @@ namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
-
-template <typename F> void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("{} threw: {}", what, e.what()));
-    }
-}
 
 void LoadLayerNames(const std::filesystem::path& dataRoot) {
     auto file = dataRoot / "layers.json";
@@ -182,7 +175,7 @@ void Engine::RunPhase(FramePhase phase) {
     for (std::size_t i = 0; i < _callbacks.size(); ++i) {
         if (_callbacks[i].phase != phase || !_callbacks[i].callback) continue;
         auto callback = _callbacks[i].callback; // may remove itself
-        Guarded("Frame callback", callback);
+        RunGuarded("Frame callback", callback);
     }
 }
 
@@ -202,7 +195,7 @@ void Engine::RunPendingStarts() {
         Behaviour* b = _behaviours[i];
         if (!b || b->_started || !b->IsActiveAndEnabled()) continue;
         b->_started = true;
-        Guarded("Start", [&] { b->Start(); });
+        RunGuarded("Start", [&] { b->Start(); });
     }
 }
 
@@ -215,19 +208,19 @@ void Engine::Frame(double unscaledDelta, double realtime) {
     while (_time.NextFixedStepDue()) {
         _time.BeginFixedStep();
         RunPendingStarts();
-        ForEachBehaviour([](Behaviour& b) { Guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
+        ForEachBehaviour([](Behaviour& b) { RunGuarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
         RunPhase(FramePhase::FixedStep);
         _scheduler.ResumeFixedStep();
         _time.EndFixedStep();
     }
 
     RunPendingStarts();
-    ForEachBehaviour([](Behaviour& b) { Guarded("Update", [&] { b.Update(); }); });
+    ForEachBehaviour([](Behaviour& b) { RunGuarded("Update", [&] { b.Update(); }); });
     RunPhase(FramePhase::Update);
 
     _scheduler.ResumeFrameWaits();
 
-    ForEachBehaviour([](Behaviour& b) { Guarded("LateUpdate", [&] { b.LateUpdate(); }); });
+    ForEachBehaviour([](Behaviour& b) { RunGuarded("LateUpdate", [&] { b.LateUpdate(); }); });
     RunPhase(FramePhase::LateUpdate);
 
     _scheduler.ResumeEndOfFrame();
@@ -243,15 +236,15 @@ void Engine::Frame(double unscaledDelta, double realtime) {
 }
 
 void Engine::RaiseApplicationPause(bool paused) {
-    ForEachBehaviour([&](Behaviour& b) { Guarded("OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+    ForEachBehaviour([&](Behaviour& b) { RunGuarded("OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 void Engine::RaiseApplicationFocus(bool focused) {
-    ForEachBehaviour([&](Behaviour& b) { Guarded("OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+    ForEachBehaviour([&](Behaviour& b) { RunGuarded("OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
 void Engine::RaiseApplicationQuit() {
-    ForEachBehaviour([](Behaviour& b) { Guarded("OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+    ForEachBehaviour([](Behaviour& b) { RunGuarded("OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
 SceneObject* Engine::Find(std::string_view name) const {
@@ -291,10 +284,10 @@ void Engine::TearDownComponent(Component& c) {
     if (c._destroyCalled) return;
     if (c._enabledCalled) {
         c._enabledCalled = false;
-        Guarded("OnDisable", [&] { c.OnDisable(); });
+        RunGuarded("OnDisable", [&] { c.OnDisable(); });
     }
     c._destroyCalled = true;
-    if (c._awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
+    if (c._awoken) RunGuarded("OnDestroy", [&] { c.OnDestroy(); });
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->StopAllRoutines();
         std::replace(_behaviours.begin(), _behaviours.end(), b, static_cast<Behaviour*>(nullptr));
@@ -315,7 +308,7 @@ void Engine::TearDownObject(SceneObject& object) {
         for (auto& c : components)
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
-                Guarded("OnDisable", [&] { c->OnDisable(); });
+                RunGuarded("OnDisable", [&] { c->OnDisable(); });
             }
     }
     for (SceneObject* o : subtree) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -12,8 +11,8 @@ namespace {
 Task<> RunRoutine(Task<> body) {
     try {
         co_await body;
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("Unhandled error in an asynchronous operation: {}", e.what()));
+    } catch (...) {
+        detail::ReportUnhandledTaskError(std::current_exception());
     }
 }
 } // namespace

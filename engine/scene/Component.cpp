@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
@@ -20,16 +21,6 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && _enabledCalled && !IsDestroyed() && _owner && _owner->ActiveInHierarchy();
 }
 
-namespace {
-template <typename F> void Guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("{} threw: {}", what, e.what()));
-    }
-}
-} // namespace
-
 // Brings the component's lifecycle in line with whether its object is live (active in the
 // hierarchy and fully built).
 void Component::RefreshLifecycle(bool live) {
@@ -37,16 +28,16 @@ void Component::RefreshLifecycle(bool live) {
     if (live && !_awoken) {
         _awoken = true;
         if (auto* b = dynamic_cast<Behaviour*>(this)) _owner->GetEngine().RegisterBehaviour(*b);
-        Guarded("Awake", [&] { Awake(); });
+        RunGuarded("Awake", [&] { Awake(); });
         if (IsDestroyed() || !_owner->ActiveInHierarchy()) return;
     }
     bool shouldBeEnabled = live && _enabled;
     if (shouldBeEnabled && !_enabledCalled) {
         _enabledCalled = true;
-        Guarded("OnEnable", [&] { OnEnable(); });
+        RunGuarded("OnEnable", [&] { OnEnable(); });
     } else if (!shouldBeEnabled && _enabledCalled) {
         _enabledCalled = false;
-        Guarded("OnDisable", [&] { OnDisable(); });
+        RunGuarded("OnDisable", [&] { OnDisable(); });
     }
 }
 
