@@ -179,7 +179,10 @@ void Engine::RunPhase(FramePhase phase) {
     }
 }
 
-void Engine::RegisterBehaviour(Behaviour& b) { _behaviours.push_back(&b); }
+void Engine::RegisterBehaviour(Behaviour& b) {
+    _behaviours.push_back(&b);
+    _pendingStart.push_back(&b);
+}
 
 template <typename F> void Engine::ForEachBehaviour(F&& f) {
     std::size_t n = _behaviours.size();
@@ -190,13 +193,23 @@ template <typename F> void Engine::ForEachBehaviour(F&& f) {
 }
 
 void Engine::RunPendingStarts() {
-    std::size_t n = _behaviours.size();
+    // Only behaviours that have not started are looked at: a disabled one waits here until enabled.
+    std::size_t n = _pendingStart.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (!b || b->_started || !b->IsActiveAndEnabled()) continue;
+        Behaviour* b = _pendingStart[i];
+        if (!b || b->_started) continue;
+        if (!b->IsActiveAndEnabled()) {
+            _pendingStart[kept++] = b;
+            continue;
+        }
         b->_started = true;
         RunGuarded("Start", [&] { b->Start(); });
     }
+    // Behaviours woken by a Start joined at the end: keep them for the next pass.
+    std::size_t added = _pendingStart.size() - n;
+    for (std::size_t i = 0; i < added; ++i) _pendingStart[kept + i] = _pendingStart[n + i];
+    _pendingStart.resize(kept + added);
 }
 
 void Engine::Frame(double unscaledDelta, double realtime) {
@@ -291,6 +304,7 @@ void Engine::TearDownComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->StopAllRoutines();
         std::replace(_behaviours.begin(), _behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        std::replace(_pendingStart.begin(), _pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
     }
     c.MarkDestroyed();
 }

@@ -175,6 +175,7 @@ private:
 
     std::unordered_map<const SceneObject*, std::shared_ptr<SceneObject>> _objects;
     std::vector<Behaviour*> _behaviours;
+    std::vector<Behaviour*> _pendingStart; // woken but not started yet
     bool _behavioursDirty = false;
     std::vector<WeakRef<SceneObject>> _destroyObjects;
     std::vector<WeakRef<Component>> _destroyComponents;
