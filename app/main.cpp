@@ -12,7 +12,7 @@
 #include "engine/host/RealtimeHost.h"
 #include "engine/render/SdlWindow.h"
 #include "game/boot/GameApplication.h"
-#include "game/common/automation/AutomationSession.h"
+#include "game/automation/AutomationSession.h"
 
 namespace {
 

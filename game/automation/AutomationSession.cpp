@@ -1,4 +1,4 @@
-#include "game/common/automation/AutomationSession.h"
+#include "game/automation/AutomationSession.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@
 #include "engine/input/ColliderTouch.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/common/automation/GameEventRecorder.h"
+#include "game/automation/GameEventRecorder.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/flow/state/GameState.h"
 

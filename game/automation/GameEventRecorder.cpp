@@ -1,4 +1,4 @@
-#include "game/common/automation/GameEventRecorder.h"
+#include "game/automation/GameEventRecorder.h"
 
 #include <typeindex>
 

@@ -29,6 +29,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/services/abtest/ABTestTypes.h"
 #include "game/services/localization/LocalizationTypes.h"
+#include "game/ui/GameUiTypes.h"
 
 namespace Velmora {
 namespace {
@@ -74,6 +75,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterFlowTypes(registry);
     RegisterLocalizationTypes(registry);
     RegisterABTestTypes(registry);
+    RegisterGameUiTypes(registry);
 }
 
 } // namespace Velmora

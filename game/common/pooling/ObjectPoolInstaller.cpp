@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/common/pooling/ObjectPoolManager.h"
-#include "game/common/pooling/WorldUIPoolService.h"
 
 namespace Velmora {
 
@@ -15,7 +14,6 @@ void ObjectPoolInstaller::InstallBindings(engine::di::Container& container) {
     if (!objectPoolRoot)
         throw std::runtime_error(
             fmt::format("ObjectPoolInstaller on '{}': objectPoolRoot: not set", GetSceneObject().Name()));
-    container.Bind<IObjectPoolService>().To<WorldUIPoolService>().AsSingle().WithId("WorldUI");
     container.Bind<IObjectPoolService>().To<ObjectPoolManager>().AsSingle().NonLazy();
     container.Bind<engine::Transform>().FromInstance(*objectPoolRoot).WhenInjectedInto<ObjectPoolManager>();
 }

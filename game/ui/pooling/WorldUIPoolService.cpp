@@ -1,4 +1,4 @@
-#include "game/common/pooling/WorldUIPoolService.h"
+#include "game/ui/pooling/WorldUIPoolService.h"
 
 #include <stdexcept>
 #include <vector>

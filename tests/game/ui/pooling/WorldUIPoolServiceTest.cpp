@@ -9,8 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/common/pooling/IObjectPoolService.h"
-#include "game/common/pooling/ObjectPoolInstaller.h"
-#include "game/common/pooling/WorldUIPoolService.h"
+#include "game/ui/pooling/WorldUIPoolInstaller.h"
+#include "game/ui/pooling/WorldUIPoolService.h"
 
 namespace bindingtest {
 namespace {
@@ -20,9 +20,7 @@ using engine::SceneObject;
 class WorldUIPoolServiceTest : public BindingScene {
 protected:
     WorldUIPoolServiceTest() : BindingScene(VELMORA_TEST_DATA_DIR "/pooling") {
-        auto& installer = engine.CreateObject("PoolSetup").AddComponent<Velmora::ObjectPoolInstaller>();
-        installer.objectPoolRoot = &engine.CreateObject("ObjectPools").GetTransform();
-        container.Install(installer);
+        container.Install(engine.CreateObject("PoolSetup").AddComponent<Velmora::WorldUIPoolInstaller>());
         widgets = dynamic_cast<Velmora::WorldUIPoolService*>(
             &container.Resolve<Velmora::IObjectPoolService>("WorldUI"));
         widgetA = engine.Assets().LoadTemplate("PoolWidgetA");
