@@ -1,0 +1,8 @@
+#pragma once
+// Line 2; a list ; and [ an open bracket
+
+#include <vector>
+#include "engine/core/Object.h"
+#include "ecs/Entity.h"
+#include "game/flow/state/GameState.h"
+#include <ecsgen/Contexts.h>

@@ -1,0 +1,6 @@
+#include "game/boot/FrameTimer.h"
+#include "game/boot/InjectableFeature.h"
+#include "game/boot/CoreInstaller.h"
+#include "game/boot/FixedStepSystems.h"
+#include "game/common/pooling/ObjectPool.h"
+#include "game/meta/storage/PreferencesFile.h"
