@@ -77,7 +77,7 @@ Group& Context::GetGroup(const Matcher& matcher) {
     if (named.ComponentNames().empty()) named.SetComponentNames(_info.componentNames);
     _groups.push_back(std::make_unique<Group>(std::move(named), static_cast<int>(_groups.size())));
     Group* group = _groups.back().get();
-    for (Entity* entity : _entities) group->HandleEntitySilently(entity);
+    for (Entity* entity : _entities) group->HandleEntity(entity);
     for (int index : matcher.Indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group);
     _groupsByMatcher.emplace(matcher, group);
     return *group;

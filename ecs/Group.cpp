@@ -40,8 +40,6 @@ void Group::RemoveObserver(IGroupObserver* observer) {
 
 std::string Group::ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
-void Group::HandleEntitySilently(Entity* entity) { HandleEntity(entity); }
-
 Group::Change Group::HandleEntity(Entity* entity) {
     if (entity->IsEnabled() && _matcher.Matches(*entity)) return Join(entity) ? Change::Added : Change::None;
     return Leave(entity) ? Change::Removed : Change::None;

@@ -45,7 +45,6 @@ public:
     std::string ToString() const;
 
     // Used by the context to keep membership up to date.
-    void HandleEntitySilently(Entity* entity);
     Change HandleEntity(Entity* entity);
     void Notify(Change change, Entity* entity, int index, IComponent* component);
     void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);

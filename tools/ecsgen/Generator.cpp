@@ -122,32 +122,12 @@ private:
 Generator::Generator(const Catalogue& catalogue, std::string sourceName)
     : _catalogue(catalogue), _sourceName(std::move(sourceName)) {}
 
-const std::vector<std::string>& Generator::OutputFiles() {
-    static const std::vector<std::string> files{
-        "Types.h",      "Components.h",   "ComponentsLookup.h", "ComponentsLookup.cpp", "Matchers.h",
-        "Matchers.cpp", "Listeners.h",    "Entities.h",         "Entities.cpp",         "Contexts.h",
-        "Contexts.cpp", "EventSystems.h", "EventSystems.cpp",   "CleanupSystems.h",     "CleanupSystems.cpp"};
-    return files;
-}
-
 std::map<std::string, std::string> Generator::Generate() const {
-    return {
-        {"Types.h", TypesHeader()},
-        {"Components.h", ComponentsHeader()},
-        {"ComponentsLookup.h", LookupHeader()},
-        {"ComponentsLookup.cpp", LookupSource()},
-        {"Matchers.h", MatchersHeader()},
-        {"Matchers.cpp", MatchersSource()},
-        {"Listeners.h", ListenersHeader()},
-        {"Entities.h", EntitiesHeader()},
-        {"Entities.cpp", EntitiesSource()},
-        {"Contexts.h", ContextsHeader()},
-        {"Contexts.cpp", ContextsSource()},
-        {"EventSystems.h", EventSystemsHeader()},
-        {"EventSystems.cpp", EventSystemsSource()},
-        {"CleanupSystems.h", CleanupSystemsHeader()},
-        {"CleanupSystems.cpp", CleanupSystemsSource()},
-    };
+    std::map<std::string, std::string> files;
+#define ECSGEN_OUTPUT(name, make) files.emplace(name, make());
+#include "OutputFiles.def"
+#undef ECSGEN_OUTPUT
+    return files;
 }
 
 std::string Generator::Banner() const {
@@ -495,92 +475,121 @@ std::string Generator::ContextsHeader() const {
     return code.Text();
 }
 
+// Contexts.cpp, step by step: per context its constructor, unique accessors and index lookups, then the
+// Contexts holder.
+
+namespace {
+
+void ContextConstructor(Code& code, const Context& context) {
+    const std::string type = ContextType(context);
+    const std::string lookup = LookupType(context);
+    code()("{}::{}()", type, type);
+    code("    : ecs::TypedContext<{}>({}::TotalComponents, 0, {{\"{}\", {}::componentNames, {}::componentTypes}}) {{",
+         EntityType(context), lookup, context.name, lookup, lookup);
+    for (const Component& component : context.components)
+        if (component.unique)
+            code("    _{}Group = GetGroup({}::{}());", Accessor(component), MatcherType(context), component.name);
+    code("}}");
+}
+
+// A unique flag: setting it makes an entity holding it, clearing it destroys that entity.
+void UniqueFlagSetter(Code& code, const Context& context, const Component& component) {
+    code()("void {}::{}(bool value) {{", ContextType(context), FlagAccessor(component));
+    code("    {}* entity = {}Entity();", EntityType(context), Accessor(component));
+    code("    if (value == (entity != nullptr)) return;");
+    code("    if (value)")("        CreateEntity()->{}(true);", FlagAccessor(component));
+    code("    else")("        entity->Destroy();")("}}");
+}
+
+void UniqueValueAccessors(Code& code, const Context& context, const Component& component,
+                          const std::string& gameNamespace) {
+    const std::string type = ContextType(context);
+    const std::string entity = EntityType(context);
+    const std::string x = Accessor(component);
+    code()("{}* {}::{}() const {{", component.typeName, type, x);
+    code("    {}* entity = {}Entity();", entity, x)("    return entity ? entity->{}() : nullptr;", x)("}}");
+    code()("{}* {}::Set{}({}) {{", entity, type, component.name, Parameters(component));
+    code("    if (has{}())", component.name);
+    code("        throw ecs::EcsException(\"Could not set {}!\\n\" + ToString() + \" already has an entity with {}.{}!\",",
+         component.name, gameNamespace, component.typeName);
+    code("                                \"You should check if the context already has a {}Entity before setting it or use "
+         "context.Replace{}().\");",
+         x, component.name);
+    code("    {}* entity = CreateEntity();", entity);
+    code("    entity->Add{}({});", component.name, Arguments(component))("    return entity;")("}}");
+    code()("void {}::Replace{}({}) {{", type, component.name, Parameters(component));
+    code("    {}* entity = {}Entity();", entity, x);
+    code("    if (entity)")("        entity->Replace{}({});", component.name, Arguments(component));
+    code("    else")("        Set{}({});", component.name, Arguments(component))("}}");
+    code()("void {}::Remove{}() {{", type, component.name);
+    code("    {}* entity = {}Entity();", entity, x);
+    code("    if (!entity)");
+    code("        throw ecs::EcsException(\"Could not remove {}!\\n\" + ToString() + \" has no entity with {}.{}!\",",
+         component.name, gameNamespace, component.typeName);
+    code("                                \"You should check if the context has a {}Entity before removing it.\");", x);
+    code("    entity->Destroy();")("}}");
+}
+
+// The index is looked up by name on first use and kept.
+void IndexLookup(Code& code, const Context& context, const Component& component) {
+    const Field& key = component.fields[0];
+    const std::string member = "_" + LowerFirst(component.indexName) + "Index";
+    code()("{}* {}::GetEntityWith{}({} {}) const {{", EntityType(context), ContextType(context), component.indexName,
+           key.type.param, LowerFirst(component.indexName));
+    code("    if (!{})", member);
+    code("        {} = &static_cast<ecs::PrimaryEntityIndex<{}, {}>&>(GetEntityIndex(Contexts::{}));", member,
+         EntityType(context), key.type.cpp, component.indexName);
+    code("    return {}->GetEntity({});", member, LowerFirst(component.indexName))("}}");
+}
+
+void IndexRegistration(Code& code, const Context& context, const Component& component) {
+    const std::string member = LowerFirst(context.name);
+    const Field& key = component.fields[0];
+    code("    {}.AddEntityIndex(std::make_unique<ecs::PrimaryEntityIndex<{}, {}>>(", member, EntityType(context),
+         key.type.cpp);
+    code("        std::string({}), {}.GetGroup({}::{}()),", component.indexName, member, MatcherType(context),
+         component.name);
+    code("        []({}* entity, ecs::IComponent* component) {{", EntityType(context));
+    code("            return (component ? static_cast<{}*>(component) : entity->{}())->{};", component.typeName,
+         Accessor(component), key.name);
+    code("        }}));");
+}
+
+void ContextsHolder(Code& code, const Catalogue& catalogue) {
+    code()("Contexts& Contexts::sharedInstance() {{");
+    code("    // Never freed: systems anywhere may still refer to it while the process ends.");
+    code("    static Contexts* instance = new Contexts();")("    return *instance;")("}}");
+    std::string all;
+    for (const Context& context : catalogue.contexts) all += (all.empty() ? "&" : ", &") + LowerFirst(context.name);
+    code()("Contexts::Contexts() : allContexts{{{{{}}}}} {{ InitializeEntityIndices(); }}", all);
+    code()("void Contexts::InitializeEntityIndices() {{");
+    for (const Context& context : catalogue.contexts)
+        for (const Component& component : context.components)
+            if (!component.indexName.empty()) IndexRegistration(code, context, component);
+    code("}}");
+    code()("void Contexts::Reset() {{")("    for (ecs::Context* context : allContexts) context->Reset();")("}}");
+}
+
+} // namespace
+
 std::string Generator::ContextsSource() const {
     Code code;
     code.Raw(Banner());
     code("#include \"ecsgen/Contexts.h\"")()("#include <memory>")("#include <string>")()("#include \"ecs/EcsException.h\"")();
     code("namespace {} {{", _catalogue.gameNamespace);
     for (const Context& context : _catalogue.contexts) {
-        const std::string type = ContextType(context);
-        const std::string entity = EntityType(context);
-        const std::string lookup = LookupType(context);
-        code()("{}::{}()", type, type);
-        code("    : ecs::TypedContext<{}>({}::TotalComponents, 0, {{\"{}\", {}::componentNames, {}::componentTypes}}) {{",
-             entity, lookup, context.name, lookup, lookup);
-        for (const Component& component : context.components)
-            if (component.unique)
-                code("    _{}Group = GetGroup({}::{}());", Accessor(component), MatcherType(context), component.name);
-        code("}}");
+        ContextConstructor(code, context);
         for (const Component& component : context.components) {
             if (!component.unique) continue;
-            const std::string x = Accessor(component);
-            if (component.IsFlag()) {
-                code()("void {}::{}(bool value) {{", type, FlagAccessor(component));
-                code("    {}* entity = {}Entity();", entity, x);
-                code("    if (value == (entity != nullptr)) return;");
-                code("    if (value)")("        CreateEntity()->{}(true);", FlagAccessor(component));
-                code("    else")("        entity->Destroy();")("}}");
-                continue;
-            }
-            code()("{}* {}::{}() const {{", component.typeName, type, x);
-            code("    {}* entity = {}Entity();", entity, x)("    return entity ? entity->{}() : nullptr;", x)("}}");
-            code()("{}* {}::Set{}({}) {{", entity, type, component.name, Parameters(component));
-            code("    if (has{}())", component.name);
-            code("        throw ecs::EcsException(\"Could not set {}!\\n\" + ToString() + \" already has an entity with {}.{}!\",",
-                 component.name, _catalogue.gameNamespace, component.typeName);
-            code("                                \"You should check if the context already has a {}Entity before setting it or use "
-                 "context.Replace{}().\");",
-                 x, component.name);
-            code("    {}* entity = CreateEntity();", entity);
-            code("    entity->Add{}({});", component.name, Arguments(component))("    return entity;")("}}");
-            code()("void {}::Replace{}({}) {{", type, component.name, Parameters(component));
-            code("    {}* entity = {}Entity();", entity, x);
-            code("    if (entity)")("        entity->Replace{}({});", component.name, Arguments(component));
-            code("    else")("        Set{}({});", component.name, Arguments(component))("}}");
-            code()("void {}::Remove{}() {{", type, component.name);
-            code("    {}* entity = {}Entity();", entity, x);
-            code("    if (!entity)");
-            code("        throw ecs::EcsException(\"Could not remove {}!\\n\" + ToString() + \" has no entity with {}.{}!\",",
-                 component.name, _catalogue.gameNamespace, component.typeName);
-            code("                                \"You should check if the context has a {}Entity before removing it.\");", x);
-            code("    entity->Destroy();")("}}");
+            if (component.IsFlag())
+                UniqueFlagSetter(code, context, component);
+            else
+                UniqueValueAccessors(code, context, component, _catalogue.gameNamespace);
         }
-        for (const Component& component : context.components) {
-            if (component.indexName.empty()) continue;
-            const Field& key = component.fields[0];
-            const std::string member = "_" + LowerFirst(component.indexName) + "Index";
-            code()("{}* {}::GetEntityWith{}({} {}) const {{", entity, type, component.indexName, key.type.param,
-                   LowerFirst(component.indexName));
-            code("    if (!{})", member);
-            code("        {} = &static_cast<ecs::PrimaryEntityIndex<{}, {}>&>(GetEntityIndex(Contexts::{}));", member, entity,
-                 key.type.cpp, component.indexName);
-            code("    return {}->GetEntity({});", member, LowerFirst(component.indexName))("}}");
-        }
+        for (const Component& component : context.components)
+            if (!component.indexName.empty()) IndexLookup(code, context, component);
     }
-
-    code()("Contexts& Contexts::sharedInstance() {{");
-    code("    // Never freed: systems anywhere may still refer to it while the process ends.");
-    code("    static Contexts* instance = new Contexts();")("    return *instance;")("}}");
-    std::string all;
-    for (const Context& context : _catalogue.contexts) all += (all.empty() ? "&" : ", &") + LowerFirst(context.name);
-    code()("Contexts::Contexts() : allContexts{{{{{}}}}} {{ InitializeEntityIndices(); }}", all);
-    code()("void Contexts::InitializeEntityIndices() {{");
-    for (const Context& context : _catalogue.contexts)
-        for (const Component& component : context.components) {
-            if (component.indexName.empty()) continue;
-            const std::string member = LowerFirst(context.name);
-            const Field& key = component.fields[0];
-            code("    {}.AddEntityIndex(std::make_unique<ecs::PrimaryEntityIndex<{}, {}>>(", member, EntityType(context),
-                 key.type.cpp);
-            code("        std::string({}), {}.GetGroup({}::{}()),", component.indexName, member, MatcherType(context),
-                 component.name);
-            code("        []({}* entity, ecs::IComponent* component) {{", EntityType(context));
-            code("            return (component ? static_cast<{}*>(component) : entity->{}())->{};", component.typeName,
-                 Accessor(component), key.name);
-            code("        }}));");
-        }
-    code("}}");
-    code()("void Contexts::Reset() {{")("    for (ecs::Context* context : allContexts) context->Reset();")("}}");
+    ContextsHolder(code, _catalogue);
     code()("}} // namespace {}", _catalogue.gameNamespace);
     return code.Text();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Turns a catalogue into the sources of the typed entity layer: a fixed set of files (so that the
-// build knows them in advance), each starting with the "generated — do not edit" banner.
+// Turns a catalogue into the sources of the typed entity layer: a fixed set of files, listed in
+// OutputFiles.def (so that the build knows them in advance), each starting with the "generated — do
+// not edit" banner.
 
 #include <map>
 #include <string>
@@ -13,11 +14,8 @@ class Generator {
 public:
     Generator(const Catalogue& catalogue, std::string sourceName);
 
-    // File name (relative to the output folder) to content.
+    // File name (relative to the output folder) to content, for every file of OutputFiles.def.
     std::map<std::string, std::string> Generate() const;
-
-    // The names of every file Generate() writes.
-    static const std::vector<std::string>& OutputFiles();
 
 private:
     std::string Banner() const;
