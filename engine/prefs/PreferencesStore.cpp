@@ -1,3 +1,8 @@
+// Sections:
+//   1. Layout and file checks: what makes a file a store, and why one cannot be used
+//   2. Impl: the open connection; opening, the statements, writes, flushing
+//   3. Recovery: moving an unreadable file aside
+//   4. PreferencesStore: the public operations over Impl
 #include "engine/prefs/PreferencesStore.h"
 
 #include <cmath>
@@ -13,6 +18,8 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+
+// ---- 1. Layout and file checks ----
 
 namespace {
 
@@ -136,6 +143,8 @@ Problem InspectLayout(sqlite3* db, bool& empty) {
 
 } // namespace
 
+// ---- 2. Impl ----
+
 class PreferencesStore::Impl {
 public:
     // Opens `file`; on failure returns null and says in `problem` why the file is not usable.
@@ -147,6 +156,8 @@ public:
     Impl& operator=(const Impl&) = delete;
 
     bool Durable() const { return _durable; }
+    // Whether a write, or the transaction it needed, failed since the last flush.
+    bool WriteFailed() const { return _writeFailed; }
 
     // Runs the lookup and hands a found value to `read`; returns false when the key is absent.
     template <typename Read> bool Lookup(std::string_view key, Read&& read);
@@ -163,10 +174,13 @@ private:
     bool BeginIfNeeded();
     bool Exec(const char* sql, std::string_view doing);
     void LogFailure(std::string_view doing) const;
+    // Logs a failed write and remembers it for the next flush's result.
+    void WriteFailedWhile(std::string_view doing);
 
     sqlite3* _db;
     std::string _label; // names the file in every log line
     bool _durable;
+    bool _writeFailed = false;
     sqlite3_stmt* _get = nullptr;
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _delete = nullptr;
@@ -184,6 +198,12 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
         problem = {FileState::Inaccessible,
                    fmt::format("cannot open it: {}{}{}", sqlite3_errmsg(db), error ? ": " : "",
                                error ? std::strerror(error) : "")};
+        return nullptr;
+    }
+    // SQLite opens a file it may not write (mode 0444, a read-only mount) read-only without an error,
+    // and then even begins write transactions on it: only the writes fail. Such a file is left as it is.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        problem = {FileState::Inaccessible, "it is read-only"};
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
@@ -269,6 +289,15 @@ void PreferencesStore::Impl::LogFailure(std::string_view doing) const {
     Log::Error("Preferences store {}: {} failed: {}", _label, doing, sqlite3_errmsg(_db));
 }
 
+void PreferencesStore::Impl::WriteFailedWhile(std::string_view doing) {
+    LogFailure(doing);
+    _writeFailed = true;
+    // An I/O error or a full disk rolls the whole transaction back, taking every write since the last
+    // flush with it; the next write starts a new one.
+    if (sqlite3_get_autocommit(_db))
+        Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+}
+
 bool PreferencesStore::Impl::Exec(const char* sql, std::string_view doing) {
     if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     LogFailure(doing);
@@ -278,7 +307,9 @@ bool PreferencesStore::Impl::Exec(const char* sql, std::string_view doing) {
 // Normally the transaction is always open; it is missing only when a flush could not reopen it.
 bool PreferencesStore::Impl::BeginIfNeeded() {
     if (!sqlite3_get_autocommit(_db)) return true;
-    return Exec(_durable ? "BEGIN IMMEDIATE" : "BEGIN", "starting a transaction");
+    if (Exec(_durable ? "BEGIN IMMEDIATE" : "BEGIN", "starting a transaction")) return true;
+    _writeFailed = true;
+    return false;
 }
 
 template <typename Read> bool PreferencesStore::Impl::Lookup(std::string_view key, Read&& read) {
@@ -298,20 +329,20 @@ void PreferencesStore::Impl::Write(std::string_view key, std::string_view doing,
     StatementUse use(_set);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     bindValue(*use, 2);
-    if (sqlite3_step(*use) != SQLITE_DONE) LogFailure(fmt::format("{} key '{}'", doing, key));
+    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile(fmt::format("{} key '{}'", doing, key));
 }
 
 void PreferencesStore::Impl::Delete(std::string_view key) {
     if (!BeginIfNeeded()) return;
     StatementUse use(_delete);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (sqlite3_step(*use) != SQLITE_DONE) LogFailure(fmt::format("deleting key '{}'", key));
+    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile(fmt::format("deleting key '{}'", key));
 }
 
 void PreferencesStore::Impl::DeleteAll() {
     if (!BeginIfNeeded()) return;
     StatementUse use(_deleteAll);
-    if (sqlite3_step(*use) != SQLITE_DONE) LogFailure("deleting every key");
+    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile("deleting every key");
 }
 
 bool PreferencesStore::Impl::Flush() {
@@ -320,9 +351,14 @@ bool PreferencesStore::Impl::Flush() {
     // A failed commit that SQLite kept open is retried by the next flush; one it rolled back is gone.
     if (!committed && sqlite3_get_autocommit(_db))
         Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+    // A commit after a failed write makes only the writes that succeeded durable: not a success.
+    const bool flushed = committed && !_writeFailed;
+    _writeFailed = false;
     BeginIfNeeded();
-    return committed;
+    return flushed;
 }
+
+// ---- 3. Recovery ----
 
 namespace {
 
@@ -358,6 +394,8 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 }
 
 } // namespace
+
+// ---- 4. PreferencesStore ----
 
 PreferencesStore::PreferencesStore() = default;
 

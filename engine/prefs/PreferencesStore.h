@@ -18,11 +18,12 @@
 // "<file>.corrupt-YYYYMMDD-HHMMSS" next to it (its "-wal" journal goes with it, renamed to
 // "<moved name>-wal"; the "-shm" index, which SQLite rebuilds, is deleted), the move is logged as an error
 // naming both files, and a fresh empty store is created in its place. A file that cannot be accessed at all
-// (a missing folder, no permission, locked by another store) is left untouched; the store then keeps
-// values for this session only (IsDurable() is false) and says so in the log.
+// (a missing folder, no permission, locked by another store) or cannot be written (a read-only file,
+// folder or mount) is left untouched; the store then keeps values for this session only (IsDurable()
+// is false) and says so in the log.
 //
 // Failures of the underlying file while running (disk full, I/O errors) are logged with the file
-// name; no operation throws.
+// name and make the next Flush() return false; no operation throws.
 //
 // Main thread only, like the rest of the engine.
 
@@ -82,8 +83,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Makes every write since the last flush durable. Returns false when the commit failed (logged) or
-    // the store is closed or session-only.
+    // Makes every write since the last flush durable. Returns true only when all of them are: false
+    // when a write or the commit failed since the last flush (logged; the writes that did succeed may
+    // still have been kept), or the store is closed or session-only.
     bool Flush();
 
 private:

@@ -42,6 +42,11 @@ public:
     // (false for a session-only store or a failed commit). It serves observers such as the
     // automation event log.
     virtual BetterEvent<bool>& Flushed() = 0;
+    // False while progress cannot be saved (the store cannot be written, or the last flush failed);
+    // shared by every instance, like Flushed. SavingStopped is raised once, the first time progress
+    // turns out not to be savable, so an interface can tell the player.
+    virtual bool CanSave() const = 0;
+    virtual BetterEvent<>& SavingStopped() = 0;
 
     // Marks a key as kept on this device only; the preferences backend keeps no cloud copy.
     virtual void SetDontSync(std::string_view key) = 0;
@@ -55,6 +60,11 @@ public:
     virtual int GetInt(std::string_view key) const = 0;
     virtual int GetInt(std::string_view key, int defaultValue) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
+    // A stored integer the caller can trust: the value when the key holds an integer in
+    // [minValue, maxValue], otherwise `defaultValue`. A key that is present but out of range or of
+    // another kind is logged as a warning naming the key, once per key and service instance; an
+    // absent key is not. `defaultValue` itself is returned as given.
+    virtual int GetIntInRange(std::string_view key, int minValue, int maxValue, int defaultValue) const = 0;
 
     virtual std::int64_t GetLong(std::string_view key) const = 0;
     virtual std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) const = 0;

@@ -49,16 +49,16 @@ fs::path MakeSessionFolder() {
 PreferencesFile::PreferencesFile(engine::Engine& engine) {
     const fs::path& dataFolder = engine.Config().dataFolder;
     if (!dataFolder.empty()) {
-        _store.Open(dataFolder / engine::PreferencesStore::DefaultFileName);
+        SetCanSave(_store.Open(dataFolder / engine::PreferencesStore::DefaultFileName));
         return;
     }
     _sessionFolder = MakeSessionFolder();
     if (_sessionFolder.empty()) {
         // No temporary folder either: the store falls back to memory and logs why.
-        _store.Open(fs::path("(no temporary folder)") / engine::PreferencesStore::DefaultFileName);
+        SetCanSave(_store.Open(fs::path("(no temporary folder)") / engine::PreferencesStore::DefaultFileName));
         return;
     }
-    _store.Open(_sessionFolder / engine::PreferencesStore::DefaultFileName);
+    SetCanSave(_store.Open(_sessionFolder / engine::PreferencesStore::DefaultFileName));
 }
 
 std::unique_ptr<PreferencesFile> PreferencesFile::Open(const fs::path& file) {
@@ -66,7 +66,7 @@ std::unique_ptr<PreferencesFile> PreferencesFile::Open(const fs::path& file) {
 }
 
 PreferencesFile::PreferencesFile(const fs::path& file, FileTag) {
-    _store.Open(file);
+    SetCanSave(_store.Open(file));
 }
 
 PreferencesFile::~PreferencesFile() {
@@ -79,8 +79,19 @@ PreferencesFile::~PreferencesFile() {
 bool PreferencesFile::Flush() {
     const bool durable = _store.Flush();
     ++_flushCount;
+    SetCanSave(durable);
     _flushed.Invoke(durable);
     return durable;
+}
+
+void PreferencesFile::SetCanSave(bool canSave) {
+    _canSave = canSave;
+    if (canSave || _told) return;
+    // The store has logged the cause as an error already; this is the line meant for the player.
+    _told = true;
+    engine::Log::Warning("Preferences store {}: progress cannot be saved; it is kept until the game ends",
+                         _store.File().string());
+    _savingStopped.Invoke();
 }
 
 } // namespace Velmora

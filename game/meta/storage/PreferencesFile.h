@@ -9,6 +9,10 @@
 // Flush() makes every write so far durable and then raises Flushed(durable), so observers (the
 // automation event log, tests) see every completed flush, whichever storage instance asked for it.
 //
+// Progress that cannot be saved is told once: when the store opens session-only (the file cannot be
+// used or written) or the first time a flush fails, the file logs one warning saying that progress
+// cannot be saved and raises SavingStopped; CanSave() then reads false until a flush succeeds.
+//
 // Main thread only.
 
 #include <filesystem>
@@ -43,13 +47,22 @@ public:
     // Flushes carried out so far.
     int FlushCount() const { return _flushCount; }
 
+    // False while progress cannot be saved: the store is session-only, or the last flush failed.
+    bool CanSave() const { return _canSave; }
+    // Raised once, the first time progress turns out not to be savable (see above).
+    BetterEvent<>& SavingStopped() { return _savingStopped; }
+
 private:
     struct FileTag {}; // keeps this constructor out of the container's constructor injection
     PreferencesFile(const std::filesystem::path& file, FileTag);
+    void SetCanSave(bool canSave);
 
     engine::PreferencesStore _store;
     BetterEvent<bool> _flushed{10};
     int _flushCount = 0;
+    bool _canSave = true;
+    bool _told = false; // the player has been told that progress cannot be saved
+    BetterEvent<> _savingStopped{10};
     std::filesystem::path _sessionFolder; // made for an engine without a data folder; removed at the end
 };
 

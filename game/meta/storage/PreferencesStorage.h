@@ -22,6 +22,8 @@ public:
     explicit PreferencesStorage(PreferencesFile& file);
 
     BetterEvent<bool>& Flushed() override { return _file.Flushed(); }
+    bool CanSave() const override { return _file.CanSave(); }
+    BetterEvent<>& SavingStopped() override { return _file.SavingStopped(); }
     // Nothing to do: this backend keeps no cloud copy.
     void SetDontSync(std::string_view key) override;
     bool HasKey(std::string_view key) const override;

@@ -4,9 +4,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
 #include "game/meta/storage/StorageObjectTypes.h"
 
 namespace Velmora {
+
+int StorageBase::GetIntInRange(std::string_view key, int minValue, int maxValue, int defaultValue) const {
+    if (!HasKey(key)) return defaultValue;
+    // Two defaults tell a stored integer from another kind (or one too large for an int).
+    const int value = GetInt(key, 0);
+    const bool isInt = value != 0 || GetInt(key, 1) == 0;
+    if (isInt && value >= minValue && value <= maxValue) return value;
+    if (_rangeWarned.emplace(key).second) {
+        if (isInt)
+            engine::Log::Warning("Stored value of '{}' is {}, outside {}..{}; using {}", key, value, minValue,
+                                 maxValue, defaultValue);
+        else
+            engine::Log::Warning("Stored value of '{}' is not an integer in {}..{}; using {}", key, minValue,
+                                 maxValue, defaultValue);
+    }
+    return defaultValue;
+}
 
 void StorageBase::SetObjectValue(std::string_view key, std::any value) {
     _objects.emplace(key);

@@ -45,6 +45,7 @@ public:
     std::int64_t GetLong(std::string_view key) const override { return GetLong(key, 0); }
     float GetFloat(std::string_view key) const override { return GetFloat(key, 0.0f); }
     std::string GetString(std::string_view key) const override { return GetString(key, {}); }
+    int GetIntInRange(std::string_view key, int minValue, int maxValue, int defaultValue) const override;
 
     void SetDate(std::string_view key, DateTime date) override { SetLong(key, date.ticks); }
     DateTime GetDate(std::string_view key) const override { return DateTime{GetLong(key, 0)}; }
@@ -74,6 +75,8 @@ protected:
 
     std::map<std::string, std::any, std::less<>> _storage;
     std::set<std::string, std::less<>> _objects;
+    // Keys already reported by GetIntInRange, so a value read every frame is reported once.
+    mutable std::set<std::string, std::less<>> _rangeWarned;
     BetterEvent<> _savingEvent{10};
     BetterEvent<> _loadedEvent{10};
 };

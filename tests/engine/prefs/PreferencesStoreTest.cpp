@@ -7,14 +7,18 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log/Log.h"
+#include "support/UnwritableStore.h"
 
 namespace engine {
 namespace {
@@ -446,9 +450,11 @@ TEST_F(PreferencesStoreTest, AnInaccessiblePathFallsBackToASessionOnlyStore) {
         fs::path file;
     };
     fs::create_directories(_folder / "a-folder");
+    WriteBytes(_folder / "a-file", "not a folder");
     const Case cases[] = {
         {"missing folder", _folder / "missing" / "prefs.db"},
         {"a folder", _folder / "a-folder"},
+        {"under a file", _folder / "a-file" / "prefs.db"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,6 +470,120 @@ TEST_F(PreferencesStoreTest, AnInaccessiblePathFallsBackToASessionOnlyStore) {
     EXPECT_FALSE(fs::exists(_folder / "missing"));
     EXPECT_TRUE(fs::is_directory(_folder / "a-folder"));
     EXPECT_TRUE(MovedAside().empty());
+}
+
+// A store that may not write its file opens session-only and leaves the file as it was; the cases run
+// without root, so that mode bits apply.
+TEST_F(PreferencesStoreTest, AnUnwritableStoreOpensSessionOnlyAndLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder, const fs::path& file)> makeUnwritable;
+        bool readOnlyDisk; // opened on a disk that opens database files read-only
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a 0444 file", [](const fs::path&, const fs::path& file) { chmod(file.c_str(), 0444); }, false,
+         "it is read-only"},
+        {"a read-only folder", [](const fs::path& folder, const fs::path&) { chmod(folder.c_str(), 0555); }, false,
+         "readonly"},
+        {"a read-only file system", [](const fs::path&, const fs::path&) {}, true, "it is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            PreferencesStore previous(_file);
+            previous.SetInt("vlm.level", 1);
+            ASSERT_TRUE(previous.Flush());
+        }
+        // The unprivileged child must be able to enter the folder and create the journal beside the file.
+        chmod(_folder.c_str(), 0777);
+        if (storefault::IsRoot()) {
+            for (const fs::path& path : {_folder, _file})
+                ASSERT_EQ(chown(path.c_str(), storefault::UnprivilegedId, storefault::UnprivilegedId), 0);
+        }
+        c.makeUnwritable(_folder, _file);
+
+        const std::string outcome = storefault::RunUnprivileged([&] {
+            ScopedLogCapture capture;
+            std::optional<storefault::FaultyDisk> disk;
+            if (c.readOnlyDisk) {
+                disk.emplace();
+                disk->readOnlyDatabases = true;
+            }
+            PreferencesStore store;
+            const bool opened = store.Open(_file);
+            const int before = store.GetInt("vlm.level", -1);
+            store.SetInt("vlm.level", 2);
+            const bool flushed = store.Flush();
+            const bool logged = LoggedErrorWith(capture.Sink(), {_file.string(), "session only", c.reason});
+            return fmt::format("opened={} durable={} before={} after={} flushed={} logged={}", opened,
+                               store.IsDurable(), before, store.GetInt("vlm.level"), flushed, logged);
+        });
+        // The session starts empty rather than from values it could never keep in step with the file.
+        EXPECT_EQ(outcome, "opened=false durable=false before=-1 after=2 flushed=false logged=true");
+
+        chmod(_folder.c_str(), 0755);
+        chmod(_file.c_str(), 0644);
+        EXPECT_TRUE(MovedAside().empty());
+        PreferencesStore reopened(_file);
+        EXPECT_TRUE(reopened.IsDurable());
+        EXPECT_EQ(reopened.GetInt("vlm.level"), 1);
+    }
+}
+
+// Failures while running make that flush report failure; a later flush on a healthy disk succeeds.
+TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferencesStore&, storefault::FaultyDisk&)> fail;
+    };
+    const Case cases[] = {
+        {"the commit fails",
+         [](PreferencesStore& store, storefault::FaultyDisk& disk) {
+             store.SetInt("vlm.level", 2);
+             disk.failWrites = true;
+         }},
+        // Too large for the page cache: the write itself reaches the disk, and fails there.
+        {"a write fails, the commit does not",
+         [](PreferencesStore& store, storefault::FaultyDisk& disk) {
+             disk.failWrites = true;
+             store.SetString("vlm.large", std::string(8 << 20, 'x'));
+             disk.failWrites = false;
+             store.SetInt("vlm.level", 2);
+         }},
+        {"a deletion fails, the commit does not",
+         [](PreferencesStore& store, storefault::FaultyDisk& disk) {
+             store.SetString("vlm.large", std::string(8 << 20, 'x'));
+             store.Flush();
+             disk.failWrites = true;
+             store.DeleteKey("vlm.large");
+             store.SetString("vlm.large2", std::string(8 << 20, 'y'));
+             disk.failWrites = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(_file);
+        ScopedLogCapture capture;
+        storefault::FaultyDisk disk;
+        {
+            PreferencesStore store(_file);
+            ASSERT_TRUE(store.IsDurable());
+            store.SetInt("vlm.level", 1);
+            ASSERT_TRUE(store.Flush());
+
+            c.fail(store, disk);
+            EXPECT_FALSE(store.Flush());
+            EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string(), "failed"}));
+
+            disk.failWrites = false;
+            store.SetInt("vlm.coins", 5);
+            EXPECT_TRUE(store.Flush());
+            EXPECT_TRUE(store.IsDurable());
+        }
+        PreferencesStore reopened(_file);
+        EXPECT_EQ(reopened.GetInt("vlm.coins"), 5);
+    }
 }
 
 TEST_F(PreferencesStoreTest, AClosedStoreIgnoresWritesAndAnswersDefaults) {

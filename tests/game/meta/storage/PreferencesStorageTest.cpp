@@ -173,6 +173,46 @@ TEST_F(PreferencesStorageTest, OddStoredValuesReadAsTheDefaultWithoutCrashing) {
     EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 0u);
 }
 
+// What a stored value becomes when read as an integer in 0..10 with default 4.
+struct RangeCase {
+    const char* name;
+    std::function<void(engine::PreferencesStore&)> store;
+    int expected;
+    const char* warning; // a fragment of the one warning, or null for none
+};
+
+TEST_F(PreferencesStorageTest, GetIntInRangeFallsBackToTheDefaultAndNamesTheKeyOnce) {
+    const std::vector<RangeCase> cases = {
+        {"absent", [](engine::PreferencesStore&) {}, 4, nullptr},
+        {"lowest", [](engine::PreferencesStore& r) { r.SetInt("vlm.zone", 0); }, 0, nullptr},
+        {"highest", [](engine::PreferencesStore& r) { r.SetInt("vlm.zone", 10); }, 10, nullptr},
+        {"below", [](engine::PreferencesStore& r) { r.SetInt("vlm.zone", -1); }, 4,
+         "Stored value of 'vlm.zone' is -1, outside 0..10; using 4"},
+        {"above", [](engine::PreferencesStore& r) { r.SetInt("vlm.zone", 2147483647); }, 4,
+         "'vlm.zone' is 2147483647, outside 0..10"},
+        {"beyond an int", [](engine::PreferencesStore& r) { r.SetInt64("vlm.zone", 1LL << 40); }, 4,
+         "'vlm.zone' is not an integer in 0..10; using 4"},
+        {"a float", [](engine::PreferencesStore& r) { r.SetFloat("vlm.zone", 1.0f); }, 4,
+         "'vlm.zone' is not an integer"},
+        {"a text", [](engine::PreferencesStore& r) { r.SetString("vlm.zone", "1"); }, 4,
+         "'vlm.zone' is not an integer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ScopedLogCapture log;
+        Raw().DeleteAll();
+        c.store(Raw());
+        PreferencesStorage storage(*_file);
+        EXPECT_EQ(storage.GetIntInRange("vlm.zone", 0, 10, 4), c.expected);
+        EXPECT_EQ(storage.GetIntInRange("vlm.zone", 0, 10, 4), c.expected); // read again: no second warning
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Warning), c.warning ? 1u : 0u);
+        if (c.warning) {
+            EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Warning, c.warning));
+        }
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 0u);
+    }
+}
+
 TEST_F(PreferencesStorageTest, ClearRemovesKeysWrittenByOthersToo) {
     PreferencesStorage storage(*_file);
     storage.SetInt(SaveKeys::level, 3);
