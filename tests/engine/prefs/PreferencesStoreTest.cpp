@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteStoreWithManyKeys(f);
                     fs::resize_file(f, 50);
                 }}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadFile>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PreferencesStoreTest, TheJournalOfAnUnreadableFileMovesWithIt) {
     // A journal holding a committed write, as a crash leaves it; the header page is not in it, so the
