@@ -29,3 +29,6 @@ endif()
 # The window: SDL2 and epoxy as the OpenGL loader (GLEW fails on EGL contexts).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# The renderer: FreeType for text, stb (its library holds the implementations) for PNG files.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+find_library(STB_LIB stb REQUIRED)

@@ -1,12 +1,15 @@
 #include "engine/render/SdlWindow.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/Camera.h"
+#include "engine/log/Log.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screenshots.h"
 
 namespace engine {
 
@@ -15,6 +18,9 @@ struct SdlWindow::Impl {
     SDL_GLContext context = nullptr;
     int pixelWidth = 0, pixelHeight = 0;
     bool pointerDown = false;
+    std::unique_ptr<FrameRenderer> renderer;
+    const Engine* rendered = nullptr; // the engine the renderer was made for
+    Screenshots screenshots;
 
     // SDL's y grows downwards; the engine's origin is bottom-left, in drawable pixels.
     Vector2 ToPixels(float xNormalised, float yNormalised) const {
@@ -40,8 +46,10 @@ SdlWindow::SdlWindow(const WindowConfig& config) : _impl(std::make_unique<Impl>(
     // Touches must not also arrive as synthetic mouse events: a tap would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (config.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string hint = "; run with --headless to play without a window";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError() + hint);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -51,20 +59,22 @@ SdlWindow::SdlWindow(const WindowConfig& config) : _impl(std::make_unique<Impl>(
     if (!_impl->window) {
         std::string error = SDL_GetError();
         SDL_Quit();
-        throw std::runtime_error("cannot open a window: " + error);
+        throw std::runtime_error("cannot open a window: " + error + hint);
     }
     _impl->context = SDL_GL_CreateContext(_impl->window);
     if (!_impl->context) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(_impl->window);
         SDL_Quit();
-        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + error);
+        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + error + hint);
     }
+    SDL_GL_MakeCurrent(_impl->window, _impl->context);
     SDL_GL_SetSwapInterval(1);
     SDL_GL_GetDrawableSize(_impl->window, &_impl->pixelWidth, &_impl->pixelHeight);
 }
 
 SdlWindow::~SdlWindow() {
+    _impl->renderer.reset(); // its GL objects go while the context still exists
     if (_impl->context) SDL_GL_DeleteContext(_impl->context);
     if (_impl->window) SDL_DestroyWindow(_impl->window);
     SDL_Quit();
@@ -114,12 +124,51 @@ bool SdlWindow::PollEvents(Engine& engine) {
     return true;
 }
 
+void SdlWindow::Draw(Engine& engine) {
+    SDL_GL_GetDrawableSize(_impl->window, &_impl->pixelWidth, &_impl->pixelHeight);
+    if (!_impl->renderer || _impl->rendered != &engine) {
+        _impl->renderer.reset();
+        _impl->renderer = std::make_unique<FrameRenderer>(engine);
+        _impl->rendered = &engine;
+    }
+    _impl->renderer->Render(_impl->pixelWidth, _impl->pixelHeight);
+}
+
+std::vector<std::uint8_t> SdlWindow::ReadPixels() const {
+    if (!_impl->renderer) return {};
+    return _impl->renderer->ReadPixels(_impl->pixelWidth, _impl->pixelHeight);
+}
+
+int SdlWindow::PixelWidth() const { return _impl->pixelWidth; }
+int SdlWindow::PixelHeight() const { return _impl->pixelHeight; }
+FrameRenderer* SdlWindow::Renderer() const { return _impl->renderer.get(); }
+
+void SdlWindow::ScheduleScreenshot(std::string file, double atGameSeconds) {
+    _impl->screenshots.Add(std::move(file), atGameSeconds);
+}
+
+bool SdlWindow::ScreenshotDue(double gameTime) const { return _impl->screenshots.AnyDue(gameTime); }
+
+int SdlWindow::WriteDueScreenshots(Engine& engine) {
+    double now = engine.GetTime().GameTimeD();
+    if (!_impl->screenshots.AnyDue(now)) return 0;
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    int written = 0;
+    for (const std::string& file : _impl->screenshots.TakeDue(now)) {
+        std::string error;
+        if (Screenshots::WritePng(file, _impl->pixelWidth, _impl->pixelHeight, pixels, error)) {
+            Log::Info("Screenshot at {:.2f} s written to {}", now, file);
+            ++written;
+        } else {
+            Log::Error("Screenshot '{}': cannot be written ({})", file, error);
+        }
+    }
+    return written;
+}
+
 void SdlWindow::Present(Engine& engine) {
-    Color background{0.08f, 0.1f, 0.18f, 1};
-    if (Camera* camera = Camera::Main(engine)) background = camera->backgroundColor;
-    glViewport(0, 0, _impl->pixelWidth, _impl->pixelHeight);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Draw(engine);
+    WriteDueScreenshots(engine);
     SDL_GL_SwapWindow(_impl->window);
 }
 

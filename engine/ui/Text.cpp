@@ -19,7 +19,14 @@ bool IsMarkupTag(std::string_view tag) {
     return false;
 }
 
+std::function<Vector2(const Text&)>& Measure() {
+    static std::function<Vector2(const Text&)> measure;
+    return measure;
+}
+
 } // namespace
+
+void Text::SetMeasure(std::function<Vector2(const Text&)> measure) { Measure() = std::move(measure); }
 
 std::string Text::PlainText() const {
     if (!richText) return text;
@@ -40,6 +47,7 @@ std::string Text::PlainText() const {
 }
 
 Vector2 Text::PreferredSize() const {
+    if (Measure()) return Measure()(*this);
     std::string shown = PlainText();
     if (shown.empty()) return {0, 0};
     std::size_t longest = 0, lines = 1, current = 0;

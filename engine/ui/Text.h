@@ -2,8 +2,10 @@
 // A UI text: `text` drawn at `fontSize` in `color`, placed by `alignment`. With `richText` the markup
 // tags <b>, <i>, <color=...>, <size=...> (and their closing tags) style the text and are not shown;
 // PlainText() gives what is shown. The preferred size is an estimate from the font size and the longest
-// line (headless builds have no font metrics): 0.55 em per character, 1.2 em per line.
+// line (headless builds have no font metrics): 0.55 em per character, 1.2 em per line; the window build
+// measures with the real font.
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -26,6 +28,10 @@ public:
     std::string PlainText() const;
 
     Vector2 PreferredSize() const override;
+
+    // The window build measures texts with the real font (the renderer installs it); without one the
+    // estimate above is used. Pass an empty function to go back to the estimate.
+    static void SetMeasure(std::function<Vector2(const Text&)> measure);
 };
 
 } // namespace engine

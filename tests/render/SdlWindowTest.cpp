@@ -36,7 +36,7 @@ void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 TEST_F(SdlWindowTest, MouseTouchBackAndFocusBecomeEngineInput) {
     engine::SdlWindow window({"test", 200, 400});
     engine::Engine engine;
-    auto& probe = engine.CreateObject("Probe").AddComponent<Probe>();
+    auto& probe = engine.Scenes().CreateObject("Probe").AddComponent<Probe>();
 
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;

@@ -1,0 +1,22 @@
+#pragma once
+// Meshes made by code and named in data (MeshRenderer.mesh): "Sphere", "Capsule", "Box" (or "Cube"),
+// "Cylinder", "Cone", "Torus", "Plane", "RoundedBox" and "Quad"; names ignore case. Every primitive
+// fits a unit size (a box of 1x1x1, a sphere of diameter 1, a capsule 1 wide and 2 tall, a plane 10x10
+// facing +Y, a quad 1x1 facing -Z) centred on its origin, so the object's scale sizes it.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+class PrimitiveMesh {
+public:
+    // Null for an unknown name.
+    static std::optional<MeshData> Build(std::string_view name);
+    static const std::vector<std::string_view>& Names();
+};
+
+} // namespace engine

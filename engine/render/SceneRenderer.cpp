@@ -1,0 +1,531 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/Material.h"
+#include "engine/effects/MeshRenderer.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/SkinnedMeshRenderer.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/PoseInterpolator.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderReport.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+constexpr int InstanceFloats = 24; // model matrix, colour, params
+constexpr int StripFloats = 10;    // position, uv, colour, kind
+constexpr int MaxBlobs = 16;
+
+GLenum DepthFunction(CompareFunction f) {
+    switch (f) {
+    case CompareFunction::Never: return GL_NEVER;
+    case CompareFunction::Less: return GL_LESS;
+    case CompareFunction::Equal: return GL_EQUAL;
+    case CompareFunction::Greater: return GL_GREATER;
+    case CompareFunction::NotEqual: return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    case CompareFunction::Always:
+    case CompareFunction::Disabled: return GL_ALWAYS;
+    default: return GL_LEQUAL;
+    }
+}
+
+float MaxScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+} // namespace
+
+struct SceneRenderer::GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+    Vector3 centre{0};
+    float radius = 0;
+    bool placeholder = false;
+};
+
+struct SceneRenderer::DrawItem {
+    const GpuMesh* mesh = nullptr;
+    GLuint texture = 0;
+    Vector4 texST{1, 1, 0, 0};
+    GLenum depth = GL_LEQUAL;
+    bool depthTest = true;
+    bool unlit = false;
+    int sortingOrder = 0;
+    float distance = 0;
+    Matrix4 world{1};
+    Color color;
+    float desaturate = 0;
+
+    auto Key() const {
+        return std::make_tuple(sortingOrder, mesh, texture, texST.x, texST.y, texST.z, texST.w, depth, depthTest,
+                               unlit);
+    }
+};
+
+bool SceneRenderer::BuildProgram(GlShader& shader, const std::string& name, const char* vertex,
+                                 const char* fragment, RenderReport& report) {
+    std::string log;
+    if (shader.Build(vertex, fragment, log)) return true;
+    report.Once("shader:" + name, "Shader '" + name + "' does not compile; drawn with the magenta placeholder. " + log);
+    std::string ignored;
+    shader.Build(vertex, shaders::PlaceholderFragment, ignored);
+    return false;
+}
+
+SceneRenderer::SceneRenderer(RenderReport& report, TextureCache& textures) : _report(report), _textures(textures) {
+    BuildProgram(_mesh, "Standard", shaders::MeshVertex, shaders::MeshFragment, report);
+    BuildProgram(_sky, "Sky", shaders::SkyVertex, shaders::SkyFragment, report);
+    BuildProgram(_particle, "Particles", shaders::ParticleVertex, shaders::ParticleFragment, report);
+    BuildProgram(_sprite, "Sprites", shaders::SpriteVertex, shaders::SpriteFragment, report);
+
+    glGenBuffers(1, &_instanceBuffer);
+    glGenVertexArrays(1, &_emptyVao);
+
+    glGenVertexArrays(1, &_particleVao);
+    glBindVertexArray(_particleVao);
+    const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenBuffers(1, &_particleCorners);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glGenBuffers(1, &_particleInstances);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleInstances);
+    for (GLuint a = 1; a <= 2; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>((a - 1) * 4 * sizeof(float))));
+        glVertexAttribDivisor(a, 1);
+    }
+
+    glGenVertexArrays(1, &_stripVao);
+    glBindVertexArray(_stripVao);
+    glGenBuffers(1, &_stripBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _stripBuffer);
+    const GLsizei stride = StripFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(9 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [name, mesh] : _meshes) {
+        if (mesh->placeholder && name != "#placeholder") continue; // shares the placeholder's buffers
+        glDeleteVertexArrays(1, &mesh->vao);
+        glDeleteBuffers(1, &mesh->vbo);
+        glDeleteBuffers(1, &mesh->ibo);
+    }
+    GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleInstances, _stripBuffer};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {_particleVao, _stripVao, _emptyVao};
+    glDeleteVertexArrays(3, arrays);
+}
+
+const SceneRenderer::GpuMesh* SceneRenderer::Mesh(const std::string& name, const SceneObject& owner) {
+    if (auto it = _meshes.find(name); it != _meshes.end()) return it->second.get();
+    std::optional<MeshData> data = PrimitiveMesh::Build(name == "#placeholder" ? std::string_view("Box") : std::string_view(name));
+    if (!data) {
+        _report.Once("mesh:" + name, "MeshRenderer on '" + owner.Name() + "': unknown mesh '" + name +
+                                         "'; drawn as the magenta placeholder");
+        const GpuMesh* box = Mesh("#placeholder", owner);
+        auto copy = std::make_unique<GpuMesh>(*box);
+        copy->placeholder = true;
+        return _meshes.emplace(name, std::move(copy)).first->second.get();
+    }
+    auto mesh = std::make_unique<GpuMesh>();
+    mesh->placeholder = name == "#placeholder";
+    glGenVertexArrays(1, &mesh->vao);
+    glBindVertexArray(mesh->vao);
+    glGenBuffers(1, &mesh->vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->vertices.size() * sizeof(MeshVertex)),
+                 data->vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    for (GLuint a = 3; a <= 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glGenBuffers(1, &mesh->ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
+                 data->indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    mesh->count = static_cast<GLsizei>(data->indices.size());
+    mesh->centre = (data->boundsMin + data->boundsMax) * 0.5f;
+    mesh->radius = data->BoundingRadius();
+    return _meshes.emplace(name, std::move(mesh)).first->second.get();
+}
+
+void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName,
+                            const Material* material, int sortingOrder) {
+    const GpuMesh* mesh = Mesh(meshName.empty() ? std::string("#placeholder") : meshName, object);
+    if (meshName.empty())
+        _report.Once("mesh:#empty:" + object.Name(),
+                     "MeshRenderer on '" + object.Name() + "': no mesh named; drawn as the magenta placeholder");
+    Vector3 centre = Vector3(world * Vector4(mesh->centre, 1));
+    float radius = mesh->radius * MaxScale(world);
+    for (const Vector4& p : _planes)
+        if (glm::dot(Vector3(p), centre) + p.w < -radius) {
+            ++_culled;
+            return;
+        }
+    DrawItem item;
+    item.mesh = mesh;
+    item.world = world;
+    item.sortingOrder = sortingOrder;
+    item.texture = _textures.White().id;
+    bool transparent = false;
+    if (material) {
+        item.color = material->GetColor(Material::MainColor);
+        if (material->HasFloat("_Transition")) {
+            Color to = material->colors.count("_TransitionColor") ? material->GetColor("_TransitionColor") : Color::White();
+            item.color = math::Lerp(item.color, to, material->GetFloat("_Transition"));
+        }
+        if (material->HasFloat("_Alpha")) item.color.a *= material->GetFloat("_Alpha");
+        item.desaturate = material->GetFloat("_Desaturate");
+        const TextureCache::Entry& tex = _textures.Get(material->GetTexture().get());
+        item.texture = tex.id;
+        if (tex.placeholder) item.color = TextureCache::PlaceholderColor;
+        Vector2 scale = material->GetTextureScale(), offset = material->GetTextureOffset();
+        item.texST = {scale.x, scale.y, offset.x, offset.y};
+        item.unlit = material->shader.find("Unlit") != std::string::npos;
+        item.depthTest = material->depthTest != CompareFunction::Disabled;
+        item.depth = DepthFunction(material->depthTest);
+        transparent = material->renderQueue >= 3000 || material->shader.find("Transparent") != std::string::npos ||
+                      item.color.a < 0.999f;
+    }
+    if (mesh->placeholder) {
+        item.color = TextureCache::PlaceholderColor;
+        item.unlit = true;
+        item.texture = _textures.White().id;
+    }
+    item.distance = glm::length(centre - _cameraPosition);
+    (transparent ? _transparent : _opaque).push_back(item);
+    if (_caster >= 0) {
+        Caster& caster = _casters[static_cast<std::size_t>(_caster)];
+        Vector3 lo = centre - Vector3(radius), hi = centre + Vector3(radius);
+        caster.min = caster.any ? glm::min(caster.min, lo) : lo;
+        caster.max = caster.any ? glm::max(caster.max, hi) : hi;
+        caster.any = true;
+    }
+}
+
+void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    Transform& t = object.GetTransform();
+    Matrix4 world = parent * glm::translate(Matrix4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                    glm::scale(Matrix4(1), t.LocalScale());
+    int outerCaster = _caster;
+    const auto& components = object.Components();
+    for (const auto& c : components) {
+        if (c->IsDestroyed()) continue;
+        bool simulated = false;
+        if (auto* body = dynamic_cast<Rigidbody*>(c.get())) {
+            if (!body->IsKinematic() && body->Enabled()) {
+                simulated = true;
+                if (poses) {
+                    poses->Watch(object);
+                    Vector3 p;
+                    Quaternion q;
+                    if (poses->Pose(object, p, q)) {
+                        Vector3 s{glm::length(Vector3(world[0])), glm::length(Vector3(world[1])),
+                                  glm::length(Vector3(world[2]))};
+                        world = glm::translate(Matrix4(1), p) * glm::mat4_cast(q) * glm::scale(Matrix4(1), s);
+                    }
+                }
+            }
+        } else if (auto* controller = dynamic_cast<CharacterController*>(c.get())) {
+            simulated = controller->Enabled();
+        }
+        if (simulated && _caster == outerCaster) {
+            _caster = static_cast<int>(_casters.size());
+            _casters.push_back({});
+        }
+    }
+    for (const auto& c : components) {
+        if (c->IsDestroyed() || !c->Enabled()) continue;
+        Component* component = c.get();
+        if (auto* mr = dynamic_cast<MeshRenderer*>(component)) {
+            AddMesh(object, world, mr->mesh, mr->SharedMaterial(0), mr->sortingOrder);
+        } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(component)) {
+            if (!smr->mesh.empty()) AddMesh(object, world, smr->mesh, smr->SharedMaterial(0), smr->sortingOrder);
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(component)) {
+            _systems.push_back({ps, world});
+        } else if (auto* line = dynamic_cast<LineRenderer*>(component)) {
+            _lines.push_back({line, world});
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(component)) {
+            _trails.push_back(trail);
+        }
+    }
+    for (Transform* child : t.Children()) Visit(child->GetSceneObject(), world, poses);
+    _caster = outerCaster;
+}
+
+void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
+    _opaque.clear();
+    _transparent.clear();
+    _systems.clear();
+    _lines.clear();
+    _trails.clear();
+    _casters.clear();
+    _caster = -1;
+    _culled = 0;
+    for (Scene* scene : engine.Scenes().LoadedScenes())
+        for (SceneObject* root : scene->RootObjects()) Visit(*root, Matrix4(1), poses);
+}
+
+void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, RenderStats& stats) {
+    if (items.empty()) return;
+    if (transparent)
+        std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            return a.distance > b.distance;
+        });
+    else
+        std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.Key() < b.Key(); });
+    _instanceData.resize(items.size() * InstanceFloats);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        float* out = &_instanceData[i * InstanceFloats];
+        const float* m = glm::value_ptr(items[i].world);
+        std::copy(m, m + 16, out);
+        const Color& c = items[i].color;
+        out[16] = c.r, out[17] = c.g, out[18] = c.b, out[19] = c.a;
+        out[20] = items[i].desaturate, out[21] = items[i].unlit ? 1.0f : 0.0f, out[22] = 0, out[23] = 0;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)), _instanceData.data(),
+                 GL_STREAM_DRAW);
+    GLint texST = _mesh.Uniform("uTexST");
+    const GLsizei stride = InstanceFloats * sizeof(float);
+    for (std::size_t start = 0; start < items.size();) {
+        std::size_t end = start + 1;
+        const DrawItem& first = items[start];
+        while (end < items.size() && items[end].Key() == first.Key()) ++end;
+        glBindVertexArray(first.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        for (GLuint k = 0; k < 6; ++k)
+            glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(start * stride + k * 4 * sizeof(float)));
+        glUniform4f(texST, first.texST.x, first.texST.y, first.texST.z, first.texST.w);
+        glBindTexture(GL_TEXTURE_2D, first.texture);
+        if (first.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(first.depth);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - start));
+        ++stats.drawCalls;
+        stats.meshesDrawn += static_cast<int>(end - start);
+        start = end;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void SceneRenderer::DrawParticles(RenderStats& stats) {
+    _particleData.clear();
+    std::vector<Particle> buffer;
+    for (const auto& [system, world] : _systems) {
+        buffer.resize(static_cast<std::size_t>(system->ParticleCount()));
+        int count = system->GetParticles(buffer);
+        bool local = system->simulationSpace == ParticleSimulationSpace::Local;
+        float scale = local ? MaxScale(world) : 1.0f;
+        for (int i = 0; i < count; ++i) {
+            const Particle& p = buffer[static_cast<std::size_t>(i)];
+            Vector3 at = local ? Vector3(world * Vector4(p.position, 1)) : p.position;
+            Color c = system->CurrentColor(p).ToColor();
+            _particleData.insert(_particleData.end(), {at.x, at.y, at.z, p.startSize * scale, c.r, c.g, c.b, c.a});
+        }
+    }
+    if (_particleData.empty()) return;
+    auto count = static_cast<GLsizei>(_particleData.size() / 8);
+    _particle.Use();
+    glUniformMatrix4fv(_particle.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+    glUniform3f(_particle.Uniform("uRight"), _cameraRight.x, _cameraRight.y, _cameraRight.z);
+    glUniform3f(_particle.Uniform("uUp"), _cameraUp.x, _cameraUp.y, _cameraUp.z);
+    glBindVertexArray(_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleData.size() * sizeof(float)), _particleData.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    ++stats.drawCalls;
+    stats.particles += count;
+}
+
+void SceneRenderer::DrawStrips(RenderStats& stats) {
+    _stripData.clear();
+    auto ribbon = [&](const std::vector<Vector3>& points, const std::vector<float>& widths,
+                      const std::vector<Color>& colors) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            Vector3 a = points[i], b = points[i + 1];
+            Vector3 along = math::Normalize(b - a);
+            Vector3 toCamera = math::Normalize(_cameraPosition - (a + b) * 0.5f);
+            Vector3 side = math::Normalize(math::Cross(along, toCamera));
+            if (side == Vector3(0)) continue;
+            Vector3 a0 = a - side * widths[i] * 0.5f, a1 = a + side * widths[i] * 0.5f;
+            Vector3 b0 = b - side * widths[i + 1] * 0.5f, b1 = b + side * widths[i + 1] * 0.5f;
+            auto put = [&](const Vector3& p, const Color& c) {
+                _stripData.insert(_stripData.end(), {p.x, p.y, p.z, 0.5f, 0.5f, c.r, c.g, c.b, c.a, 0});
+            };
+            put(a0, colors[i]), put(a1, colors[i]), put(b1, colors[i + 1]);
+            put(a0, colors[i]), put(b1, colors[i + 1]), put(b0, colors[i + 1]);
+        }
+    };
+    std::vector<Vector3> points;
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    for (const auto& [line, world] : _lines) {
+        points.clear(), widths.clear(), colors.clear();
+        Color tint = line->SharedMaterial(0) ? line->SharedMaterial(0)->GetColor() : Color::White();
+        std::size_t n = line->positions.size();
+        for (std::size_t i = 0; i < n + (line->loop && n > 2 ? 1 : 0); ++i) {
+            Vector3 p = line->positions[i % n];
+            points.push_back(line->useWorldSpace ? p : Vector3(world * Vector4(p, 1)));
+            float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0;
+            widths.push_back(math::Lerp(line->startWidth, line->endWidth, t));
+            Color c = math::Lerp(line->startColor, line->endColor, t);
+            colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        }
+        ribbon(points, widths, colors);
+    }
+    for (TrailRenderer* trail : _trails) {
+        points.clear(), widths.clear(), colors.clear();
+        const auto& pts = trail->Points();
+        Color tint = trail->SharedMaterial(0) ? trail->SharedMaterial(0)->GetColor() : Color::White();
+        // The newest point is last and wears the start width and colour.
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            float t = pts.size() > 1 ? 1.0f - static_cast<float>(i) / static_cast<float>(pts.size() - 1) : 0;
+            points.push_back(pts[i].position);
+            widths.push_back(math::Lerp(trail->startWidth, trail->endWidth, t));
+            Color c = math::Lerp(trail->startColor, trail->endColor, t);
+            colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        }
+        ribbon(points, widths, colors);
+    }
+    if (_stripData.empty()) return;
+    _sprite.Use();
+    glUniformMatrix4fv(_sprite.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+    glBindTexture(GL_TEXTURE_2D, _textures.White().id);
+    glBindVertexArray(_stripVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _stripBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_stripData.size() * sizeof(float)), _stripData.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_stripData.size() / StripFloats));
+    ++stats.drawCalls;
+}
+
+void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator* poses, const RenderSettings& settings,
+                         RenderStats& stats) {
+    const Transform& eye = camera.GetTransform();
+    _cameraPosition = eye.Position();
+    // The camera's own right on screen: it looks along +Z with the view flipped about Y.
+    _cameraRight = -eye.Right();
+    _cameraUp = eye.Up();
+    _viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Matrix4& m = _viewProjection;
+    for (int i = 0; i < 3; ++i) {
+        Vector4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+        Vector4 row{m[0][i], m[1][i], m[2][i], m[3][i]};
+        _planes[i * 2] = row3 + row;
+        _planes[i * 2 + 1] = row3 - row;
+    }
+    for (Vector4& p : _planes) p /= glm::length(Vector3(p));
+
+    Collect(engine, poses);
+
+    // Background gradient.
+    Color top = camera.backgroundColor;
+    Color horizon = math::Lerp(top, Color::White(), settings.horizonLightening);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    _sky.Use();
+    SetColor(_sky.Uniform("uTop"), top);
+    SetColor(_sky.Uniform("uHorizon"), horizon);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+
+    // Blob shadows: the nearest moving bodies.
+    _blobs.clear();
+    for (const Caster& c : _casters) {
+        if (!c.any) continue;
+        Vector3 centre = (c.min + c.max) * 0.5f;
+        Vector3 extent = (c.max - c.min) * 0.5f;
+        _blobs.push_back({centre.x, centre.y, centre.z, std::max(extent.x, extent.z) * 0.9f});
+    }
+    std::sort(_blobs.begin(), _blobs.end(), [&](const Vector4& a, const Vector4& b) {
+        return glm::length(Vector3(a) - _cameraPosition) < glm::length(Vector3(b) - _cameraPosition);
+    });
+    if (_blobs.size() > MaxBlobs) _blobs.resize(MaxBlobs);
+    stats.blobShadows = static_cast<int>(_blobs.size());
+
+    _mesh.Use();
+    glUniformMatrix4fv(_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+    Vector3 light = math::Normalize(settings.lightDirection);
+    glUniform3f(_mesh.Uniform("uLightDirection"), light.x, light.y, light.z);
+    SetColor(_mesh.Uniform("uLightColor"), settings.lightColor);
+    SetColor(_mesh.Uniform("uSkyAmbient"), settings.skyAmbient);
+    SetColor(_mesh.Uniform("uGroundAmbient"), settings.groundAmbient);
+    glUniform3f(_mesh.Uniform("uCamera"), _cameraPosition.x, _cameraPosition.y, _cameraPosition.z);
+    glUniform1i(_mesh.Uniform("uBlobCount"), static_cast<GLint>(_blobs.size()));
+    if (!_blobs.empty())
+        glUniform4fv(_mesh.Uniform("uBlobs"), static_cast<GLsizei>(_blobs.size()), glm::value_ptr(_blobs.front()));
+    glUniform1i(_mesh.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawItems(_opaque, false, stats);
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(_transparent, true, stats);
+    DrawParticles(stats);
+    DrawStrips(stats);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    stats.meshesCulled += _culled;
+}
+
+} // namespace engine

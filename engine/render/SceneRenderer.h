@@ -1,0 +1,88 @@
+#pragma once
+// Draws the 3D scene through a camera: the background gradient, opaque meshes (instanced by mesh and
+// material state, culled by the camera's frustum), blob shadows under moving bodies, then transparent
+// meshes back to front, particles as camera-facing billboards, lines and trails. Simulated bodies are
+// drawn through the pose interpolator. Internal to the render library.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/math/Math.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class LineRenderer;
+class Material;
+class ParticleSystem;
+class TrailRenderer;
+class PoseInterpolator;
+class RenderReport;
+class SceneObject;
+class TextureCache;
+struct MeshData;
+
+class SceneRenderer {
+public:
+    SceneRenderer(RenderReport& report, TextureCache& textures);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws every loaded scene through `camera` into the current framebuffer (already sized and cleared).
+    void Draw(Engine& engine, const Camera& camera, PoseInterpolator* poses, const RenderSettings& settings,
+              RenderStats& stats);
+    // The world matrices of the last Draw's objects (the UI draws world-space canvases with them).
+    const Matrix4& ViewProjection() const { return _viewProjection; }
+
+    // Builds a program, reporting a failure once under `name` with the compiler's log; the placeholder
+    // program is used instead.
+    static bool BuildProgram(GlShader& shader, const std::string& name, const char* vertex, const char* fragment,
+                             RenderReport& report);
+
+private:
+    struct GpuMesh;
+    struct DrawItem;
+    struct Caster {
+        Vector3 min{0}, max{0};
+        bool any = false;
+    };
+    const GpuMesh* Mesh(const std::string& name, const SceneObject& owner);
+    void Collect(Engine& engine, PoseInterpolator* poses);
+    void Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses);
+    void AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName, const Material* material,
+                 int sortingOrder);
+    void DrawItems(std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
+    void DrawParticles(RenderStats& stats);
+    void DrawStrips(RenderStats& stats);
+
+    RenderReport& _report;
+    TextureCache& _textures;
+    GlShader _mesh, _sky, _particle, _sprite;
+    std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
+    GLuint _instanceBuffer = 0, _particleVao = 0, _particleCorners = 0, _particleInstances = 0;
+    GLuint _stripVao = 0, _stripBuffer = 0, _emptyVao = 0;
+    std::vector<DrawItem> _opaque, _transparent;
+    std::vector<std::pair<ParticleSystem*, Matrix4>> _systems;
+    std::vector<std::pair<LineRenderer*, Matrix4>> _lines;
+    std::vector<TrailRenderer*> _trails;
+    std::vector<Caster> _casters;
+    int _caster = -1; // the caster whose subtree is being visited
+    int _culled = 0;
+    std::vector<float> _instanceData, _particleData, _stripData;
+    std::vector<Vector4> _blobs;
+    Matrix4 _viewProjection{1};
+    Vector3 _cameraPosition{0}, _cameraRight{1, 0, 0}, _cameraUp{0, 1, 0};
+    Vector4 _planes[6];
+};
+
+} // namespace engine

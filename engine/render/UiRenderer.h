@@ -1,0 +1,83 @@
+#pragma once
+// Draws UI canvases: screen-space ones over the frame in canvas order (sorting order, then activation),
+// world-space ones inside the 3D scene. Within a canvas, later siblings draw over earlier ones; canvas
+// groups multiply opacity down the tree (a group at 0 hides its subtree), rect masks clip their subtree
+// with the scissor. Images draw their sprite simple, nine-sliced (a sliced image whose sprite has a
+// border), or filled (horizontal, vertical, radial 90/180/360); raw images their texture's uv rect; texts
+// through the font atlas. Internal to the render library.
+
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/math/Math.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class Engine;
+class FontAtlas;
+class Image;
+class RawImage;
+class RenderReport;
+class SceneObject;
+class Text;
+class TextureCache;
+
+class UiRenderer {
+public:
+    UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& font);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void DrawScreen(Engine& engine, Vector2 screen, RenderStats& stats);
+    void DrawWorld(Engine& engine, const Matrix4& viewProjection, RenderStats& stats);
+
+    // The text's size laid out without wrapping at its font size, in canvas units.
+    Vector2 Measure(const Text& text);
+
+    // Geometry of a filled image in its unit square (x, y in 0..1), as triangles: exposed for tests.
+    static std::vector<Vector2> FillTriangles(int method, int origin, bool clockwise, float amount);
+
+private:
+    struct Vertex {
+        float x, y, z, u, v, r, g, b, a, kind;
+    };
+    struct Clip {
+        bool on = false;
+        Vector2 min{0}, max{0};
+    };
+    struct Batch {
+        GLuint texture = 0;
+        Clip clip;
+        std::size_t first = 0, count = 0;
+    };
+    struct Corners {
+        Vector3 ll, ul, ur, lr;
+        Vector3 At(float u, float v) const { return ll + (lr - ll) * u + (ul - ll) * v; }
+    };
+
+    void Collect(Engine& engine, bool screenSpace);
+    void Visit(SceneObject& object, float alpha, Clip clip, bool screenSpace);
+    void EmitImage(const Image& image, const Corners& c, float alpha, const Clip& clip);
+    void EmitRawImage(const RawImage& image, const Corners& c, float alpha, const Clip& clip);
+    void EmitText(const Text& text, const Corners& c, Vector2 size, float alpha, const Clip& clip, bool screenSpace);
+    void Put(GLuint texture, const Clip& clip, const Vertex* vertices, std::size_t count);
+    void Quad(GLuint texture, const Clip& clip, const Corners& c, Vector4 area, Vector4 uv, const Color& color,
+              float kind);
+    void Flush(const Matrix4& projection, bool depthTest, RenderStats& stats);
+
+    RenderReport& _report;
+    TextureCache& _textures;
+    FontAtlas& _font;
+    GlShader _shader;
+    GLuint _vao = 0, _vbo = 0, _atlasTexture = 0;
+    unsigned _uploadedGeneration = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/log/Log.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderReport.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace {
+
+using render_test::Near;
+using render_test::RenderFixture;
+using render_test::Rgb;
+
+struct CapturedLog final : engine::ILogSink {
+    std::vector<std::string> lines;
+    void Write(engine::LogLevel, std::string_view message) override { lines.emplace_back(message); }
+};
+
+class SceneRendererTest : public RenderFixture {};
+
+TEST_F(SceneRendererTest, EveryPrimitiveOfAKnownColourCoversTheCentreAndLeavesTheCornersToTheBackground) {
+    AddCamera();
+    for (std::string_view name : engine::PrimitiveMesh::Names()) {
+        SCOPED_TRACE(std::string(name));
+        auto& renderer = AddMesh(std::string(name), {0, 0, 0}, MakeMaterial({1, 0.5f, 0}));
+        // Planes face up: tilt it towards the camera.
+        if (name == "Plane") renderer.GetTransform().SetLocalEulerAngles({-90, 0, 0}), renderer.GetTransform().SetLocalScale({0.1f, 0.1f, 0.1f});
+        // The ring's hole is at the centre: look at its rim instead.
+        if (name == "Torus") renderer.GetTransform().SetLocalEulerAngles({-90, 0, 0});
+        DrawFrame();
+        Rgb centre = name == "Torus" ? At(Width / 2, Height / 2 - 11) : At(Width / 2, Height / 2);
+        EXPECT_TRUE(Near(centre, {255, 128, 0}, 3)) << centre;
+        EXPECT_TRUE(Near(At(2, 2), {0, 0, 0}, 3)) << At(2, 2);
+        EXPECT_TRUE(Near(At(Width - 3, Height - 3), {0, 0, 0}, 3));
+        engine->Scenes().DestroyImmediate(renderer.GetSceneObject());
+    }
+}
+
+TEST_F(SceneRendererTest, LitMeshesAreShadedByTheLightAndKeepTheirHue) {
+    AddCamera();
+    AddMesh("Sphere", {0, 0, 0}, MakeMaterial({0.2f, 0.4f, 1.0f}, "Standard"));
+    DrawFrame();
+    Rgb centre = At(Width / 2, Height / 2);
+    EXPECT_GT(centre.b, centre.r + 40) << centre;
+    EXPECT_GT(centre.b, 100) << centre;
+    // The upper side faces the light, the lower one does not.
+    Rgb top = At(Width / 2, Height / 2 - 8), bottom = At(Width / 2, Height / 2 + 8);
+    EXPECT_GT(top.b + top.g, bottom.b + bottom.g) << top << " vs " << bottom;
+}
+
+TEST_F(SceneRendererTest, RepeatedMeshesShareOneInstancedDrawAndHiddenOnesAreCulled) {
+    AddCamera();
+    auto material = MakeMaterial({1, 1, 1});
+    for (int i = 0; i < 10; ++i) {
+        auto& renderer = AddMesh("Sphere", {static_cast<float>(i % 5) * 0.5f - 1, static_cast<float>(i / 5) * 0.5f, 0},
+                                 MakeMaterial({1, 0.1f * static_cast<float>(i), 0}));
+        renderer.GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    }
+    AddMesh("Box", {0, 0, -10}, material); // behind the camera
+    AddMesh("Box", {40, 0, 0}, material);  // far to the side
+    DrawFrame();
+    const engine::RenderStats& stats = window->Renderer()->Stats();
+    EXPECT_EQ(stats.meshesDrawn, 10);
+    EXPECT_EQ(stats.meshesCulled, 2);
+    EXPECT_EQ(stats.drawCalls, 2); // the background and one draw of ten spheres
+}
+
+TEST_F(SceneRendererTest, MissingTextureAndUnknownMeshDrawMagentaAndAreReportedOnce) {
+    auto log = std::make_shared<CapturedLog>();
+    engine::Log::AddSink(log);
+    AddCamera();
+    auto material = MakeMaterial({1, 1, 1});
+    auto texture = std::make_shared<engine::Texture>();
+    texture->file = "textures/does-not-exist.png";
+    material->SetTexture(engine::Material::MainTexture, texture);
+    AddMesh("Box", {-0.8f, 0, 0}, material).GetTransform().SetLocalScale({1, 1, 1});
+    AddMesh("Dodecahedron", {0.8f, 0, 0}, MakeMaterial({0, 1, 0}));
+    DrawFrame();
+    DrawFrame();
+    engine::Log::RemoveSink(log);
+    EXPECT_TRUE(Near(At(Width / 2 + 14, Height / 2), {255, 0, 255}, 3)) << At(Width / 2 + 14, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 - 14, Height / 2), {255, 0, 255}, 3)) << At(Width / 2 - 14, Height / 2);
+    int textureLines = 0, meshLines = 0;
+    for (const std::string& line : log->lines) {
+        if (line.find("does-not-exist.png") != std::string::npos) ++textureLines;
+        if (line.find("'Dodecahedron'") != std::string::npos) ++meshLines;
+    }
+    EXPECT_EQ(textureLines, 1);
+    EXPECT_EQ(meshLines, 1);
+}
+
+TEST_F(SceneRendererTest, ABadShaderIsReportedWithTheCompilerLogAndReplacedByThePlaceholder) {
+    engine::RenderReport report;
+    auto log = std::make_shared<CapturedLog>();
+    engine::Log::AddSink(log);
+    engine::GlShader shader;
+    bool built = engine::SceneRenderer::BuildProgram(shader, "Broken", "void main() { gl_Position = vec4(0.0); }",
+                                                     "out vec4 c; void main() { c = undefinedThing; }", report);
+    engine::Log::RemoveSink(log);
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(shader.Valid()); // the placeholder
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_NE(log->lines[0].find("Shader 'Broken'"), std::string::npos) << log->lines[0];
+    EXPECT_NE(log->lines[0].find("undefinedThing"), std::string::npos) << log->lines[0];
+}
+
+TEST_F(SceneRendererTest, DepthTestOverrideDrawsOverNearerGeometry) {
+    AddCamera();
+    AddMesh("Box", {0, 0, -1}, MakeMaterial({0, 0, 1}));
+    auto behind = MakeMaterial({0, 1, 0});
+    behind->depthTest = engine::CompareFunction::Always;
+    auto& far = AddMesh("Sphere", {0, 0, 2}, behind);
+    far.sortingOrder = 1;
+    DrawFrame();
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2), {0, 255, 0}, 3)) << At(Width / 2, Height / 2);
+}
+
+} // namespace
