@@ -14,8 +14,8 @@ namespace engine {
 FontFiles FontFiles::Default() {
     return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-             "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"}};
+            {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}};
 }
 
 struct FontAtlas::Faces {
@@ -55,7 +55,6 @@ FontAtlas::FontAtlas(RenderReport& report, const FontFiles& files, int atlasSize
     _faces->bold = _faces->Open(files.bold, report, false);
     bool anyFallback = false;
     for (const std::string& file : files.fallbacks) {
-        if (anyFallback) break; // the first that opens covers the same scripts as the others
         if (FT_Face f = _faces->Open(file, report, false)) {
             _faces->fallbacks.push_back(f);
             anyFallback = true;

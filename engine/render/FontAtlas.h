@@ -22,8 +22,8 @@ struct FontFiles {
     std::string regular;
     std::string bold;
     std::vector<std::string> fallbacks;
-    // The Debian fonts the game ships with (DejaVu Sans for Latin and Cyrillic, Droid Sans Fallback for
-    // Chinese, Japanese and Korean).
+    // The Debian fonts the game ships with: DejaVu Sans for Latin and Cyrillic, WenQuanYi Micro Hei for
+    // Chinese, Japanese and Korean, Droid Sans Fallback for what neither has.
     static FontFiles Default();
 };
 
