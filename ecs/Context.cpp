@@ -13,7 +13,7 @@ namespace ecs {
 
 Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityFactory factory)
     : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
-      _info(std::move(info)), _factory(factory), _componentPools(static_cast<std::size_t>(totalComponents)),
+      _info(std::move(info)), _factory(factory), _entities(0), _componentPools(static_cast<std::size_t>(totalComponents)),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
     if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents)
         throw EcsException(fmt::format("Invalid context info for '{}'! {} component names for {} components.",
@@ -129,11 +129,6 @@ void Context::OnComponentAddedOrRemoved(Entity* entity, int index, IComponent* c
     for (Group* group : groups) changes.push_back(group->HandleEntity(entity));
     const std::size_t count = changes.size();
     for (std::size_t i = 0; i < count; ++i) groups[i]->Notify(changes[i], entity, index, component);
-}
-
-void Context::OnComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
 }
 
 void Context::OnEntityDestroyed(Entity* entity) {

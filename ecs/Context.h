@@ -83,7 +83,11 @@ public:
 private:
     friend class Entity;
     void OnComponentAddedOrRemoved(Entity* entity, int index, IComponent* component);
-    void OnComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
+    void OnComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        // By position: an observer may make a new group on this index.
+        const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
+    }
     void OnEntityDestroyed(Entity* entity);
     void OnEntityReleased(Entity* entity);
     IComponent* AdoptComponent(std::unique_ptr<IComponent> component);

@@ -17,7 +17,11 @@ std::string OwnerName(const void* owner) { return fmt::format("{}", fmt::ptr(own
 
 void Entity::Initialize(Context* context, int creationIndex, int totalComponents) {
     _context = context;
+    _pools = context->_componentPools.data();
+    _totalComponents = totalComponents;
     _components.assign(static_cast<std::size_t>(totalComponents), nullptr);
+    _slots = _components.data();
+    _places.reserve(context->_groups.size() + 1);
     Reactivate(creationIndex);
 }
 
@@ -39,7 +43,7 @@ void Entity::AddComponent(int index, IComponent* component) {
                                        "or use entity.Replace{}().",
                                        ComponentName(index)));
     }
-    _components[static_cast<std::size_t>(index)] = component;
+    _slots[index] = component;
     ++_componentCount;
     _context->OnComponentAddedOrRemoved(this, index, component);
 }
@@ -55,7 +59,7 @@ void Entity::RemoveComponent(int index) {
     ReplaceSlot(index, nullptr);
 }
 
-void Entity::ReplaceComponent(int index, IComponent* component) {
+void Entity::ReplaceComponentSlowly(int index, IComponent* component) {
     CheckIndex(index);
     if (!_enabled) {
         if (component) GetComponentPool(index).push_back(component);
@@ -88,15 +92,13 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const {
 
 void Entity::GetComponentIndices(std::vector<int>& buffer) const {
     buffer.clear();
-    for (std::size_t i = 0; i < _components.size(); ++i)
-        if (_components[i]) buffer.push_back(static_cast<int>(i));
+    for (int i = 0; i < _totalComponents; ++i)
+        if (_slots[i]) buffer.push_back(i);
 }
 
-std::vector<IComponent*>& Entity::GetComponentPool(int index) { return _context->GetComponentPool(index); }
-
 void Entity::RemoveAllComponents() {
-    for (std::size_t i = 0; i < _components.size() && _componentCount > 0; ++i)
-        if (_components[i]) ReplaceSlot(static_cast<int>(i), nullptr);
+    for (int i = 0; i < _totalComponents && _componentCount > 0; ++i)
+        if (_slots[i]) ReplaceSlot(i, nullptr);
 }
 
 void Entity::Destroy() {
@@ -133,22 +135,21 @@ bool Entity::IsRetainedBy(const void* owner) const {
 
 std::string Entity::ToString() const {
     std::string names;
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (!_components[i]) continue;
+    for (int i = 0; i < _totalComponents; ++i) {
+        if (!_slots[i]) continue;
         if (!names.empty()) names += ", ";
-        names += ComponentName(static_cast<int>(i));
+        names += ComponentName(i);
     }
     return fmt::format("Entity_{}({})", _creationIndex, names);
 }
 
 void Entity::ReplaceSlot(int index, IComponent* replacement) {
-    auto slot = static_cast<std::size_t>(index);
-    IComponent* previous = _components[slot];
+    IComponent* previous = _slots[index];
     if (replacement == previous) {
         _context->OnComponentReplaced(this, index, previous, replacement);
         return;
     }
-    _components[slot] = replacement;
+    _slots[index] = replacement;
     if (replacement) {
         _context->OnComponentReplaced(this, index, previous, replacement);
     } else {
@@ -156,22 +157,11 @@ void Entity::ReplaceSlot(int index, IComponent* replacement) {
         _context->OnComponentAddedOrRemoved(this, index, previous);
     }
     // Only now: observers may read the previous component during the notification.
-    GetComponentPool(index).push_back(previous);
+    _pools[index].push_back(previous);
 }
 
 IComponent* Entity::AdoptComponent(std::unique_ptr<IComponent> component) {
     return _context->AdoptComponent(std::move(component));
-}
-
-void Entity::SetInGroup(int id, bool member) {
-    auto word = static_cast<std::size_t>(id) / 64;
-    if (word >= _groupBits.size()) {
-        if (!member) return;
-        // Once per entity object and group range; pooled entities keep their bits' storage.
-        _groupBits.resize(word + 1, 0);
-    }
-    const std::uint64_t bit = std::uint64_t{1} << (id % 64);
-    _groupBits[word] = member ? _groupBits[word] | bit : _groupBits[word] & ~bit;
 }
 
 std::string Entity::ComponentName(int index) const { return _context->ComponentName(index); }

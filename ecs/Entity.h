@@ -36,7 +36,7 @@ public:
     // False from the moment the entity is destroyed until it is reused.
     bool IsEnabled() const { return _enabled; }
     Context& GetContext() const { return *_context; }
-    int TotalComponents() const { return static_cast<int>(_components.size()); }
+    int TotalComponents() const { return _totalComponents; }
 
     // `component` must come from CreateComponent for this index (or be a shared flag instance).
     void AddComponent(int index, IComponent* component);
@@ -44,16 +44,28 @@ public:
     void RemoveComponent(int index);
     // Replaces (or adds, when absent) the component; the old one goes back into its pool. Replacing
     // counts as a removal and an addition for the groups that hold the entity. Null removes.
-    void ReplaceComponent(int index, IComponent* component);
+    void ReplaceComponent(int index, IComponent* component) {
+        IComponent* previous = _slots[index];
+        // The common case inline: a live entity swapping one held component for another.
+        if (_enabled && previous && component && component != previous) [[likely]] {
+            _slots[index] = component;
+            NotifyReplaced(index, previous, component);
+            // Only now: observers may read the previous component during the notification.
+            _pools[index].push_back(previous);
+            return;
+        }
+        ReplaceComponentSlowly(index, component);
+    }
     // Throws when the entity does not hold the component.
     IComponent* GetComponent(int index) const {
-        IComponent* component = _components[static_cast<std::size_t>(index)];
-        if (!component) ThrowMissing(index);
+        IComponent* component = _slots[index];
+        if (!component) [[unlikely]]
+            ThrowMissing(index);
         return component;
     }
     // Null when the entity does not hold the component.
-    IComponent* TryGetComponent(int index) const { return _components[static_cast<std::size_t>(index)]; }
-    bool HasComponent(int index) const { return _components[static_cast<std::size_t>(index)] != nullptr; }
+    IComponent* TryGetComponent(int index) const { return _slots[index]; }
+    bool HasComponent(int index) const { return _slots[index] != nullptr; }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
     int ComponentCount() const { return _componentCount; }
@@ -62,7 +74,7 @@ public:
 
     // A component object for `index`: the last one put back into its pool, or a new one.
     template <typename T> T* CreateComponent(int index);
-    std::vector<IComponent*>& GetComponentPool(int index);
+    std::vector<IComponent*>& GetComponentPool(int index) { return _pools[index]; }
 
     // Removes every component in index order (each removal is seen by groups and collectors).
     void RemoveAllComponents();
@@ -81,34 +93,58 @@ public:
 
 private:
     friend class Context;
+    friend class EntitySet;
     friend class Group;
-    // Membership of the context's groups, by group id: one bit each, so that groups test it in O(1).
-    bool IsInGroup(int id) const {
-        auto word = static_cast<std::size_t>(id) / 64;
-        return word < _groupBits.size() && (_groupBits[word] >> (id % 64) & 1u) != 0;
+
+    // Where the entity stands in each set of its context (EntitySet membership number): 0 when never
+    // placed, position + 1 while a member, position + 1 with HoleBit once it left (the hole it left).
+    static constexpr std::uint32_t HoleBit = std::uint32_t{1} << 31;
+    static bool IsMemberPlace(std::uint32_t place) { return place != 0 && (place & HoleBit) == 0; }
+    static std::uint32_t MemberPlace(std::size_t position) { return static_cast<std::uint32_t>(position + 1); }
+    static std::uint32_t HolePlace(std::size_t position) { return MemberPlace(position) | HoleBit; }
+    static std::size_t MemberPosition(std::uint32_t place) { return place - 1; }
+    static std::size_t HolePosition(std::uint32_t place) {
+        return (place & HoleBit) != 0 ? (place & ~HoleBit) - 1 : static_cast<std::size_t>(-1);
     }
-    void SetInGroup(int id, bool member);
+    bool IsMemberOf(int membership) const {
+        const auto i = static_cast<std::size_t>(membership);
+        return i < _places.size() && IsMemberPlace(_places[i]);
+    }
+    std::uint32_t& PlaceIn(int membership) {
+        const auto i = static_cast<std::size_t>(membership);
+        // Once per entity object and set range; pooled entities keep the storage.
+        if (i >= _places.size()) _places.resize(i + 1, 0);
+        return _places[i];
+    }
+    bool IsInGroup(int id) const { return IsMemberOf(id + 1); }
+
     void Initialize(Context* context, int creationIndex, int totalComponents);
     void Reactivate(int creationIndex);
     void ReplaceSlot(int index, IComponent* replacement);
+    void ReplaceComponentSlowly(int index, IComponent* component);
+    void NotifyReplaced(int index, IComponent* previous, IComponent* next);
     [[noreturn]] void ThrowMissing(int index) const;
     IComponent* AdoptComponent(std::unique_ptr<IComponent> component);
     std::string ComponentName(int index) const;
     void CheckIndex(int index) const;
 
     Context* _context = nullptr;
+    // The context's component pools, by index.
+    std::vector<IComponent*>* _pools = nullptr;
+    IComponent** _slots = nullptr;
     int _creationIndex = 0;
     std::uint32_t _version = 0;
     bool _enabled = false;
     bool _heldAfterDestroy = false;
     int _componentCount = 0;
+    int _totalComponents = 0;
     std::vector<IComponent*> _components;
     std::vector<const void*> _owners;
-    std::vector<std::uint64_t> _groupBits;
+    std::vector<std::uint32_t> _places;
 };
 
 template <typename T> T* Entity::CreateComponent(int index) {
-    std::vector<IComponent*>& pool = GetComponentPool(index);
+    std::vector<IComponent*>& pool = _pools[index];
     if (!pool.empty()) {
         IComponent* component = pool.back();
         pool.pop_back();
@@ -116,6 +152,17 @@ template <typename T> T* Entity::CreateComponent(int index) {
         return static_cast<T*>(component);
     }
     return static_cast<T*>(AdoptComponent(std::make_unique<T>()));
+}
+
+} // namespace ecs
+
+// After the class: the context's inline parts need the complete entity type.
+#include "ecs/Context.h"
+
+namespace ecs {
+
+inline void Entity::NotifyReplaced(int index, IComponent* previous, IComponent* next) {
+    _context->OnComponentReplaced(this, index, previous, next);
 }
 
 } // namespace ecs

@@ -15,33 +15,41 @@ void EntitySet::Iterator::Relocate() {
 
 bool EntitySet::Add(Entity* entity) {
     const int key = entity->CreationIndex();
+    std::uint32_t& place = entity->PlaceIn(_membership);
+    if (Entity::IsMemberPlace(place)) return false;
     if (_slots.empty() || _slots.back().key < key) {
+        place = Entity::MemberPlace(_slots.size());
         _slots.push_back({key, entity});
         ++_count;
         return true;
     }
-    std::size_t position = LowerBound(key);
+    // The hole left by this entity, when the slots have not moved since; a search otherwise.
+    std::size_t position = Entity::HolePosition(place);
+    if (position >= _slots.size() || _slots[position].key != key) position = LowerBound(key);
     Slot& slot = _slots[position];
-    if (slot.key == key) {
-        if (slot.entity != nullptr) return false;
+    if (slot.key == key && slot.entity == nullptr) {
         slot.entity = entity;
+        place = Entity::MemberPlace(position);
         --_holes;
         ++_count;
         return true;
     }
     _slots.insert(_slots.begin() + static_cast<std::ptrdiff_t>(position), Slot{key, entity});
+    Renumber(position);
     ++_layout;
     ++_count;
     return true;
 }
 
 bool EntitySet::Remove(Entity* entity) {
-    std::size_t position = LowerBound(entity->CreationIndex());
-    if (position >= _slots.size() || _slots[position].entity != entity) return false;
+    if (!entity->IsMemberOf(_membership)) return false;
+    std::uint32_t& place = entity->PlaceIn(_membership);
+    const std::size_t position = Entity::MemberPosition(place);
     _slots[position].entity = nullptr;
+    place = Entity::HolePlace(position);
     --_count;
     ++_holes;
-    if (_slots.back().entity == nullptr) {
+    if (position + 1 == _slots.size()) {
         while (!_slots.empty() && _slots.back().entity == nullptr) {
             _slots.pop_back();
             --_holes;
@@ -52,17 +60,7 @@ bool EntitySet::Remove(Entity* entity) {
     return true;
 }
 
-bool EntitySet::Contains(const Entity* entity) const {
-    std::size_t position = LowerBound(entity->CreationIndex());
-    return position < _slots.size() && _slots[position].entity == entity;
-}
-
-void EntitySet::Clear() {
-    _slots.clear();
-    _count = 0;
-    _holes = 0;
-    ++_layout;
-}
+bool EntitySet::Contains(const Entity* entity) const { return entity->IsMemberOf(_membership); }
 
 Entity* EntitySet::First() const {
     for (const Slot& slot : _slots)
@@ -71,7 +69,7 @@ Entity* EntitySet::First() const {
 }
 
 std::size_t EntitySet::LowerBound(int key) const {
-    // Branch-free halving (conditional moves): members are found by key at every leave.
+    // Branch-free halving (conditional moves).
     std::size_t count = _slots.size();
     if (count == 0) return 0;
     const Slot* base = _slots.data();
@@ -86,8 +84,14 @@ std::size_t EntitySet::LowerBound(int key) const {
 void EntitySet::Compact() {
     auto end = std::remove_if(_slots.begin(), _slots.end(), [](const Slot& slot) { return slot.entity == nullptr; });
     _slots.erase(end, _slots.end());
+    Renumber(0);
     _holes = 0;
     ++_layout;
+}
+
+void EntitySet::Renumber(std::size_t first) {
+    for (std::size_t i = first; i < _slots.size(); ++i)
+        if (_slots[i].entity) _slots[i].entity->PlaceIn(_membership) = Entity::MemberPlace(i);
 }
 
 } // namespace ecs

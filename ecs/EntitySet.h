@@ -7,8 +7,11 @@
 // and joins again gets its old place back.
 //
 // Storage is a sorted vector of (creation index, entity) slots. A leaving entity leaves a hole that
-// keeps its key, so lookups stay binary searches and removal costs no shifting; holes are squeezed
-// out once they outnumber the members. Once the vector has grown, joining and leaving allocate nothing.
+// keeps its key, so removal costs no shifting; holes are squeezed out once they outnumber the members.
+// Every entity remembers its slot in each set it belongs to (the set's `membership` number), so
+// joining at the end, leaving and membership tests are O(1); a leaving entity also remembers its hole,
+// so that rejoining finds it without a search. Only a join into the middle searches (binary) and
+// shifts. Once the vector has grown, joining and leaving allocate nothing.
 //
 // Iteration is safe while entities join or leave: the cursor remembers the last creation index it
 // visited and finds its place again after the slots moved, so no entity is visited twice, an entity
@@ -61,6 +64,11 @@ public:
         std::uint64_t _layout;
     };
 
+    // `membership` numbers the sets of one context (0 for the context's own list, 1 + id for groups).
+    explicit EntitySet(int membership) : _membership(membership) {}
+    EntitySet(const EntitySet&) = delete;
+    EntitySet& operator=(const EntitySet&) = delete;
+
     // Adds the entity at its place; false when it is already a member.
     bool Add(Entity* entity);
     // False when it was not a member.
@@ -68,7 +76,6 @@ public:
     bool Contains(const Entity* entity) const;
     int Count() const { return _count; }
     bool Empty() const { return _count == 0; }
-    void Clear();
     // The first member, or null.
     Entity* First() const;
 
@@ -78,7 +85,10 @@ public:
 private:
     std::size_t LowerBound(int key) const;
     void Compact();
+    // Tells the members from `first` on where they now stand.
+    void Renumber(std::size_t first);
 
+    int _membership;
     std::vector<Slot> _slots;
     int _count = 0;
     int _holes = 0;

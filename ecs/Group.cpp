@@ -10,9 +10,9 @@
 
 namespace ecs {
 
-Group::Group(Matcher matcher, int id) : _matcher(std::move(matcher)), _id(id) {}
+Group::Group(Matcher matcher, int id) : _matcher(std::move(matcher)), _id(id), _entities(id + 1) {}
 
-bool Group::ContainsEntity(const Entity* entity) const { return entity->IsInGroup(_id); }
+bool Group::ContainsEntity(const Entity* entity) const { return _entities.Contains(entity); }
 
 void Group::GetEntities(std::vector<Entity*>& buffer) const {
     buffer.clear();
@@ -45,19 +45,9 @@ Group::Change Group::HandleEntity(Entity* entity) {
     return Leave(entity) ? Change::Removed : Change::None;
 }
 
-bool Group::Join(Entity* entity) {
-    if (entity->IsInGroup(_id)) return false;
-    _entities.Add(entity);
-    entity->SetInGroup(_id, true);
-    return true;
-}
+bool Group::Join(Entity* entity) { return _entities.Add(entity); }
 
-bool Group::Leave(Entity* entity) {
-    if (!entity->IsInGroup(_id)) return false;
-    _entities.Remove(entity);
-    entity->SetInGroup(_id, false);
-    return true;
-}
+bool Group::Leave(Entity* entity) { return _entities.Remove(entity); }
 
 void Group::Notify(Change change, Entity* entity, int index, IComponent* component) {
     if (change == Change::None) return;
@@ -70,7 +60,7 @@ void Group::Notify(Change change, Entity* entity, int index, IComponent* compone
     }
 }
 
-void Group::UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
+void Group::TellReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
     if (!entity->IsInGroup(_id)) return;
     for (std::size_t i = 0; i < _observers.size(); ++i) _observers[i]->OnEntityRemoved(*this, entity, index, previous);
     for (std::size_t i = 0; i < _observers.size(); ++i) _observers[i]->OnEntityAdded(*this, entity, index, next);

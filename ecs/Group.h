@@ -47,9 +47,13 @@ public:
     // Used by the context to keep membership up to date.
     Change HandleEntity(Entity* entity);
     void Notify(Change change, Entity* entity, int index, IComponent* component);
-    void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);
+    void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        // Membership does not change on a replacement; only observers care.
+        if (!_observers.empty()) TellReplaced(entity, index, previous, next);
+    }
 
 private:
+    void TellReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
     bool Join(Entity* entity);
     bool Leave(Entity* entity);
 
