@@ -1,51 +1,103 @@
-// velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev]
+// velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev] [--content DIR]
 //         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/ContentFolder.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/RealtimeHost.h"
+#include "engine/host/StopSignals.h"
+#include "engine/log/Log.h"
 #include "engine/render/SdlWindow.h"
-#include "game/boot/GameApplication.h"
 #include "game/automation/AutomationSession.h"
+#include "game/boot/GameApplication.h"
 
 namespace {
 
-int RunHeadless(const engine::EngineConfig& config, const engine::CommandLineOptions& options, bool summary) {
-    engine::HeadlessHost host(config);
-    Velmora::AutomationSession session(host, options);
+// Everything the command line says: the engine's options and the executable's own.
+struct AppOptions {
+    engine::CommandLineOptions engine;
+    bool summary = false;
+};
+
+void AddAppOptions(CLI::App& app, AppOptions& options) {
+    engine::AddCommandLineOptions(app, options.engine);
+    app.add_flag("--summary", options.summary, "Print what happened, level by level, when the run ends");
+}
+
+// Keeps what is logged while the engine starts, until the automation session takes it over.
+class StartupLog {
+public:
+    StartupLog() : _sink(std::make_shared<engine::MemoryLogSink>()) { engine::Log::AddSink(_sink); }
+    ~StartupLog() { Release(); }
+    std::vector<engine::MemoryLogSink::Entry> Release() {
+        if (!_sink) return {};
+        engine::Log::RemoveSink(_sink);
+        auto entries = _sink->Entries();
+        _sink.reset();
+        return entries;
+    }
+
+private:
+    std::shared_ptr<engine::MemoryLogSink> _sink;
+};
+
+// One run on either host: the session plays and records, the game starts, the host runs it to the end.
+template <typename Host> int Play(Host& host, const AppOptions& options, StartupLog& startup) {
+    Velmora::AutomationSession session(host.GetEngine(), options.engine, startup.Release());
+    host.SetBeforeFrame([&session](double now) { session.BeforeFrame(now); });
     Velmora::StartApplication(host.GetEngine());
-    host.Run(options.seconds);
-    if (summary)
+    host.Run(options.engine.seconds);
+    host.SetBeforeFrame({});
+    if (options.summary)
         for (const std::string& line : session.Summary()) std::printf("%s\n", line.c_str());
     return session.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+engine::EngineConfig Configure(const AppOptions& options, const char* argv0) {
+    engine::ContentFolderSearch search;
+    search.option = options.engine.content;
+    if (const char* value = std::getenv("VELMORA_CONTENT")) search.environment = value;
+    search.executable = engine::RunningExecutable(argv0);
+    search.installedRelative = VELMORA_INSTALLED_CONTENT;
+    search.sourceTree = VELMORA_DATA_DIR;
+    return engine::MakeEngineConfig(options.engine, engine::ResolveContentFolder(search));
+}
+
+int Run(const AppOptions& options, const char* argv0) {
+    engine::EngineConfig config = Configure(options, argv0);
+    engine::InstallStopSignalHandlers();
+    StartupLog startup;
+    engine::Log::Info("Content folder: {}", config.dataRoot.string());
+    if (options.engine.headless) {
+        engine::HeadlessHost host(config);
+        return Play(host, options, startup);
+    }
+    engine::WindowConfig window;
+    window.width = static_cast<int>(config.screenSize.x / 2);
+    window.height = static_cast<int>(config.screenSize.y / 2);
+    engine::RealtimeHost host(config, std::make_unique<engine::SdlWindow>(window));
+    return Play(host, options, startup);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::CommandLineOptions options;
-    bool summary = false;
+    AppOptions options;
     CLI::App app{"Velmora: a 3D arena ball game"};
-    engine::AddCommandLineOptions(app, options);
-    app.add_flag("--summary", summary, "Print what happened, level by level, when the run ends");
+    AddAppOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        engine::EngineConfig config = engine::MakeEngineConfig(options, VELMORA_DATA_DIR);
-        if (options.headless) return RunHeadless(config, options, summary);
-        engine::WindowConfig window;
-        window.width = static_cast<int>(config.screenSize.x / 2);
-        window.height = static_cast<int>(config.screenSize.y / 2);
-        engine::RealtimeHost host(config, std::make_unique<engine::SdlWindow>(window));
-        Velmora::StartApplication(host.GetEngine());
-        host.Run(options.seconds);
-        return EXIT_SUCCESS;
+        return Run(options, argv[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 2;

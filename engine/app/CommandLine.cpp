@@ -1,10 +1,12 @@
 #include "engine/app/CommandLine.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/prefs/DataFolder.h"
 
@@ -17,6 +19,7 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--lang", o.lang, "Device language code, e.g. en, pt-BR (default: from the environment)");
     app.add_flag("--dev", o.dev, "Developer mode: developer-only objects and tools");
+    app.add_option("--content", o.content, "Folder of the game's content (default: installed next to the program)");
     app.add_option("--input", o.input, "Timed input script (JSON) to play");
     app.add_option("--events", o.events, "Write what happens to this JSON-lines file");
     app.add_option("--screen", o.screen, "Screen size in pixels, WxH (default 1080x1920)");
@@ -39,7 +42,28 @@ std::string DeviceLanguageFromEnvironment(const std::string& overrideCode) {
     return "en";
 }
 
-EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::string& contentRoot) {
+namespace {
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec)) return std::filesystem::equivalent(a, b, ec);
+    return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+void CheckOptions(const CommandLineOptions& options) {
+    if (std::isnan(options.seconds))
+        throw std::invalid_argument("--seconds: expected a number of seconds, got nan");
+    if (!std::isfinite(options.dpi) || options.dpi < 0)
+        throw std::invalid_argument(fmt::format("--dpi: expected a positive density in dots per inch, got {}", options.dpi));
+    if (!options.input.empty() && !options.events.empty() && SameFile(options.input, options.events))
+        throw std::invalid_argument(fmt::format(
+            "--events: '{}' is the --input script; writing events there would erase it", options.events));
+}
+
+} // namespace
+
+EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::filesystem::path& contentRoot) {
+    CheckOptions(options);
     EngineConfig config;
     config.dataRoot = contentRoot;
     config.dataFolder = DataFolder::Resolve(options.dataDir);

@@ -2,6 +2,7 @@
 // The executable's shared command-line options and how they become the engine's configuration.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,7 +20,8 @@ struct CommandLineOptions {
     std::uint32_t seed = 12345;
     std::string lang;    // empty: from the environment
     bool dev = false;    // developer-only objects and tools
-    // Automation (headless runs).
+    std::string content; // --content: the authored content folder (empty: found, see ContentFolder.h)
+    // Automation (headless or in the window).
     std::string input;   // a timed input script (JSON)
     std::string events;  // the JSON-lines event file to write
     std::string screen;  // "WxH" in pixels
@@ -27,15 +29,17 @@ struct CommandLineOptions {
     bool failOnError = false;
 };
 
-// Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --input, --events, --screen, --dpi
-// and --fail-on-error.
+// Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --content, --input, --events, --screen,
+// --dpi and --fail-on-error.
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 
 // The device language as the platform reports it: --lang, else LC_ALL / LC_MESSAGES / LANG
 // ("pt_BR.UTF-8" -> "pt-BR"), else "en".
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode);
 
-// Throws std::invalid_argument for a malformed --screen.
-EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::string& contentRoot);
+// Throws std::invalid_argument naming the option for a malformed --screen, a --seconds that is not a
+// number, a --dpi that is not a positive number, or --events naming the --input script (writing the
+// events would wipe the script before it is read).
+EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::filesystem::path& contentRoot);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/host/StopSignals.h"
+
 namespace engine {
 
 HeadlessHost::HeadlessHost(EngineConfig config, double frameLength)
@@ -15,18 +17,23 @@ void HeadlessHost::Step() {
     _engine->Frame(_frameLength, _now);
 }
 
+bool HeadlessHost::Stopping() {
+    if (StopSignalRaised()) _engine->RequestQuit();
+    return _engine->QuitRequested();
+}
+
 void HeadlessHost::RunFrames(int frames) {
-    for (int i = 0; i < frames && !_engine->QuitRequested(); ++i) Step();
+    for (int i = 0; i < frames && !Stopping(); ++i) Step();
 }
 
 void HeadlessHost::RunFor(double seconds) {
     double end = _now + seconds - _frameLength * 1e-6;
-    while (_now < end && !_engine->QuitRequested()) Step();
+    while (_now < end && !Stopping()) Step();
 }
 
 void HeadlessHost::Run(double maxSeconds) {
     if (maxSeconds < 0) {
-        while (!_engine->QuitRequested()) Step();
+        while (!Stopping()) Step();
     } else {
         RunFor(maxSeconds);
     }

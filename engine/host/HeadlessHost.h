@@ -26,6 +26,7 @@ public:
     // One frame.
     void Step();
     void RunFrames(int frames);
+    // The loops below also end when quit was asked or a stop signal arrived (see StopSignals.h).
     // Runs until `seconds` of virtual time passed or quit was asked (does not raise quit).
     void RunFor(double seconds);
     // Runs until `maxSeconds` passed (negative: no limit) or quit was asked, then raises application
@@ -35,6 +36,9 @@ public:
     void Quit();
 
 private:
+    // Quit was asked, or a stop signal arrived (which asks for it).
+    bool Stopping();
+
     std::unique_ptr<Engine> _engine;
     double _frameLength;
     double _now = 0;

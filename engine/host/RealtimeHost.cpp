@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/host/StopSignals.h"
+
 namespace engine {
 
 RealtimeHost::RealtimeHost(EngineConfig config, std::unique_ptr<IPlatformWindow> window)
@@ -14,14 +16,16 @@ void RealtimeHost::Run(double maxSeconds) {
     auto start = Clock::now();
     auto previous = start;
     for (;;) {
+        if (StopSignalRaised()) break;
         if (_window && !_window->PollEvents(*_engine)) break;
         auto now = Clock::now();
         double delta = std::chrono::duration<double>(now - previous).count();
         double elapsed = std::chrono::duration<double>(now - start).count();
         previous = now;
+        if (_beforeFrame) _beforeFrame(elapsed);
         _engine->Frame(delta, elapsed);
         if (_window) _window->Present(*_engine);
-        if (_engine->QuitRequested() || (maxSeconds >= 0 && elapsed >= maxSeconds)) break;
+        if (_engine->QuitRequested() || StopSignalRaised() || (maxSeconds >= 0 && elapsed >= maxSeconds)) break;
 
         int fps = _engine->GetTime().TargetFrameRate();
         double frame = 1.0 / (fps > 0 ? fps : 60);

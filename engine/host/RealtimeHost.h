@@ -26,13 +26,17 @@ public:
     ~RealtimeHost();
 
     Engine& GetEngine() { return *_engine; }
-    // Runs until the window closes, quit is asked or `maxSeconds` passed (negative: no limit); then
-    // raises application quit.
+    // Called before every frame, after the window's events were queued, with the wall-clock seconds
+    // since the run started (scripted input uses it).
+    void SetBeforeFrame(std::function<void(double now)> callback) { _beforeFrame = std::move(callback); }
+    // Runs until the window closes, quit is asked, a stop signal arrives (see StopSignals.h) or
+    // `maxSeconds` passed (negative: no limit); then raises application quit.
     void Run(double maxSeconds);
 
 private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<IPlatformWindow> _window;
+    std::function<void(double)> _beforeFrame;
 };
 
 } // namespace engine

@@ -58,15 +58,17 @@ private:
     std::string _last;
 };
 
-AutomationSession::AutomationSession(engine::HeadlessHost& host, const engine::CommandLineOptions& options)
-    : _host(host) {
-    engine::Engine& engine = host.GetEngine();
+AutomationSession::AutomationSession(engine::Engine& engine, const engine::CommandLineOptions& options,
+                                     const std::vector<engine::MemoryLogSink::Entry>& earlier) {
     _watch = std::make_shared<Watch>(engine, options.failOnError);
-    engine::Log::AddSink(_watch);
     if (!options.events.empty()) {
         _events = std::make_unique<engine::EventLog>(engine, options.events);
-        _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
+        for (const auto& entry : earlier)
+            _events->Write("Log", {{"level", engine::LogLevelName(entry.level)}, {"message", entry.message}});
     }
+    for (const auto& entry : earlier) _watch->Write(entry.level, entry.message);
+    engine::Log::AddSink(_watch);
+    if (_events) _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
     if (!options.input.empty()) {
         engine::InputScriptPlayer::Handlers handlers;
         handlers.click = [&engine](const std::string& target) {
@@ -76,15 +78,13 @@ AutomationSession::AutomationSession(engine::HeadlessHost& host, const engine::C
         _player = std::make_unique<engine::InputScriptPlayer>(engine, engine::InputScript::Load(options.input),
                                                                std::move(handlers));
     }
-    host.SetBeforeFrame([this](double now) {
-        _watch->Observe();
-        if (_player) _player->Advance(now);
-    });
 }
 
-AutomationSession::~AutomationSession() {
-    _host.SetBeforeFrame({});
-    engine::Log::RemoveSink(_watch);
+AutomationSession::~AutomationSession() { engine::Log::RemoveSink(_watch); }
+
+void AutomationSession::BeforeFrame(double now) {
+    _watch->Observe();
+    if (_player) _player->Advance(now);
 }
 
 bool AutomationSession::Failed() const { return _watch->failed(); }

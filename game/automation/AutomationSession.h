@@ -1,18 +1,19 @@
 #pragma once
-// A scripted, observed headless run: plays the --input script, records what happens into the
-// --events file and, with --fail-on-error, ends the run at the first error-level log line.
-// A short human-readable summary of the levels played can be printed at the end.
+// A scripted, observed run, headless or in the window: plays the --input script, records what
+// happens into the --events file and, with --fail-on-error, ends the run at the first error-level
+// log line. A short human-readable summary of the levels played can be printed at the end.
+// The host calls BeforeFrame before every frame with the unscaled time the frame starts at.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
-#include "engine/host/HeadlessHost.h"
+#include "engine/log/Log.h"
 
 namespace engine {
+class Engine;
 class EventLog;
-class ILogSink;
 class InputScriptPlayer;
 } // namespace engine
 
@@ -22,9 +23,17 @@ class GameEventRecorder;
 
 class AutomationSession {
 public:
-    // Throws engine::DataError for a malformed script.
-    AutomationSession(engine::HeadlessHost& host, const engine::CommandLineOptions& options);
+    // Throws engine::DataError for a malformed script. `earlier` are the lines logged before the
+    // session existed (while the engine started): they go into the event file first and count for
+    // --fail-on-error.
+    AutomationSession(engine::Engine& engine, const engine::CommandLineOptions& options,
+                      const std::vector<engine::MemoryLogSink::Entry>& earlier = {});
     ~AutomationSession();
+    AutomationSession(const AutomationSession&) = delete;
+    AutomationSession& operator=(const AutomationSession&) = delete;
+
+    // Plays the script up to `now` (unscaled seconds since start) and notes the game's progress.
+    void BeforeFrame(double now);
 
     // An error was logged while --fail-on-error was set.
     bool Failed() const;
@@ -33,7 +42,6 @@ public:
 
 private:
     class Watch;
-    engine::HeadlessHost& _host;
     std::unique_ptr<engine::EventLog> _events;
     std::unique_ptr<GameEventRecorder> _recorder;
     std::unique_ptr<engine::InputScriptPlayer> _player;

@@ -1,0 +1,226 @@
+// The real executable as a user runs it: bad command lines are refused naming the option, kill and
+// Ctrl-C end a run the way quitting does (the won level is kept), what the engine logs while it starts
+// is recorded and counts for --fail-on-error, and a scripted, recorded run works in the window too.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/PreferencesStore.h"
+
+extern char** environ;
+
+using nlohmann::json;
+
+namespace {
+
+const json WinAndContinue = json::parse(R"([
+    {"at": 1.0, "action": "click", "target": "StartButton"},
+    {"at": 2.5, "action": "click", "target": "WinTarget"},
+    {"at": 3.0, "action": "click", "target": "ContinueButton"}
+])");
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<json> ReadEvents(const std::filesystem::path& file) {
+    std::vector<json> events;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) events.push_back(json::parse(line));
+    return events;
+}
+
+bool HasEvent(const std::vector<json>& events, const json& fields) {
+    for (const auto& e : events) {
+        bool all = true;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            if (!e.contains(it.key()) || e[it.key()] != it.value()) all = false;
+        if (all) return true;
+    }
+    return false;
+}
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              fmt::format("velmora-exe-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path Script(const json& script) {
+        std::ofstream(dir / "script.json") << script.dump(2);
+        return dir / "script.json";
+    }
+    // Runs the executable through the shell; the exit code, stdout and stderr in output.txt.
+    int Run(const std::string& arguments, const std::string& environment = "") {
+        std::string command = fmt::format("{} '{}' {} >'{}' 2>&1", environment, VELMORA_BINARY, arguments,
+                                          (dir / "output.txt").string());
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() const { return ReadFile(dir / "output.txt"); }
+    int StoredLevel() {
+        engine::PreferencesStore store;
+        EXPECT_TRUE(store.Open(dir / "data" / "preferences.db"));
+        return store.GetInt("vlm.level", -1);
+    }
+};
+
+struct BadCommandLine {
+    const char* name;
+    std::string arguments;
+    std::string message;
+};
+
+TEST_F(ExecutableTest, BadCommandLinesAreRefusedNamingTheOptionBeforeAnythingIsWritten) {
+    std::string script = Script(json::array({{{"at", 0.5}, {"action", "quit"}}})).string();
+    std::string scriptText = ReadFile(script);
+    const BadCommandLine cases[] = {
+        {"seconds nan", "--seconds nan", "--seconds: expected a number of seconds, got nan"},
+        {"dpi nan", "--dpi nan", "--dpi: expected a positive density in dots per inch, got nan"},
+        {"dpi negative", "--dpi -5", "--dpi: expected a positive density in dots per inch, got -5"},
+        {"screen empty", "--screen 0x0", "--screen: expected WxH in pixels, e.g. 1080x1920, got '0x0'"},
+        {"events over the script", fmt::format("--input '{}' --events '{}'", script, script),
+         fmt::format("--events: '{}' is the --input script; writing events there would erase it", script)},
+        {"events over the script by another path",
+         fmt::format("--input '{}' --events '{}/../{}/script.json'", script, dir.string(), dir.filename().string()),
+         "is the --input script; writing events there would erase it"},
+        {"content missing", "--content /nonexistent/velmora", "--content: '/nonexistent/velmora' is not a folder"},
+        {"content without scenes", fmt::format("--content '{}'", (dir / "data").string()),
+         "holds no scenes/ folder: not the game's content"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A time limit in case the refusal breaks (not for the case about it: an option is given once).
+        std::string limit = c.arguments.find("--seconds") == std::string::npos ? "--seconds 1" : "";
+        int code = Run(fmt::format("--headless {} --data-dir '{}' {}", limit, (dir / "data").string(), c.arguments));
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(Output().find(c.message), std::string::npos) << Output();
+        EXPECT_EQ(ReadFile(script), scriptText) << "the script is untouched";
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "preferences.db")) << "nothing ran";
+    }
+    int code = Run(fmt::format("--headless --seconds 1 --data-dir '{}'", (dir / "data").string()),
+                   fmt::format("VELMORA_CONTENT='{}'", (dir / "data").string()));
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(Output().find("VELMORA_CONTENT: '" + (dir / "data").string() + "' holds no scenes/ folder"), std::string::npos)
+        << Output();
+}
+
+struct StopCase {
+    const char* name;
+    int signal;
+};
+
+class StopSignalTest : public ExecutableTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopSignalTest, EndsTheRunLikeAQuitAndTheStoreKeepsTheWonLevel) {
+    std::string script = Script(WinAndContinue).string();
+    std::string events = (dir / "events.jsonl").string(), data = (dir / "data").string(),
+                output = (dir / "output.txt").string();
+    // No time limit: only the signal ends this run.
+    std::vector<std::string> args = {VELMORA_BINARY, "--headless", "--dev", "--data-dir", data,
+                                     "--input",      script,       "--events", events};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, VELMORA_BINARY, &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+
+    // Until the next level finished loading after the win (the won level is then recorded in memory).
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    bool loaded = false;
+    while (!loaded && std::chrono::steady_clock::now() < deadline) {
+        loaded = HasEvent(ReadEvents(events), {{"event", "LevelLoading"}, {"phase", "finished"}});
+        if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(::kill(pid, GetParam().signal), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(loaded) << ReadFile(output);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal instead of by a quit";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(output);
+
+    auto recorded = ReadEvents(events);
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(recorded.back()["event"], "Save") << "the quit flushed the store last";
+    EXPECT_EQ(recorded.back()["durable"], true);
+    EXPECT_EQ(StoredLevel(), 1) << "the next run starts at the level after the one won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
+                         ::testing::Values(StopCase{"Term", SIGTERM}, StopCase{"Interrupt", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExecutableTest, WhatTheEngineLogsWhileStartingIsRecordedAndFailsTheRun) {
+    // A copy of the content with one asset name twice: the engine reports it while it starts.
+    std::filesystem::path content = dir / "content";
+    std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(content / "assets" / "copies");
+    std::filesystem::copy_file(content / "assets" / "levels" / "ZoneList.json", content / "assets" / "copies" / "ZoneList.json");
+
+    std::string events = (dir / "events.jsonl").string();
+    int code = Run(fmt::format("--headless --seconds 2 --data-dir '{}' --content '{}' --events '{}' --fail-on-error",
+                               (dir / "data").string(), content.string(), events));
+    EXPECT_EQ(code, 1) << Output();
+    auto recorded = ReadEvents(events);
+    bool reported = false;
+    for (const auto& e : recorded)
+        if (e["event"] == "Log" && e["level"] == "Error" &&
+            e["message"].get<std::string>().find("asset name 'ZoneList' is already used") != std::string::npos) {
+            reported = true;
+            EXPECT_EQ(e["frame"], 0) << "logged before the first frame";
+        }
+    EXPECT_TRUE(reported) << ReadFile(events);
+    EXPECT_TRUE(HasEvent(recorded, {{"event", "Log"}, {"message", "Content folder: " + content.string()}}));
+}
+
+TEST_F(ExecutableTest, AScriptedRecordedRunWorksInTheWindow) {
+    json script = WinAndContinue;
+    script.push_back({{"at", 4.5}, {"action", "quit"}});
+    std::string events = (dir / "events.jsonl").string();
+    int code = Run(fmt::format("--seconds 20 --dev --data-dir '{}' --input '{}' --events '{}' --fail-on-error --summary",
+                               (dir / "data").string(), Script(script).string(), events),
+                   // The GL driver keeps a few bytes until exit.
+                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(code, 0) << Output();
+    auto recorded = ReadEvents(events);
+    EXPECT_TRUE(HasEvent(recorded, {{"event", "GameResult"}, {"value", "Success"}})) << ReadFile(events);
+    EXPECT_TRUE(HasEvent(recorded, {{"event", "LevelLoading"}, {"phase", "finished"}}));
+    EXPECT_TRUE(HasEvent(recorded, {{"event", "CurrentLevel"}, {"scene", "Level02"}}));
+    EXPECT_NE(Output().find("Zone 1, level 1 (Level01): won"), std::string::npos) << Output();
+    EXPECT_LT(recorded.back()["time"].get<double>(), 10.0) << "the script's quit ended the run";
+}
+
+} // namespace
