@@ -1,19 +1,39 @@
 #pragma once
-// Runs an engine callback (lifecycle, frame callback, state hook) so that an exception it throws is
-// logged and ends only that callback: the frame goes on, as it does for every other behaviour.
+// Runs an engine callback (lifecycle, frame callback, state hook, event listener) so that anything it
+// throws is logged and ends only that callback: the frame goes on, as it does for every other behaviour.
 
+#include <concepts>
 #include <exception>
-
-#include "engine/log/Log.h"
+#include <string>
+#include <string_view>
 
 namespace engine {
 
+namespace detail {
+// Logs "<description> threw: <message>" at exception level. The message is the exception's own text
+// for a std::exception, a thrown string's text, or says that the thrown value carries no message.
+void ReportGuardedFailure(std::string_view description, std::exception_ptr error);
+} // namespace detail
+
 // Logs "<prefix><what> threw: <message>" when `f` throws.
-template <typename F> void RunGuarded(const char* what, F&& f, const char* prefix = "") {
+template <typename F> void RunGuarded(std::string_view what, F&& f, std::string_view prefix = {}) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("{}{} threw: {}", prefix, what, e.what()));
+    } catch (...) {
+        std::string description(prefix);
+        description += what;
+        detail::ReportGuardedFailure(description, std::current_exception());
+    }
+}
+
+// As above, for a description that costs something to build: `describe()` runs only on failure.
+template <typename Describe, typename F>
+    requires std::invocable<Describe&>
+void RunGuardedDescribed(Describe&& describe, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        detail::ReportGuardedFailure(describe(), std::current_exception());
     }
 }
 

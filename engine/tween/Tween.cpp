@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "engine/log/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
@@ -395,12 +394,7 @@ void Tween::NestedGoto(float time, bool callbacks) {
 }
 
 void Tween::Fire(const Callback& callback) {
-    if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Exception(fmt::format("tween callback threw: {}", e.what()));
-    }
+    if (callback) RunGuarded("tween callback", callback);
 }
 
 } // namespace engine

@@ -3,13 +3,11 @@
 // order they were added; one may add or remove listeners while the event runs (the change applies from
 // the next Invoke). A listener that throws is logged and the others still run. Main thread only.
 
-#include <exception>
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/log/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 
@@ -30,13 +28,7 @@ public:
 
     void Invoke(Args... args) const {
         auto snapshot = _listeners;
-        for (const Entry& e : snapshot) {
-            try {
-                e.listener(args...);
-            } catch (const std::exception& ex) {
-                Log::Exception(std::string("UI event listener threw: ") + ex.what());
-            }
-        }
+        for (const Entry& e : snapshot) RunGuarded("UI event listener", [&] { e.listener(args...); });
     }
 
 private:
