@@ -27,8 +27,6 @@ public:
     Entity* GetEntity() const { return _entity; }
     template <typename TEntity> TEntity* GetEntity() const { return static_cast<TEntity*>(_entity); }
 
-    std::string_view TypeName() const override { return "EntityLink"; }
-
 protected:
     void OnDestroy() override;
 

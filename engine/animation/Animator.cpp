@@ -1,14 +1,15 @@
-#include "engine/animation/Animator.h"
+// Sections, in order: lifecycle and controller · binding (bones, state behaviours) · parameters ·
+// states (info, Play, entering and leaving) · update (transitions, sampling, blending the layers, Tick).
 
-#include "engine/core/Guarded.h"
+#include "engine/animation/Animator.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include <fmt/format.h>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenValue.h"
@@ -34,6 +35,8 @@ const char* KindName(AnimatorParameterType type) {
 }
 
 } // namespace
+
+// ---- lifecycle and controller ----
 
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a, 32 bits.

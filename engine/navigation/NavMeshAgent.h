@@ -17,8 +17,6 @@ class NavMesh;
 
 class NavMeshAgent final : public Component {
 public:
-    std::string_view TypeName() const override { return "NavMeshAgent"; }
-
     // Authored (read when the agent joins; call ParametersChanged after changing them at run time).
     float speed = 3.5f;           // units per second
     float angularSpeed = 120;     // degrees per second

@@ -18,8 +18,6 @@ namespace engine {
 
 class NavMeshSurface final : public Component {
 public:
-    std::string_view TypeName() const override { return "NavMeshSurface"; }
-
     // Authored.
     NavMeshBuildSettings settings;
     unsigned layerMask = 0xffffffffu;

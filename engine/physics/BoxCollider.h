@@ -8,8 +8,6 @@ namespace engine {
 
 class BoxCollider final : public Collider {
 public:
-    std::string_view TypeName() const override { return "BoxCollider"; }
-
     const Vector3& Size() const { return _size; }
     void SetSize(const Vector3& size);
 

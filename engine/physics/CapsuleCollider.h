@@ -8,8 +8,6 @@ namespace engine {
 
 class CapsuleCollider final : public Collider {
 public:
-    std::string_view TypeName() const override { return "CapsuleCollider"; }
-
     float Radius() const { return _radius; }
     void SetRadius(float radius);
     float Height() const { return _height; }

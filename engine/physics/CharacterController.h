@@ -14,8 +14,6 @@ namespace engine {
 
 class CharacterController final : public Collider {
 public:
-    std::string_view TypeName() const override { return "CharacterController"; }
-
     // Authored.
     float slopeLimit = 45;     // degrees: steeper ground counts as a wall
     float skinWidth = 0.02f;   // gap kept to surfaces

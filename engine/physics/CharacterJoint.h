@@ -10,8 +10,6 @@ namespace engine {
 
 class CharacterJoint final : public Joint {
 public:
-    std::string_view TypeName() const override { return "CharacterJoint"; }
-
     Vector3 swingAxis{0, 1, 0};
     float lowTwistLimit = -20;
     float highTwistLimit = 70;

@@ -8,8 +8,6 @@ namespace engine {
 
 class HingeJoint final : public Joint {
 public:
-    std::string_view TypeName() const override { return "HingeJoint"; }
-
     bool useLimits = false;
     float minLimit = -90;
     float maxLimit = 90;

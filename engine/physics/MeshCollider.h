@@ -13,8 +13,6 @@ namespace engine {
 
 class MeshCollider final : public Collider {
 public:
-    std::string_view TypeName() const override { return "MeshCollider"; }
-
     // Authored.
     std::vector<Vector3> vertices;
     std::vector<int> triangles;

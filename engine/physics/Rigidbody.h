@@ -29,7 +29,6 @@ class WorldImpl;
 class Rigidbody final : public Component {
 public:
     ~Rigidbody() override;
-    std::string_view TypeName() const override { return "Rigidbody"; }
 
     // Authored settings (also settable at run time).
     float Mass() const { return _mass; }

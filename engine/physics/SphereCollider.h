@@ -9,8 +9,6 @@ namespace engine {
 
 class SphereCollider final : public Collider {
 public:
-    std::string_view TypeName() const override { return "SphereCollider"; }
-
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 

@@ -31,9 +31,6 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsAwake() const { return _awoken; }
 
-    // The type name under which the component was registered for data (empty for unregistered types).
-    virtual std::string_view TypeName() const { return {}; }
-
 protected:
     Component() = default;
     virtual void Awake() {}

@@ -50,35 +50,16 @@ Vector3 PointBeforeEnd(const NavMeshPath& path, float distance) {
     return c.front();
 }
 
-} // namespace
+// The triangle soup to build from, in Recast's terms.
+struct Geometry {
+    const float* vertices;
+    int vertexCount;
+    const int* triangles;
+    int triangleCount;
+};
 
-NavMeshImpl::NavMeshImpl() : _filter(std::make_unique<dtQueryFilter>()) {}
-
-NavMeshImpl::~NavMeshImpl() { Free(); }
-
-void NavMeshImpl::Free() {
-    dtFreeCrowd(_crowd);
-    dtFreeNavMeshQuery(_query);
-    dtFreeNavMesh(_mesh);
-    _crowd = nullptr;
-    _query = nullptr;
-    _mesh = nullptr;
-    _polygons = 0;
-}
-
-void NavMeshImpl::Clear() { Free(); }
-
-bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3>& vertices,
-                        const std::vector<int>& triangles, std::string& error) {
-    Free();
-    if (vertices.empty() || triangles.size() < 3 || triangles.size() % 3 != 0) {
-        error = "no triangles to build from";
-        return false;
-    }
-    const float* verts = Ptr(vertices.front());
-    const int nv = static_cast<int>(vertices.size());
-    const int nt = static_cast<int>(triangles.size() / 3);
-
+// Recast's voxel settings from ours: lengths in cells, areas in cells squared.
+rcConfig MakeConfig(const NavMeshBuildSettings& s, const Geometry& g) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
@@ -93,30 +74,38 @@ bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
-    rcCalcBounds(verts, nv, cfg.bmin, cfg.bmax);
+    rcCalcBounds(g.vertices, g.vertexCount, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
 
-    rcContext ctx(false);
-    RecastBuild b;
+// Voxelises the walkable triangles and drops the spans an agent cannot stand in.
+bool Rasterize(rcContext& ctx, const rcConfig& cfg, const Geometry& g, RecastBuild& b, std::string& error) {
     b.solid = rcAllocHeightfield();
     if (!b.solid || !rcCreateHeightfield(&ctx, *b.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = fmt::format("could not make a {}x{} voxel grid", cfg.width, cfg.height);
         return false;
     }
-    std::vector<unsigned char> areas(static_cast<std::size_t>(nt), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, triangles.data(), nt, areas.data());
+    std::vector<unsigned char> areas(static_cast<std::size_t>(g.triangleCount), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices, g.vertexCount, g.triangles, g.triangleCount,
+                            areas.data());
     if (std::none_of(areas.begin(), areas.end(), [](unsigned char a) { return a != RC_NULL_AREA; })) {
         error = "no walkable triangle (floors must face up, +Y, and be flatter than agentMaxSlope)";
         return false;
     }
-    if (!rcRasterizeTriangles(&ctx, verts, nv, triangles.data(), areas.data(), nt, *b.solid, cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, g.vertices, g.vertexCount, g.triangles, areas.data(), g.triangleCount, *b.solid,
+                              cfg.walkableClimb)) {
         error = "rasterising the triangles failed";
         return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *b.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *b.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *b.solid);
+    return true;
+}
 
+// Regions, contours and polygons over the voxels; every polygon gets the walkable flag.
+bool BuildPolygonMesh(rcContext& ctx, const rcConfig& cfg, RecastBuild& b, std::string& error) {
     b.compact = rcAllocCompactHeightfield();
     b.contours = rcAllocContourSet();
     b.polygons = rcAllocPolyMesh();
@@ -141,7 +130,13 @@ bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3
         if (pm.areas[i] == RC_WALKABLE_AREA) pm.areas[i] = 0;
         pm.flags[i] = WalkableFlag;
     }
+    return true;
+}
 
+// Packs the polygon mesh into one Detour tile.
+bool MakeTileData(const NavMeshBuildSettings& s, const rcConfig& cfg, const RecastBuild& b, TileData& tile,
+                  std::string& error) {
+    const rcPolyMesh& pm = *b.polygons;
     dtNavMeshCreateParams params{};
     params.verts = pm.verts;
     params.vertCount = pm.nverts;
@@ -163,19 +158,64 @@ bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+    if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) {
         error = "the polygon mesh is too large for one navigation tile";
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+TileData::~TileData() { dtFree(data); }
+
+NavMeshImpl::NavMeshImpl() : _filter(std::make_unique<dtQueryFilter>()) {}
+
+NavMeshImpl::~NavMeshImpl() { Free(); }
+
+void NavMeshImpl::Free() {
+    dtFreeCrowd(_crowd);
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+    _crowd = nullptr;
+    _query = nullptr;
+    _mesh = nullptr;
+    _polygons = 0;
+}
+
+void NavMeshImpl::Clear() { Free(); }
+
+bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3>& vertices,
+                        const std::vector<int>& triangles, std::string& error) {
+    Free();
+    if (vertices.empty() || triangles.size() < 3 || triangles.size() % 3 != 0) {
+        error = "no triangles to build from";
+        return false;
+    }
+    const Geometry geometry{Ptr(vertices.front()), static_cast<int>(vertices.size()), triangles.data(),
+                            static_cast<int>(triangles.size() / 3)};
+    const rcConfig cfg = MakeConfig(s, geometry);
+    rcContext ctx(false);
+    RecastBuild b;
+    TileData tile;
+    if (!Rasterize(ctx, cfg, geometry, b, error) || !BuildPolygonMesh(ctx, cfg, b, error) ||
+        !MakeTileData(s, cfg, b, tile, error) || !InitDetour(s, tile, error))
+        return false;
+    _polygons = b.polygons->npolys;
+    _halfExtents = Vector3(std::max(s.agentRadius * 4, 2.0f), std::max(s.agentHeight * 2, 4.0f),
+                           std::max(s.agentRadius * 4, 2.0f));
+    return true;
+}
+
+// Hands the tile to a new Detour mesh (which then owns it) and sets up the query and the crowd over it.
+bool NavMeshImpl::InitDetour(const NavMeshBuildSettings& s, TileData& tile, std::string& error) {
     _mesh = dtAllocNavMesh();
-    if (!_mesh || dtStatusFailed(_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        if (!_mesh) dtFree(data);
-        Free();
+    if (!_mesh || dtStatusFailed(_mesh->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {
+        Free(); // a mesh that refused the tile does not own it: the tile frees its bytes
         error = "Detour rejected the mesh data";
         return false;
     }
+    tile.data = nullptr; // the mesh owns it now
     _query = dtAllocNavMeshQuery();
     _crowd = dtAllocCrowd();
     float maxRadius = std::max(s.agentRadius * 4, 2.0f);
@@ -184,9 +224,6 @@ bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3
         error = "Detour could not set up queries over the mesh";
         return false;
     }
-    _polygons = pm.npolys;
-    _halfExtents = Vector3(std::max(s.agentRadius * 4, 2.0f), std::max(s.agentHeight * 2, 4.0f),
-                           std::max(s.agentRadius * 4, 2.0f));
     return true;
 }
 

@@ -21,6 +21,16 @@ struct AgentParams {
     float radius, height, speed, acceleration;
 };
 
+// One Detour tile's bytes while a build owns them; freed unless handed to a mesh.
+struct TileData {
+    unsigned char* data = nullptr;
+    int size = 0;
+    TileData() = default;
+    TileData(const TileData&) = delete;
+    TileData& operator=(const TileData&) = delete;
+    ~TileData();
+};
+
 class NavMeshImpl {
 public:
     NavMeshImpl();
@@ -54,6 +64,7 @@ public:
 
 private:
     void Free();
+    bool InitDetour(const NavMeshBuildSettings& s, TileData& tile, std::string& error);
 
     dtNavMesh* _mesh = nullptr;
     dtNavMeshQuery* _query = nullptr;

@@ -1,10 +1,15 @@
+// Sections, in order: Bullet callbacks (pair filter, trigger and query results) · collider shapes ·
+// set-up · colliders · bodies · joints · stepping · trigger contacts · queries.
+
 #include "engine/physics/internal/WorldImpl.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
@@ -17,6 +22,8 @@
 
 namespace engine::physics_internal {
 namespace {
+
+// ---- Bullet callbacks ----
 
 constexpr float SleepLinearThreshold = 0.15f;
 constexpr float SleepAngularThreshold = 0.15f;
@@ -234,6 +241,68 @@ private:
     const ColliderRecord& _self;
 };
 
+// ---- collider shapes ----
+// Sizes are scaled by the transform's lossy scale; a shape never gets thinner than 1e-4 m, which
+// Bullet cannot handle.
+
+std::unique_ptr<btCollisionShape> MakeSphere(const ColliderShape& s, const Vector3& absScale) {
+    return std::make_unique<btSphereShape>(std::max(s.radius * MaxAbs(absScale), 1e-4f));
+}
+
+std::unique_ptr<btCollisionShape> MakeBox(const ColliderShape& s, const Vector3& absScale) {
+    Vector3 half = math::Scale(s.size, absScale) * 0.5f;
+    half = Vector3(std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f));
+    auto box = std::make_unique<btBoxShape>(ToBt(half));
+    // The margin lives inside the box; keep it smaller than thin boxes.
+    box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+    return box;
+}
+
+std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderShape& s, const Vector3& absScale) {
+    int axis = static_cast<int>(s.direction);
+    float along = absScale[axis];
+    float across = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
+    float radius = std::max(s.radius * across, 1e-4f);
+    float cylinder = std::max(s.height * along - 2 * radius, 0.0f);
+    if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    return std::make_unique<btCapsuleShape>(radius, cylinder);
+}
+
+// Index triples that all name a vertex; a bad list is reported and leaves the collider without a shape.
+bool MeshIndicesValid(const ColliderShape& s, const std::string& objectName) {
+    const auto& vertices = *s.vertices;
+    const auto& triangles = *s.triangles;
+    if (triangles.empty() || triangles.size() % 3 != 0) {
+        Log::Error("MeshCollider on '{}': triangles: expected a non-empty list of index triples, found {} indices",
+                   objectName, triangles.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (triangles[i] < 0 || static_cast<std::size_t>(triangles[i]) >= vertices.size()) {
+            Log::Error("MeshCollider on '{}': triangles/{}: index {} is outside the {} vertices", objectName, i,
+                       triangles[i], vertices.size());
+            return false;
+        }
+    }
+    return true;
+}
+
+// A static triangle mesh over scaled copies of the vertices, which the record keeps alive.
+void BuildMesh(ColliderRecord& r, const ColliderShape& s, const Vector3& scale) {
+    const auto& vertices = *s.vertices;
+    r.meshVertices.clear();
+    for (const Vector3& v : vertices) {
+        Vector3 p = math::Scale(v, scale);
+        r.meshVertices.insert(r.meshVertices.end(), {p.x, p.y, p.z});
+    }
+    r.meshIndices = *s.triangles;
+    r.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(r.meshIndices.size() / 3), r.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
+        static_cast<int>(vertices.size()), r.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+    r.shape = std::make_unique<btBvhTriangleMeshShape>(r.meshArrays.get(), true);
+}
+
 } // namespace
 
 // ---- set-up ----
@@ -337,57 +406,12 @@ void WorldImpl::BuildShape(ColliderRecord& r) {
     r.meshArrays.reset();
     r.mesh = s.kind == ColliderShape::Kind::Mesh;
     switch (s.kind) {
-    case ColliderShape::Kind::Sphere:
-        r.shape = std::make_unique<btSphereShape>(std::max(s.radius * MaxAbs(absScale), 1e-4f));
+    case ColliderShape::Kind::Sphere: r.shape = MakeSphere(s, absScale); break;
+    case ColliderShape::Kind::Box: r.shape = MakeBox(s, absScale); break;
+    case ColliderShape::Kind::Capsule: r.shape = MakeCapsule(s, absScale); break;
+    case ColliderShape::Kind::Mesh:
+        if (MeshIndicesValid(s, c.GetSceneObject().Name())) BuildMesh(r, s, scale);
         break;
-    case ColliderShape::Kind::Box: {
-        Vector3 half = math::Scale(s.size, absScale) * 0.5f;
-        half = Vector3(std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f));
-        auto box = std::make_unique<btBoxShape>(ToBt(half));
-        // The margin lives inside the box; keep it smaller than thin boxes.
-        box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
-        r.shape = std::move(box);
-        break;
-    }
-    case ColliderShape::Kind::Capsule: {
-        int axis = static_cast<int>(s.direction);
-        float along = absScale[axis];
-        float across = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
-        float radius = std::max(s.radius * across, 1e-4f);
-        float cylinder = std::max(s.height * along - 2 * radius, 0.0f);
-        if (axis == 0) r.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        else if (axis == 2) r.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        else r.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
-        break;
-    }
-    case ColliderShape::Kind::Mesh: {
-        const auto& vertices = *s.vertices;
-        const auto& triangles = *s.triangles;
-        const std::string& name = c.GetSceneObject().Name();
-        if (triangles.empty() || triangles.size() % 3 != 0) {
-            Log::Error("MeshCollider on '{}': triangles: expected a non-empty list of index triples, found {} indices",
-                       name, triangles.size());
-            return;
-        }
-        for (std::size_t i = 0; i < triangles.size(); ++i) {
-            if (triangles[i] < 0 || static_cast<std::size_t>(triangles[i]) >= vertices.size()) {
-                Log::Error("MeshCollider on '{}': triangles/{}: index {} is outside the {} vertices", name, i,
-                           triangles[i], vertices.size());
-                return;
-            }
-        }
-        r.meshVertices.clear();
-        for (const Vector3& v : vertices) {
-            Vector3 p = math::Scale(v, scale);
-            r.meshVertices.insert(r.meshVertices.end(), {p.x, p.y, p.z});
-        }
-        r.meshIndices = triangles;
-        r.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
-            static_cast<int>(r.meshIndices.size() / 3), r.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
-            static_cast<int>(vertices.size()), r.meshVertices.data(), static_cast<int>(3 * sizeof(btScalar)));
-        r.shape = std::make_unique<btBvhTriangleMeshShape>(r.meshArrays.get(), true);
-        break;
-    }
     }
 }
 
@@ -931,15 +955,14 @@ void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
     for (auto& component : components) {
         auto* behaviour = dynamic_cast<Behaviour*>(component.get());
         if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-        try {
-            switch (type) {
-            case ContactEvent::Enter: behaviour->OnTriggerEnter(other); break;
-            case ContactEvent::Stay: behaviour->OnTriggerStay(other); break;
-            case ContactEvent::Exit: behaviour->OnTriggerExit(other); break;
-            }
-        } catch (const std::exception& e) {
-            Log::Exception(fmt::format("Trigger callback on '{}' threw: {}", object.Name(), e.what()));
-        }
+        RunGuardedDescribed([&] { return fmt::format("Trigger callback on '{}'", object.Name()); },
+                            [&] {
+                                switch (type) {
+                                case ContactEvent::Enter: behaviour->OnTriggerEnter(other); break;
+                                case ContactEvent::Stay: behaviour->OnTriggerStay(other); break;
+                                case ContactEvent::Exit: behaviour->OnTriggerExit(other); break;
+                                }
+                            });
         if (other.IsDestroyed() || self.IsDestroyed()) return;
     }
 }

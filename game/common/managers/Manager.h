@@ -8,7 +8,8 @@
 // otherwise it becomes the instance and Initialize() runs. Destroying the instance or quitting the
 // application clears the registration. One registration per T for the process; it reads as none
 // once its object is destroyed. Subclasses set up in Initialize(); subclasses that override
-// OnDestroy or OnApplicationQuit call this base's version.
+// OnDestroy or OnApplicationQuit call this base's version. PersistentManager is this same base with
+// one more step on registration.
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
@@ -35,6 +36,8 @@ public:
 
 protected:
     virtual void Initialize() {}
+    // Runs once the object is the instance, before Initialize.
+    virtual void OnRegistered() {}
 
     void Awake() final {
         T* self = static_cast<T*>(this);
@@ -44,6 +47,7 @@ protected:
             return;
         }
         SetInstance(self);
+        OnRegistered();
         Initialize();
     }
     void OnDestroy() override {

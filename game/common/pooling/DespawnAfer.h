@@ -22,8 +22,6 @@ public:
     // Returns the object if it is still active.
     void Despawn();
 
-    std::string_view TypeName() const override { return "DespawnAfer"; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -24,8 +24,6 @@ public:
     // Stops emitting and clears the live particles.
     void HardStopEmit(int id);
 
-    std::string_view TypeName() const override { return "EmitParticles"; }
-
 private:
     engine::ParticleSystem* At(int id) const;
 };

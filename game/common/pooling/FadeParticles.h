@@ -25,8 +25,6 @@ public:
 
     void FadeOut();
 
-    std::string_view TypeName() const override { return "FadeParticles"; }
-
 protected:
     void Awake() override;
 

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/pooling/PoolMessages.h"
 
 namespace Velmora {
 
@@ -48,7 +49,7 @@ engine::SceneObject& ObjectPool::Instantiate(const engine::Vector3& position,
         ++_highWaterMark;
     }
     // A reserved instance waits idle without an entity; it hears "StartPooled" when handed out.
-    if (!reserve) instance->SendMessage(START);
+    if (!reserve) instance->SendMessage(StartPooledMessage);
     return *instance;
 }
 
@@ -69,7 +70,7 @@ void ObjectPool::Recycle(engine::SceneObject& object) {
             GetSceneObject().Name(), object.Name());
         return;
     }
-    object.SendMessage(DESTROY);
+    object.SendMessage(DestroyPooledMessage);
     object.SetActive(false);
     object.GetTransform().SetParent(&GetTransform(), false);
     _pool.emplace_back(&object);

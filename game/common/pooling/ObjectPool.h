@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -32,8 +31,6 @@ namespace Velmora {
 
 class ObjectPool final : public engine::Behaviour, public engine::di::Injectable<ObjectPool> {
 public:
-    static constexpr std::string_view START = "StartPooled";
-    static constexpr std::string_view DESTROY = "DestroyPooled";
     // Every instance a pool made or reserved, by instance id, to its pool.
     using InstanceMap = std::unordered_map<std::uint64_t, engine::WeakRef<ObjectPool>>;
 
@@ -59,8 +56,6 @@ public:
     void Clean();
     // Destroys up to `count` idle instances, oldest first.
     void Remove(int count);
-
-    std::string_view TypeName() const override { return "ObjectPool"; }
 
 private:
     engine::SceneObject* TakeOldestIdle();

@@ -20,8 +20,6 @@ public:
     engine::Transform* objectPoolRoot = nullptr;
 
     void InstallBindings(engine::di::Container& container) override;
-
-    std::string_view TypeName() const override { return "ObjectPoolInstaller"; }
 };
 
 } // namespace Velmora

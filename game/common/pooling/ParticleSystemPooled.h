@@ -26,8 +26,6 @@ public:
     // Gives the object back to the pool now.
     void Disable();
 
-    std::string_view TypeName() const override { return "ParticleSystemPooled"; }
-
 protected:
     void Awake() override;
     void OnDisable() override;

@@ -32,8 +32,6 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    std::string_view TypeName() const override { return "CollisionEventsDetector"; }
-
 private:
     void Report(engine::Collider& other, CollisionEventType type);
 

@@ -14,8 +14,9 @@ public:
     virtual ~ISceneObjectEntity() = default;
     // The binding's entity exists and holds SceneObject and Transform; add what the object stands for.
     virtual void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) = 0;
-    // The entity is about to be destroyed (it is still readable).
-    virtual void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) = 0;
+    // The entity is about to be destroyed (it is still readable). Most hooks only add to the entity,
+    // which goes with it, so the default does nothing.
+    virtual void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) {}
 };
 
 } // namespace Velmora

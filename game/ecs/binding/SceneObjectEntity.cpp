@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/pooling/PoolMessages.h"
 
 namespace Velmora {
 
@@ -24,9 +25,9 @@ void SceneObjectEntity::OnDestroy() {
 }
 
 void SceneObjectEntity::OnMessage(std::string_view method) {
-    if (method == StartMessage)
+    if (method == StartPooledMessage)
         CreateEntity();
-    else if (method == DestroyMessage)
+    else if (method == DestroyPooledMessage)
         DestroyEntity();
 }
 

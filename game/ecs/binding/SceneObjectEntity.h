@@ -35,9 +35,6 @@ namespace Velmora {
 
 class SceneObjectEntity final : public engine::Behaviour, public engine::di::Injectable<SceneObjectEntity> {
 public:
-    static constexpr std::string_view StartMessage = "StartPooled";
-    static constexpr std::string_view DestroyMessage = "DestroyPooled";
-
     // Authored: class names of the shared processors to run for this object, in order.
     std::vector<std::string> componentProcessors;
 
@@ -55,8 +52,6 @@ public:
     void GetInterfacesFromTransform(engine::Transform& t, bool callEventsImmediate);
     // The hooks of the current binding, in call order (empty while unbound).
     std::vector<ISceneObjectEntity*> Interfaces() const;
-
-    std::string_view TypeName() const override { return "SceneObjectEntity"; }
 
 protected:
     void Start() override;

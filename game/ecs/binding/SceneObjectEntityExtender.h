@@ -14,8 +14,6 @@ class SceneObjectEntity;
 
 class SceneObjectEntityExtender final : public engine::Behaviour {
 public:
-    std::string_view TypeName() const override { return "SceneObjectEntityExtender"; }
-
 protected:
     void Start() override;
 

@@ -41,8 +41,6 @@ public:
     // The text of a code in the current language, "+" parts and literals joined (not upper-cased).
     std::string LocalizedText(std::string_view code) const;
 
-    std::string_view TypeName() const override { return "LocalizeLabel"; }
-
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -17,6 +17,4 @@ void AddAnimatorComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding
     binding.Entity()->AddAnimator(component);
 }
 
-void AddAnimatorComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

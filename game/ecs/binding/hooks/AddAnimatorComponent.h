@@ -9,7 +9,6 @@ namespace Velmora {
 class AddAnimatorComponent final : public ISceneObjectEntity {
 public:
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
 };
 
 } // namespace Velmora

@@ -10,6 +10,4 @@ void AddBallComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) {
                               knockoutTrail, nullptr);
 }
 
-void AddBallComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

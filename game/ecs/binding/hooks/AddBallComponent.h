@@ -23,9 +23,6 @@ public:
     engine::TrailRenderer* knockoutTrail = nullptr;
 
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
-
-    std::string_view TypeName() const override { return "AddBallComponent"; }
 };
 
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddBallMagnetComponent::OnEntityCreated(Contexts&, SceneObjectEntity& bindi
     binding.Entity()->isBallMagnet(true);
 }
 
-void AddBallMagnetComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -8,7 +8,6 @@ namespace Velmora {
 class AddBallMagnetComponent final : public ISceneObjectEntity {
 public:
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
 };
 
 } // namespace Velmora

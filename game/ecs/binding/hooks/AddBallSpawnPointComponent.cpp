@@ -9,6 +9,4 @@ void AddBallSpawnPointComponent::OnEntityCreated(Contexts&, SceneObjectEntity& b
     binding.Entity()->AddBallSpawnPoint(true);
 }
 
-void AddBallSpawnPointComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddBasketComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding) 
     binding.Entity()->isBasket(true);
 }
 
-void AddBasketComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

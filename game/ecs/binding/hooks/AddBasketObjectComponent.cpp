@@ -9,6 +9,4 @@ void AddBasketObjectComponent::OnEntityCreated(Contexts&, SceneObjectEntity& bin
     binding.Entity()->AddBasketObject(false);
 }
 
-void AddBasketObjectComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

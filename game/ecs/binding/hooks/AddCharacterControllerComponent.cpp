@@ -18,6 +18,4 @@ void AddCharacterControllerComponent::OnEntityCreated(Contexts&, SceneObjectEnti
     binding.Entity()->AddCharacterController(component);
 }
 
-void AddCharacterControllerComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddCollectibleComponent::OnEntityCreated(Contexts&, SceneObjectEntity& bind
     binding.Entity()->isCollectible(true);
 }
 
-void AddCollectibleComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddCollectibleMagnetComponent::OnEntityCreated(Contexts&, SceneObjectEntity
     binding.Entity()->isCollectibleMagnet(true);
 }
 
-void AddCollectibleMagnetComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -17,6 +17,4 @@ void AddColliderComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding
     binding.Entity()->AddCollider(component);
 }
 
-void AddColliderComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddCustomShootAreaComponent::OnEntityCreated(Contexts&, SceneObjectEntity& 
     binding.Entity()->AddCustomShootArea(scoreMultiplier);
 }
 
-void AddCustomShootAreaComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -15,9 +15,6 @@ public:
     std::int32_t scoreMultiplier = 10;
 
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
-
-    std::string_view TypeName() const override { return "AddCustomShootAreaComponent"; }
 };
 
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddEnemySpawnPointComponent::OnEntityCreated(Contexts&, SceneObjectEntity& 
     binding.Entity()->isEnemySpawnPoint(true);
 }
 
-void AddEnemySpawnPointComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -12,8 +12,6 @@ class AddHandsComponent final : public engine::Behaviour, public ISceneObjectEnt
 public:
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
     void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
-
-    std::string_view TypeName() const override { return "AddHandsComponent"; }
 };
 
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddObstacleComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding
     binding.Entity()->AddObstacle(obstacleBody, obstacleType, true, false, verticalIndicator);
 }
 
-void AddObstacleComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -22,9 +22,6 @@ public:
     engine::SceneObject* verticalIndicator = nullptr;
 
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
-
-    std::string_view TypeName() const override { return "AddObstacleComponent"; }
 };
 
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddPickableBallComponent::OnEntityCreated(Contexts&, SceneObjectEntity& bin
     binding.Entity()->isPickableBall(true);
 }
 
-void AddPickableBallComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

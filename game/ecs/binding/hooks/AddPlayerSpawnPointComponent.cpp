@@ -9,6 +9,4 @@ void AddPlayerSpawnPointComponent::OnEntityCreated(Contexts&, SceneObjectEntity&
     binding.Entity()->isPlayerRespawnPoint(true);
 }
 
-void AddPlayerSpawnPointComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -9,6 +9,4 @@ void AddResourceComponent::OnEntityCreated(Contexts&, SceneObjectEntity& binding
     binding.Entity()->AddResource(resource);
 }
 
-void AddResourceComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

@@ -15,9 +15,6 @@ public:
     Resource resource{};
 
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
-    void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
-
-    std::string_view TypeName() const override { return "AddResourceComponent"; }
 };
 
 } // namespace Velmora

@@ -12,6 +12,4 @@ void AddRigidBodyComponent::OnEntityCreated(Contexts&, SceneObjectEntity& bindin
         binding.Entity()->AddRigidBody(body);
 }
 
-void AddRigidBodyComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

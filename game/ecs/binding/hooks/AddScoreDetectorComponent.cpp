@@ -9,6 +9,4 @@ void AddScoreDetectorComponent::OnEntityCreated(Contexts&, SceneObjectEntity& bi
     binding.Entity()->isScoreDetector(true);
 }
 
-void AddScoreDetectorComponent::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {}
-
 } // namespace Velmora

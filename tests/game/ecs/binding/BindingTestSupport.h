@@ -34,7 +34,6 @@ public:
 
     void OnEntityCreated(Velmora::Contexts& contexts, Velmora::SceneObjectEntity& binding) override;
     void OnEntityDestroyed(Velmora::Contexts& contexts, Velmora::SceneObjectEntity& binding) override;
-    std::string_view TypeName() const override { return "BindingRecordingHook"; }
 };
 
 // Shared processors that journal under their class names.
