@@ -143,8 +143,14 @@ public:
     void RaiseApplicationPause(bool paused);
     void RaiseApplicationFocus(bool focused);
     void RaiseApplicationQuit();
-    void RequestQuit() { _quitRequested = true; }
+    // Ends the run after the current frame. A non-zero `exitCode` becomes the process's exit code
+    // (the first one asked for is kept): a boot that failed asks for one.
+    void RequestQuit(int exitCode = 0) {
+        _quitRequested = true;
+        if (_exitCode == 0) _exitCode = exitCode;
+    }
     bool QuitRequested() const { return _quitRequested; }
+    int ExitCode() const { return _exitCode; }
 
     // Internal: used by components and the scene builder.
     void RegisterBehaviour(Behaviour& b);
@@ -193,6 +199,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> _modules;
     std::vector<std::type_index> _moduleOrder;
     bool _quitRequested = false;
+    int _exitCode = 0;
     bool _tearingDown = false;
 };
 
