@@ -8,9 +8,9 @@ namespace engine {
 
 struct RenderSettings {
     Vector3 lightDirection{0.35f, -1.0f, 0.55f}; // the way the light travels
-    Color lightColor{0.78f, 0.74f, 0.68f, 1};
-    Color skyAmbient{0.58f, 0.66f, 0.80f, 1};
-    Color groundAmbient{0.40f, 0.36f, 0.36f, 1};
+    Color lightColor{0.62f, 0.60f, 0.56f, 1};
+    Color skyAmbient{0.46f, 0.52f, 0.64f, 1};
+    Color groundAmbient{0.34f, 0.30f, 0.30f, 1};
     float horizonLightening = 0.55f; // how much lighter the background gets towards the bottom
 };
 

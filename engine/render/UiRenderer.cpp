@@ -257,7 +257,7 @@ void UiRenderer::EmitText(const Text& text, const Corners& c, Vector2 size, floa
     color.a *= alpha;
     if (color.a <= 0) return;
     float pixelScale = screenSpace ? glm::length(c.lr - c.ll) / size.x : 1.0f;
-    std::vector<TextRun> runs = RichText::Parse(text.text, text.richText, color, text.fontSize);
+    std::vector<TextRun> runs = Runs(text, color);
     TextLayoutResult layout =
         TextLayout::Layout(_font, runs, size, text.alignment, text.lineSpacing, pixelScale, true);
     const float white = 0.5f / static_cast<float>(_font.AtlasSize());
@@ -391,8 +391,19 @@ void UiRenderer::DrawWorld(Engine& engine, const Matrix4& viewProjection, Render
     Flush(viewProjection, true, stats);
 }
 
+std::vector<TextRun> UiRenderer::Runs(const Text& text, const Color& color) {
+    std::vector<TextRun> runs = RichText::Parse(text.text, text.richText, color, text.fontSize);
+    bool bold = text.font == "Bold";
+    if (!bold && !text.font.empty() && text.font != "Regular")
+        _report.Once("font-name:" + text.font, "Text on '" + text.GetSceneObject().Name() + "': unknown font '" +
+                                                   text.font + "' (\"Regular\" or \"Bold\"); drawn with the regular font");
+    if (bold)
+        for (TextRun& run : runs) run.bold = true;
+    return runs;
+}
+
 Vector2 UiRenderer::Measure(const Text& text) {
-    std::vector<TextRun> runs = RichText::Parse(text.text, text.richText, text.color, text.fontSize);
+    std::vector<TextRun> runs = Runs(text, text.color);
     return TextLayout::Layout(_font, runs, {0, 0}, TextAnchor::UpperLeft, text.lineSpacing, 1.0f, false).size;
 }
 

@@ -60,6 +60,8 @@ private:
         Vector3 At(float u, float v) const { return ll + (lr - ll) * u + (ul - ll) * v; }
     };
 
+    // The text's styled runs; the font "Bold" makes every run bold.
+    std::vector<TextRun> Runs(const Text& text, const Color& color);
     void Collect(Engine& engine, bool screenSpace);
     void Visit(SceneObject& object, float alpha, Clip clip, bool screenSpace);
     void EmitImage(const Image& image, const Corners& c, float alpha, const Clip& clip);

@@ -98,7 +98,7 @@ void RegisterUiTypes(TypeRegistry& r) {
 
     GraphicFields(r.Component<Image>("Image"))
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type) // "type" names the component
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)

@@ -1,0 +1,27 @@
+#pragma once
+// The executable's window options: --offscreen (draw with SDL's offscreen driver, no display, on the
+// deterministic virtual clock) and --screenshot FILE --at S pairs (a PNG of the frame at S seconds of
+// game time; several pairs allowed, in window and offscreen runs).
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace engine {
+
+class SdlWindow;
+
+struct WindowOptions {
+    bool offscreen = false;
+    std::vector<std::string> screenshots;
+    std::vector<double> at;
+};
+
+void AddWindowOptions(CLI::App& app, WindowOptions& options);
+// Throws std::invalid_argument when the --screenshot and --at counts differ or a moment is negative.
+void ScheduleScreenshots(SdlWindow& window, const WindowOptions& options);
+
+} // namespace engine
