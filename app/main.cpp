@@ -1,6 +1,5 @@
 // velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev] [--content DIR]
 //         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
-//         [--offscreen] [--screenshot FILE --at S]...
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,16 +9,16 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/ExitCodes.h"
 #include "engine/app/ContentFolder.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/RealtimeHost.h"
 #include "engine/host/StopSignals.h"
 #include "engine/log/Log.h"
-#include "engine/render/OffscreenCapture.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/WindowOptions.h"
 #include "game/automation/AutomationSession.h"
 #include "game/boot/GameApplication.h"
 
@@ -29,13 +28,11 @@ namespace {
 struct AppOptions {
     engine::CommandLineOptions engine;
     bool summary = false;
-    engine::WindowOptions window;
 };
 
 void AddAppOptions(CLI::App& app, AppOptions& options) {
     engine::AddCommandLineOptions(app, options.engine);
     app.add_flag("--summary", options.summary, "Print what happened, level by level, when the run ends");
-    engine::AddWindowOptions(app, options.window);
 }
 
 // Keeps what is logged while the engine starts, until the automation session takes it over.
@@ -55,6 +52,13 @@ private:
     std::shared_ptr<engine::MemoryLogSink> _sink;
 };
 
+// The game asked to end with a failure (it could not start): said on stderr, and in the window too.
+void ReportFailure(int code, const std::string& error, bool windowed) {
+    std::string text = error.empty() ? "the game stopped with an error" : error;
+    std::fprintf(stderr, "velmora: %s (exit code %d)\n", text.c_str(), code);
+    if (windowed) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", text.c_str(), nullptr);
+}
+
 // One run on either host: the session plays and records, the game starts, the host runs it to the end.
 template <typename Host> int Play(Host& host, const AppOptions& options, StartupLog& startup) {
     Velmora::AutomationSession session(host.GetEngine(), options.engine, startup.Release());
@@ -64,7 +68,11 @@ template <typename Host> int Play(Host& host, const AppOptions& options, Startup
     host.SetBeforeFrame({});
     if (options.summary)
         for (const std::string& line : session.Summary()) std::printf("%s\n", line.c_str());
-    return session.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    int code = host.GetEngine().ExitCode();
+    if (code == engine::ExitCodes::Success && session.Failed()) code = engine::ExitCodes::ErrorLogged;
+    if (code != engine::ExitCodes::Success && code != engine::ExitCodes::ErrorLogged)
+        ReportFailure(code, session.LastError(), !options.engine.headless);
+    return code;
 }
 
 engine::EngineConfig Configure(const AppOptions& options, const char* argv0) {
@@ -86,21 +94,10 @@ int Run(const AppOptions& options, const char* argv0) {
         engine::HeadlessHost host(config);
         return Play(host, options, startup);
     }
-    if (options.window.offscreen) {
-        // The virtual clock, drawn only when a screenshot is due; without --seconds it ends after the last.
-        engine::HeadlessHost host(config);
-        engine::SdlWindow window({"Velmora", static_cast<int>(config.screenSize.x),
-                                  static_cast<int>(config.screenSize.y), true});
-        engine::ScheduleScreenshots(window, options.window);
-        engine::OffscreenCapture capture(host.GetEngine(), window, options.engine.seconds < 0);
-        return Play(host, options, startup);
-    }
     engine::WindowConfig window;
     window.width = static_cast<int>(config.screenSize.x / 2);
     window.height = static_cast<int>(config.screenSize.y / 2);
-    auto sdl = std::make_unique<engine::SdlWindow>(window);
-    engine::ScheduleScreenshots(*sdl, options.window);
-    engine::RealtimeHost host(config, std::move(sdl));
+    engine::RealtimeHost host(config, std::make_unique<engine::SdlWindow>(window));
     return Play(host, options, startup);
 }
 
@@ -116,6 +113,6 @@ int main(int argc, char** argv) {
         return Run(options, argv[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
-        return 2;
+        return engine::ExitCodes::BadCommandLine;
     }
 }

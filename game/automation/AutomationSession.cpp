@@ -4,6 +4,7 @@
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
+#include "engine/app/ExitCodes.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/InputScript.h"
 #include "engine/input/ColliderTouch.h"
@@ -19,10 +20,12 @@ namespace Velmora {
 class AutomationSession::Watch final : public engine::ILogSink {
 public:
     Watch(engine::Engine& engine, bool failOnError) : _engine(engine), _failOnError(failOnError) {}
-    void Write(engine::LogLevel level, std::string_view) override {
-        if (!_failOnError || (level != engine::LogLevel::Error && level != engine::LogLevel::Exception)) return;
+    void Write(engine::LogLevel level, std::string_view message) override {
+        if (level != engine::LogLevel::Error && level != engine::LogLevel::Exception) return;
+        _lastError = message;
+        if (!_failOnError) return;
         _failed = true;
-        _engine.RequestQuit();
+        _engine.RequestQuit(engine::ExitCodes::ErrorLogged);
     }
     // Called before every frame: notes each decided level once.
     void Observe() {
@@ -43,6 +46,7 @@ public:
         }
     }
     bool failed() const { return _failed; }
+    const std::string& lastError() const { return _lastError; }
     std::vector<std::string> Lines() const {
         auto lines = _lines;
         if (!_last.empty()) lines.push_back("Ended at " + _last);
@@ -56,6 +60,7 @@ private:
     bool _decided = false;
     std::vector<std::string> _lines;
     std::string _last;
+    std::string _lastError;
 };
 
 AutomationSession::AutomationSession(engine::Engine& engine, const engine::CommandLineOptions& options,
@@ -88,6 +93,8 @@ void AutomationSession::BeforeFrame(double now) {
 }
 
 bool AutomationSession::Failed() const { return _watch->failed(); }
+
+const std::string& AutomationSession::LastError() const { return _watch->lastError(); }
 
 std::vector<std::string> AutomationSession::Summary() const { return _watch->Lines(); }
 

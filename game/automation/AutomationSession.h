@@ -37,6 +37,8 @@ public:
 
     // An error was logged while --fail-on-error was set.
     bool Failed() const;
+    // The last error-level line logged (empty when none was).
+    const std::string& LastError() const;
     // "Zone 1, level 2 (Level02): won" ... one line per level finished, and where the run ended.
     std::vector<std::string> Summary() const;
 

@@ -15,7 +15,8 @@ namespace Velmora {
 // Call once per process before any engine loads game data.
 void RegisterGameTypesOnce();
 
-// Opens `bootScene` additively; a failed load is logged as an unhandled error.
+// Opens `bootScene` additively; when it fails to load, the error is logged ("The game could not
+// start: ...") and the run ends with engine::ExitCodes::StartFailed.
 void StartApplication(engine::Engine& engine, const std::string& bootScene = "Boot");
 
 } // namespace Velmora

@@ -206,6 +206,29 @@ TEST_F(ExecutableTest, WhatTheEngineLogsWhileStartingIsRecordedAndFailsTheRun) {
     EXPECT_TRUE(HasEvent(recorded, {{"event", "Log"}, {"message", "Content folder: " + content.string()}}));
 }
 
+TEST_F(ExecutableTest, AGameThatCannotStartEndsWithItsExitCodeAndSaysWhy) {
+    std::filesystem::path content = dir / "content";
+    std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "scenes" / "Boot.json", std::ios::trunc) << R"({"objects": [{"name": 5}]})";
+    const struct {
+        const char* name;
+        std::string options, environment;
+    } cases[] = {
+        {"headless", "--headless", ""},
+        {"headless, failing on errors", "--headless --fail-on-error", ""},
+        {"window", "", "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int code = Run(fmt::format("{} --seconds 5 --data-dir '{}' --content '{}'", c.options, (dir / "data").string(),
+                                   content.string()),
+                       c.environment);
+        EXPECT_EQ(code, 3) << Output();
+        EXPECT_NE(Output().find("velmora: The game could not start: "), std::string::npos) << Output();
+        EXPECT_NE(Output().find("Boot.json: /objects/0/name"), std::string::npos) << Output();
+    }
+}
+
 TEST_F(ExecutableTest, AScriptedRecordedRunWorksInTheWindow) {
     json script = WinAndContinue;
     script.push_back({{"at", 4.5}, {"action", "quit"}});
