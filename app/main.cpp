@@ -1,5 +1,6 @@
 // velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev] [--content DIR]
 //         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
+//         [--offscreen] [--screenshot FILE --at S]...
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,9 @@
 #include "engine/host/RealtimeHost.h"
 #include "engine/host/StopSignals.h"
 #include "engine/log/Log.h"
+#include "engine/render/OffscreenCapture.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/WindowOptions.h"
 #include "game/automation/AutomationSession.h"
 #include "game/boot/GameApplication.h"
 
@@ -28,11 +31,13 @@ namespace {
 struct AppOptions {
     engine::CommandLineOptions engine;
     bool summary = false;
+    engine::WindowOptions window;
 };
 
 void AddAppOptions(CLI::App& app, AppOptions& options) {
     engine::AddCommandLineOptions(app, options.engine);
     app.add_flag("--summary", options.summary, "Print what happened, level by level, when the run ends");
+    engine::AddWindowOptions(app, options.window);
 }
 
 // Keeps what is logged while the engine starts, until the automation session takes it over.
@@ -94,10 +99,21 @@ int Run(const AppOptions& options, const char* argv0) {
         engine::HeadlessHost host(config);
         return Play(host, options, startup);
     }
+    if (options.window.offscreen) {
+        // The virtual clock, drawn only when a screenshot is due; without --seconds it ends after the last.
+        engine::HeadlessHost host(config);
+        engine::SdlWindow window({"Velmora", static_cast<int>(config.screenSize.x),
+                                  static_cast<int>(config.screenSize.y), true});
+        engine::ScheduleScreenshots(window, options.window);
+        engine::OffscreenCapture capture(host.GetEngine(), window, options.engine.seconds < 0);
+        return Play(host, options, startup);
+    }
     engine::WindowConfig window;
     window.width = static_cast<int>(config.screenSize.x / 2);
     window.height = static_cast<int>(config.screenSize.y / 2);
-    engine::RealtimeHost host(config, std::make_unique<engine::SdlWindow>(window));
+    auto sdl = std::make_unique<engine::SdlWindow>(window);
+    engine::ScheduleScreenshots(*sdl, options.window);
+    engine::RealtimeHost host(config, std::move(sdl));
     return Play(host, options, startup);
 }
 
