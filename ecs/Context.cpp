@@ -11,19 +11,38 @@
 
 namespace ecs {
 
-Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityFactory factory)
+namespace {
+
+std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
+
+constexpr std::size_t FirstBlock = 16;
+constexpr std::size_t LargestBlock = 1024;
+
+} // namespace
+
+Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityType entityType)
     : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
-      _info(std::move(info)), _factory(factory), _entities(0), _componentPools(static_cast<std::size_t>(totalComponents)),
+      _info(std::move(info)), _entityType(entityType), _entities(0),
+      _componentPools(static_cast<std::size_t>(totalComponents)),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
     if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents)
         throw EcsException(fmt::format("Invalid context info for '{}'! {} component names for {} components.",
                                        _info.name, _info.componentNames.size(), totalComponents),
                            "The context info must name every component index.");
-    if (!_factory) _factory = [] { return std::make_unique<Entity>(); };
+    const auto slots = static_cast<std::size_t>(totalComponents);
+    _heldWords = std::max<std::size_t>(1, (slots + 63) / 64);
+    _recordAlignment = std::max({_entityType.alignment, alignof(IComponent*), alignof(std::uint64_t)});
+    _recordPrefix = RoundUp((_heldWords + slots) * sizeof(std::uint64_t), _recordAlignment);
+    _recordSize = _recordPrefix + RoundUp(_entityType.size, _recordAlignment);
 }
 
 // Indices hold (and release) entities; let them go while every entity still exists.
-Context::~Context() { _entityIndices.clear(); }
+Context::~Context() {
+    _entityIndices.clear();
+    for (Entity* entity : _entityObjects) entity->~Entity();
+    for (const Block& block : _blocks)
+        ::operator delete(block.memory, block.capacity * _recordSize, std::align_val_t{_recordAlignment});
+}
 
 Entity* Context::CreateEntity() {
     Entity* entity;
@@ -32,12 +51,30 @@ Entity* Context::CreateEntity() {
         _reusableEntities.pop_back();
         entity->Reactivate(_creationIndex++);
     } else {
-        _entityObjects.push_back(_factory());
-        entity = _entityObjects.back().get();
-        entity->Initialize(this, _creationIndex++, _totalComponents);
+        entity = MakeEntityObject();
+        entity->Reactivate(_creationIndex++);
     }
     entity->Retain(this);
     _entities.Add(entity);
+    return entity;
+}
+
+Entity* Context::MakeEntityObject() {
+    if (_blocks.empty() || _blockUsed == _blocks.back().capacity) {
+        const std::size_t capacity = _blocks.empty() ? FirstBlock : std::min(LargestBlock, _blocks.back().capacity * 2);
+        auto* memory = static_cast<std::byte*>(
+            ::operator new(capacity * _recordSize, std::align_val_t{_recordAlignment}));
+        _blocks.push_back({memory, capacity});
+        _blockUsed = 0;
+    }
+    std::byte* record = _blocks.back().memory + _blockUsed * _recordSize;
+    std::fill(record, record + _recordPrefix, std::byte{0});
+    Entity* entity = _entityType.construct(record + _recordPrefix);
+    // Slots are found below the entity's address: the entity part must start the object.
+    assert(reinterpret_cast<std::byte*>(entity) == record + _recordPrefix && "the entity base must come first");
+    ++_blockUsed;
+    _entityObjects.push_back(entity);
+    entity->Initialize(this, _totalComponents, reinterpret_cast<std::uint64_t*>(record));
     return entity;
 }
 
@@ -75,7 +112,7 @@ Group& Context::GetGroup(const Matcher& matcher) {
 
     Matcher named = matcher;
     if (named.ComponentNames().empty()) named.SetComponentNames(_info.componentNames);
-    _groups.push_back(std::make_unique<Group>(std::move(named), static_cast<int>(_groups.size())));
+    _groups.push_back(std::make_unique<Group>(std::move(named), static_cast<int>(_groups.size()), _heldWords));
     Group* group = _groups.back().get();
     for (Entity* entity : _entities) group->HandleEntity(entity);
     for (int index : matcher.Indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group);

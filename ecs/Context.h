@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,10 +33,19 @@ class IEntityIndex;
 
 class Context {
 public:
-    using EntityFactory = std::unique_ptr<Entity> (*)();
+    // The entity type of a context: how big its objects are and how one is made in place.
+    struct EntityType {
+        std::size_t size;
+        std::size_t alignment;
+        Entity* (*construct)(void* where);
+
+        template <typename TEntity> static EntityType Of() {
+            return {sizeof(TEntity), alignof(TEntity), [](void* where) -> Entity* { return new (where) TEntity(); }};
+        }
+    };
 
     // `info.componentNames` and `info.componentTypes`, when given, have `totalComponents` entries.
-    Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityFactory factory);
+    Context(int totalComponents, int startCreationIndex, ContextInfo info, EntityType entityType);
     virtual ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -92,14 +102,28 @@ private:
     void OnEntityReleased(Entity* entity);
     IComponent* AdoptComponent(std::unique_ptr<IComponent> component);
     std::vector<Group::Change>& AcquireChangeBuffer();
+    Entity* MakeEntityObject();
 
     int _totalComponents;
     int _startCreationIndex;
     int _creationIndex;
     ContextInfo _info;
-    EntityFactory _factory;
+    EntityType _entityType;
 
-    std::vector<std::unique_ptr<Entity>> _entityObjects;
+    // Entity objects are made in blocks of records: [held bits][component slots, index 0 last][object],
+    // so that an entity reaches its slots from its own address (see Entity::Slot) and walking a group
+    // in creation order walks memory in order.
+    struct Block {
+        std::byte* memory;
+        std::size_t capacity;
+    };
+    std::size_t _heldWords;
+    std::size_t _recordPrefix;
+    std::size_t _recordSize;
+    std::size_t _recordAlignment;
+    std::vector<Block> _blocks;
+    std::size_t _blockUsed = 0;
+    std::vector<Entity*> _entityObjects;
     std::vector<std::unique_ptr<IComponent>> _componentObjects;
     EntitySet _entities;
     std::vector<Entity*> _reusableEntities;

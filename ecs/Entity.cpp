@@ -15,14 +15,12 @@ std::string OwnerName(const void* owner) { return fmt::format("{}", fmt::ptr(own
 
 } // namespace
 
-void Entity::Initialize(Context* context, int creationIndex, int totalComponents) {
+void Entity::Initialize(Context* context, int totalComponents, std::uint64_t* held) {
     _context = context;
     _pools = context->_componentPools.data();
+    _held = held;
     _totalComponents = totalComponents;
-    _components.assign(static_cast<std::size_t>(totalComponents), nullptr);
-    _slots = _components.data();
     _places.reserve(context->_groups.size() + 1);
-    Reactivate(creationIndex);
 }
 
 void Entity::Reactivate(int creationIndex) {
@@ -43,7 +41,8 @@ void Entity::AddComponent(int index, IComponent* component) {
                                        "or use entity.Replace{}().",
                                        ComponentName(index)));
     }
-    _slots[index] = component;
+    Slot(index) = component;
+    SetHeld(index, true);
     ++_componentCount;
     _context->OnComponentAddedOrRemoved(this, index, component);
 }
@@ -93,12 +92,23 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const {
 void Entity::GetComponentIndices(std::vector<int>& buffer) const {
     buffer.clear();
     for (int i = 0; i < _totalComponents; ++i)
-        if (_slots[i]) buffer.push_back(i);
+        if (Holds(i)) buffer.push_back(i);
 }
 
 void Entity::RemoveAllComponents() {
-    for (int i = 0; i < _totalComponents && _componentCount > 0; ++i)
-        if (_slots[i]) ReplaceSlot(i, nullptr);
+    // Upwards from the lowest held index, reading the bits afresh after each removal: an observer may
+    // add a component meanwhile, which is removed too when its index lies ahead.
+    const int words = (_totalComponents + 63) / 64;
+    int next = 0;
+    while (_componentCount > 0) {
+        int word = next / 64;
+        std::uint64_t bits = word < words ? _held[word] & (~std::uint64_t{0} << (next % 64)) : 0;
+        while (bits == 0 && ++word < words) bits = _held[word];
+        if (bits == 0) return;
+        const int index = word * 64 + __builtin_ctzll(bits);
+        ReplaceSlot(index, nullptr);
+        next = index + 1;
+    }
 }
 
 void Entity::Destroy() {
@@ -136,7 +146,7 @@ bool Entity::IsRetainedBy(const void* owner) const {
 std::string Entity::ToString() const {
     std::string names;
     for (int i = 0; i < _totalComponents; ++i) {
-        if (!_slots[i]) continue;
+        if (!Holds(i)) continue;
         if (!names.empty()) names += ", ";
         names += ComponentName(i);
     }
@@ -144,15 +154,16 @@ std::string Entity::ToString() const {
 }
 
 void Entity::ReplaceSlot(int index, IComponent* replacement) {
-    IComponent* previous = _slots[index];
+    IComponent* previous = Slot(index);
     if (replacement == previous) {
         _context->OnComponentReplaced(this, index, previous, replacement);
         return;
     }
-    _slots[index] = replacement;
+    Slot(index) = replacement;
     if (replacement) {
         _context->OnComponentReplaced(this, index, previous, replacement);
     } else {
+        SetHeld(index, false);
         --_componentCount;
         _context->OnComponentAddedOrRemoved(this, index, previous);
     }

@@ -24,6 +24,7 @@ class Context;
 
 class Entity {
 public:
+    // Entities exist only inside their context's storage (see Context::CreateEntity).
     Entity() = default;
     virtual ~Entity() = default;
     Entity(const Entity&) = delete;
@@ -45,10 +46,11 @@ public:
     // Replaces (or adds, when absent) the component; the old one goes back into its pool. Replacing
     // counts as a removal and an addition for the groups that hold the entity. Null removes.
     void ReplaceComponent(int index, IComponent* component) {
-        IComponent* previous = _slots[index];
+        IComponent*& slot = Slot(index);
+        IComponent* previous = slot;
         // The common case inline: a live entity swapping one held component for another.
         if (_enabled && previous && component && component != previous) [[likely]] {
-            _slots[index] = component;
+            slot = component;
             NotifyReplaced(index, previous, component);
             // Only now: observers may read the previous component during the notification.
             _pools[index].push_back(previous);
@@ -58,14 +60,14 @@ public:
     }
     // Throws when the entity does not hold the component.
     IComponent* GetComponent(int index) const {
-        IComponent* component = _slots[index];
+        IComponent* component = Slot(index);
         if (!component) [[unlikely]]
             ThrowMissing(index);
         return component;
     }
     // Null when the entity does not hold the component.
-    IComponent* TryGetComponent(int index) const { return _slots[index]; }
-    bool HasComponent(int index) const { return _slots[index] != nullptr; }
+    IComponent* TryGetComponent(int index) const { return Slot(index); }
+    bool HasComponent(int index) const { return Slot(index) != nullptr; }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
     int ComponentCount() const { return _componentCount; }
@@ -96,6 +98,21 @@ private:
     friend class EntitySet;
     friend class Group;
 
+    // The component slots lie right below the entity object, index 0 nearest, in the record the
+    // context made for it: reading one needs no load of the entity's own fields.
+    IComponent*& Slot(int index) const {
+        const std::uintptr_t address =
+            reinterpret_cast<std::uintptr_t>(this) - sizeof(IComponent*) * (static_cast<std::size_t>(index) + 1);
+        return *reinterpret_cast<IComponent**>(address);
+    }
+    // One bit per component index: which slots are filled.
+    bool Holds(int index) const { return (_held[index / 64] >> (index % 64) & 1u) != 0; }
+    void SetHeld(int index, bool held) {
+        const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+        _held[index / 64] = held ? _held[index / 64] | bit : _held[index / 64] & ~bit;
+    }
+    const std::uint64_t* HeldBits() const { return _held; }
+
     // Where the entity stands in each set of its context (EntitySet membership number): 0 when never
     // placed, position + 1 while a member, position + 1 with HoleBit once it left (the hole it left).
     static constexpr std::uint32_t HoleBit = std::uint32_t{1} << 31;
@@ -118,7 +135,8 @@ private:
     }
     bool IsInGroup(int id) const { return IsMemberOf(id + 1); }
 
-    void Initialize(Context* context, int creationIndex, int totalComponents);
+    // `held` has a bit per component index, the slots lie below the object (see Slot); all cleared.
+    void Initialize(Context* context, int totalComponents, std::uint64_t* held);
     void Reactivate(int creationIndex);
     void ReplaceSlot(int index, IComponent* replacement);
     void ReplaceComponentSlowly(int index, IComponent* component);
@@ -131,14 +149,13 @@ private:
     Context* _context = nullptr;
     // The context's component pools, by index.
     std::vector<IComponent*>* _pools = nullptr;
-    IComponent** _slots = nullptr;
+    std::uint64_t* _held = nullptr;
     int _creationIndex = 0;
     std::uint32_t _version = 0;
     bool _enabled = false;
     bool _heldAfterDestroy = false;
     int _componentCount = 0;
     int _totalComponents = 0;
-    std::vector<IComponent*> _components;
     std::vector<const void*> _owners;
     std::vector<std::uint32_t> _places;
 };

@@ -6,11 +6,11 @@
 
 namespace ecs {
 
-void EntitySet::Iterator::Relocate() {
-    _layout = _set->_layout;
-    _position = _set->LowerBound(_key);
+std::size_t EntitySet::PositionAfter(int key) const {
+    std::size_t position = LowerBound(key);
     // The slot found may be the one visited last; step past it.
-    if (_position < _set->_slots.size() && _set->_slots[_position].key == _key) ++_position;
+    if (position < _slots.size() && _slots[position].key == key) ++position;
+    return position;
 }
 
 bool EntitySet::Add(Entity* entity) {

@@ -41,10 +41,12 @@ public:
         }
         Entity* operator*() const { return _set->_slots[_position].entity; }
         Iterator& operator++() {
-            if (_layout == _set->_layout)
+            if (_layout == _set->_layout) [[likely]] {
                 ++_position;
-            else
-                Relocate();
+            } else {
+                _layout = _set->_layout;
+                _position = _set->PositionAfter(_key);
+            }
             SkipHoles();
             return *this;
         }
@@ -57,7 +59,6 @@ public:
             while (_position < slots.size() && slots[_position].entity == nullptr) ++_position;
             if (_position < slots.size()) _key = slots[_position].key;
         }
-        void Relocate();
         const EntitySet* _set;
         std::size_t _position;
         int _key = 0;
@@ -84,6 +85,8 @@ public:
 
 private:
     std::size_t LowerBound(int key) const;
+    // Where a cursor that visited `key` goes on after the slots moved.
+    std::size_t PositionAfter(int key) const;
     void Compact();
     // Tells the members from `first` on where they now stand.
     void Renumber(std::size_t first);

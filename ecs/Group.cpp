@@ -10,7 +10,31 @@
 
 namespace ecs {
 
-Group::Group(Matcher matcher, int id) : _matcher(std::move(matcher)), _id(id), _entities(id + 1) {}
+Group::Group(Matcher matcher, int id, std::size_t heldWords)
+    : _matcher(std::move(matcher)), _id(id), _words(heldWords), _masks(3 * heldWords, 0), _entities(id + 1) {
+    auto mark = [this](std::span<const int> indices, std::size_t set) {
+        for (int index : indices)
+            _masks[set * _words + static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (index % 64);
+    };
+    mark(_matcher.AllOfIndices(), 0);
+    mark(_matcher.AnyOfIndices(), 1);
+    mark(_matcher.NoneOfIndices(), 2);
+}
+
+bool Group::Matches(const Entity* entity) const {
+    const std::uint64_t* held = entity->HeldBits();
+    const std::uint64_t* all = _masks.data();
+    const std::uint64_t* any = all + _words;
+    const std::uint64_t* none = any + _words;
+    bool wantsAny = false;
+    bool hasAny = false;
+    for (std::size_t w = 0; w < _words; ++w) {
+        if ((held[w] & all[w]) != all[w] || (held[w] & none[w]) != 0) return false;
+        wantsAny |= any[w] != 0;
+        hasAny |= (held[w] & any[w]) != 0;
+    }
+    return hasAny || !wantsAny;
+}
 
 bool Group::ContainsEntity(const Entity* entity) const { return _entities.Contains(entity); }
 
@@ -41,7 +65,7 @@ void Group::RemoveObserver(IGroupObserver* observer) {
 std::string Group::ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
 Group::Change Group::HandleEntity(Entity* entity) {
-    if (entity->IsEnabled() && _matcher.Matches(*entity)) return Join(entity) ? Change::Added : Change::None;
+    if (entity->IsEnabled() && Matches(entity)) return Join(entity) ? Change::Added : Change::None;
     return Leave(entity) ? Change::Removed : Change::None;
 }
 

@@ -5,6 +5,8 @@
 // while entities join or leave; GetEntities copies the members into a caller's reused buffer.
 // Observers (collectors, indices) are told of every membership change.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,9 @@ class Group {
 public:
     enum class Change : unsigned char { None, Added, Removed };
 
-    // `id` is unique among the groups of one context.
-    Group(Matcher matcher, int id);
+    // `id` is unique among the groups of one context; `heldWords` is the context's number of 64-bit
+    // words of component bits per entity.
+    Group(Matcher matcher, int id, std::size_t heldWords);
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -57,8 +60,13 @@ private:
     bool Join(Entity* entity);
     bool Leave(Entity* entity);
 
+    bool Matches(const Entity* entity) const;
+
     Matcher _matcher;
     int _id;
+    // The matcher as component bits: all-of, any-of and none-of words, `_words` each.
+    std::size_t _words;
+    std::vector<std::uint64_t> _masks;
     EntitySet _entities;
     std::vector<IGroupObserver*> _observers;
 };

@@ -12,8 +12,7 @@ namespace ecs {
 template <typename TEntity> class TypedContext : public Context {
 public:
     TypedContext(int totalComponents, int startCreationIndex, ContextInfo info)
-        : Context(totalComponents, startCreationIndex, std::move(info),
-                  []() -> std::unique_ptr<Entity> { return std::make_unique<TEntity>(); }) {}
+        : Context(totalComponents, startCreationIndex, std::move(info), EntityType::Of<TEntity>()) {}
 
     TEntity* CreateEntity() { return static_cast<TEntity*>(Context::CreateEntity()); }
     TypedGroup<TEntity> GetGroup(const Matcher& matcher) { return TypedGroup<TEntity>(Context::GetGroup(matcher)); }
