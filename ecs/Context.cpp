@@ -156,16 +156,38 @@ std::string Context::ComponentName(int index) const {
 
 void Context::OnComponentAddedOrRemoved(Entity* entity, int index, IComponent* component) {
     const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    if (groups.empty()) return;
-    // Every group's membership first, then the observers, so that they see a consistent context.
+    const std::size_t count = groups.size();
+    if (count == 0) return;
+    // Every group's membership first, then the observers, so that they see a consistent context. The
+    // changes of the usual few groups stay on the stack (a nested change gets its own frame).
+    constexpr std::size_t OnStack = 16;
+    if (count <= OnStack) {
+        Group::Change changes[OnStack];
+        TellGroups(groups, changes, entity, index, component);
+        return;
+    }
     std::vector<Group::Change>& changes = AcquireChangeBuffer();
     struct DepthGuard {
         std::size_t& depth;
         ~DepthGuard() { --depth; }
     } guard{_changeDepth};
-    for (Group* group : groups) changes.push_back(group->HandleEntity(entity));
-    const std::size_t count = changes.size();
-    for (std::size_t i = 0; i < count; ++i) groups[i]->Notify(changes[i], entity, index, component);
+    changes.resize(count);
+    TellGroups(groups, changes.data(), entity, index, component);
+}
+
+void Context::TellGroups(const std::vector<Group*>& groups, Group::Change* changes, Entity* entity, int index,
+                         IComponent* component) {
+    // The count now: a group made by an observer has just taken the entity in already.
+    const std::size_t count = groups.size();
+    bool changed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        changes[i] = groups[i]->HandleEntity(entity);
+        changed |= changes[i] != Group::Change::None;
+    }
+    if (!changed) return;
+    // By position: an observer may make a new group on this index.
+    for (std::size_t i = 0; i < count; ++i)
+        if (changes[i] != Group::Change::None) groups[i]->Notify(changes[i], entity, index, component);
 }
 
 void Context::OnEntityDestroyed(Entity* entity) {

@@ -98,6 +98,8 @@ private:
         const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
         for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
     }
+    void TellGroups(const std::vector<Group*>& groups, Group::Change* changes, Entity* entity, int index,
+                    IComponent* component);
     void OnEntityDestroyed(Entity* entity);
     void OnEntityReleased(Entity* entity);
     IComponent* AdoptComponent(std::unique_ptr<IComponent> component);

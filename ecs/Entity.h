@@ -173,13 +173,66 @@ template <typename T> T* Entity::CreateComponent(int index) {
 
 } // namespace ecs
 
-// After the class: the context's inline parts need the complete entity type.
+// After the class: the inline parts of the context, its groups and their sets need the complete
+// entity type.
 #include "ecs/Context.h"
 
 namespace ecs {
 
 inline void Entity::NotifyReplaced(int index, IComponent* previous, IComponent* next) {
     _context->OnComponentReplaced(this, index, previous, next);
+}
+
+inline bool EntitySet::Add(Entity* entity) {
+    const int key = entity->CreationIndex();
+    std::uint32_t& place = entity->PlaceIn(_membership);
+    if (Entity::IsMemberPlace(place)) return false;
+    if (_slots.empty() || _slots.back().key < key) {
+        place = Entity::MemberPlace(_slots.size());
+        _slots.push_back({key, entity});
+        ++_count;
+        return true;
+    }
+    // Back into the hole it left, when the slots have not moved since.
+    const std::size_t hole = Entity::HolePosition(place);
+    if (hole < _slots.size() && _slots[hole].key == key && _slots[hole].entity == nullptr) {
+        _slots[hole].entity = entity;
+        place = Entity::MemberPlace(hole);
+        --_holes;
+        ++_count;
+        return true;
+    }
+    return Insert(entity, place);
+}
+
+inline bool EntitySet::Remove(Entity* entity) {
+    if (!entity->IsMemberOf(_membership)) return false;
+    std::uint32_t& place = entity->PlaceIn(_membership);
+    const std::size_t position = Entity::MemberPosition(place);
+    _slots[position].entity = nullptr;
+    place = Entity::HolePlace(position);
+    --_count;
+    ++_holes;
+    if (position + 1 == _slots.size() || (_holes > 16 && _holes > _count)) Tidy();
+    return true;
+}
+
+inline bool Group::Matches(const Entity* entity) const {
+    const std::uint64_t* held = entity->HeldBits();
+    const std::uint64_t* all = _masks.data();
+    const std::uint64_t* any = all + _words;
+    const std::uint64_t* none = any + _words;
+    bool hasAny = false;
+    for (std::size_t w = 0; w < _words; ++w) {
+        if ((held[w] & all[w]) != all[w] || (held[w] & none[w]) != 0) return false;
+        hasAny |= (held[w] & any[w]) != 0;
+    }
+    return hasAny || !_wantsAny;
+}
+
+inline Group::Change Group::HandleEntity(Entity* entity) {
+    if (entity->IsEnabled() && Matches(entity)) return _entities.Add(entity) ? Change::Added : Change::None;
+    return _entities.Remove(entity) ? Change::Removed : Change::None;
 }
 
 } // namespace ecs

@@ -13,19 +13,9 @@ std::size_t EntitySet::PositionAfter(int key) const {
     return position;
 }
 
-bool EntitySet::Add(Entity* entity) {
+bool EntitySet::Insert(Entity* entity, std::uint32_t& place) {
     const int key = entity->CreationIndex();
-    std::uint32_t& place = entity->PlaceIn(_membership);
-    if (Entity::IsMemberPlace(place)) return false;
-    if (_slots.empty() || _slots.back().key < key) {
-        place = Entity::MemberPlace(_slots.size());
-        _slots.push_back({key, entity});
-        ++_count;
-        return true;
-    }
-    // The hole left by this entity, when the slots have not moved since; a search otherwise.
-    std::size_t position = Entity::HolePosition(place);
-    if (position >= _slots.size() || _slots[position].key != key) position = LowerBound(key);
+    const std::size_t position = LowerBound(key);
     Slot& slot = _slots[position];
     if (slot.key == key && slot.entity == nullptr) {
         slot.entity = entity;
@@ -41,15 +31,8 @@ bool EntitySet::Add(Entity* entity) {
     return true;
 }
 
-bool EntitySet::Remove(Entity* entity) {
-    if (!entity->IsMemberOf(_membership)) return false;
-    std::uint32_t& place = entity->PlaceIn(_membership);
-    const std::size_t position = Entity::MemberPosition(place);
-    _slots[position].entity = nullptr;
-    place = Entity::HolePlace(position);
-    --_count;
-    ++_holes;
-    if (position + 1 == _slots.size()) {
+void EntitySet::Tidy() {
+    if (!_slots.empty() && _slots.back().entity == nullptr) {
         while (!_slots.empty() && _slots.back().entity == nullptr) {
             _slots.pop_back();
             --_holes;
@@ -57,7 +40,6 @@ bool EntitySet::Remove(Entity* entity) {
         ++_layout;
     }
     if (_holes > 16 && _holes > _count) Compact();
-    return true;
 }
 
 bool EntitySet::Contains(const Entity* entity) const { return entity->IsMemberOf(_membership); }

@@ -71,9 +71,9 @@ public:
     EntitySet& operator=(const EntitySet&) = delete;
 
     // Adds the entity at its place; false when it is already a member.
-    bool Add(Entity* entity);
+    inline bool Add(Entity* entity);
     // False when it was not a member.
-    bool Remove(Entity* entity);
+    inline bool Remove(Entity* entity);
     bool Contains(const Entity* entity) const;
     int Count() const { return _count; }
     bool Empty() const { return _count == 0; }
@@ -84,6 +84,9 @@ public:
     Sentinel end() const { return {}; }
 
 private:
+    // The joins and leaves that move slots, out of line.
+    bool Insert(Entity* entity, std::uint32_t& place);
+    void Tidy();
     std::size_t LowerBound(int key) const;
     // Where a cursor that visited `key` goes on after the slots moved.
     std::size_t PositionAfter(int key) const;

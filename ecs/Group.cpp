@@ -19,21 +19,7 @@ Group::Group(Matcher matcher, int id, std::size_t heldWords)
     mark(_matcher.AllOfIndices(), 0);
     mark(_matcher.AnyOfIndices(), 1);
     mark(_matcher.NoneOfIndices(), 2);
-}
-
-bool Group::Matches(const Entity* entity) const {
-    const std::uint64_t* held = entity->HeldBits();
-    const std::uint64_t* all = _masks.data();
-    const std::uint64_t* any = all + _words;
-    const std::uint64_t* none = any + _words;
-    bool wantsAny = false;
-    bool hasAny = false;
-    for (std::size_t w = 0; w < _words; ++w) {
-        if ((held[w] & all[w]) != all[w] || (held[w] & none[w]) != 0) return false;
-        wantsAny |= any[w] != 0;
-        hasAny |= (held[w] & any[w]) != 0;
-    }
-    return hasAny || !wantsAny;
+    _wantsAny = !_matcher.AnyOfIndices().empty();
 }
 
 bool Group::ContainsEntity(const Entity* entity) const { return _entities.Contains(entity); }
@@ -63,15 +49,6 @@ void Group::RemoveObserver(IGroupObserver* observer) {
 }
 
 std::string Group::ToString() const { return "Group(" + _matcher.ToString() + ")"; }
-
-Group::Change Group::HandleEntity(Entity* entity) {
-    if (entity->IsEnabled() && Matches(entity)) return Join(entity) ? Change::Added : Change::None;
-    return Leave(entity) ? Change::Removed : Change::None;
-}
-
-bool Group::Join(Entity* entity) { return _entities.Add(entity); }
-
-bool Group::Leave(Entity* entity) { return _entities.Remove(entity); }
 
 void Group::Notify(Change change, Entity* entity, int index, IComponent* component) {
     if (change == Change::None) return;

@@ -48,7 +48,7 @@ public:
     std::string ToString() const;
 
     // Used by the context to keep membership up to date.
-    Change HandleEntity(Entity* entity);
+    inline Change HandleEntity(Entity* entity);
     void Notify(Change change, Entity* entity, int index, IComponent* component);
     void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
         // Membership does not change on a replacement; only observers care.
@@ -57,16 +57,15 @@ public:
 
 private:
     void TellReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
-    bool Join(Entity* entity);
-    bool Leave(Entity* entity);
 
-    bool Matches(const Entity* entity) const;
+    inline bool Matches(const Entity* entity) const;
 
     Matcher _matcher;
     int _id;
     // The matcher as component bits: all-of, any-of and none-of words, `_words` each.
     std::size_t _words;
     std::vector<std::uint64_t> _masks;
+    bool _wantsAny;
     EntitySet _entities;
     std::vector<IGroupObserver*> _observers;
 };

@@ -66,5 +66,21 @@ TEST(Allocation, WarmComponentChangesCollectionAndReactiveRunsAllocateNothing) {
     EXPECT_GT(system.sum, 0);
 }
 
+TEST(Allocation, WarmChangesWithManyGroupsOnOneIndexAllocateNothing) {
+    TestContext context;
+    for (const ecs::Matcher& matcher : ManyMatchersOnPosition()) context.GetGroup(matcher);
+    SumSystem system(context);
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 8; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(0);
+    }
+    for (int i = 0; i < 3; ++i) Cycle(context, entities, system, i);
+
+    allocation::ScopedCount count;
+    for (int i = 0; i < 1000; ++i) Cycle(context, entities, system, i);
+    EXPECT_EQ(0u, count.Count());
+}
+
 } // namespace
 } // namespace ecstest

@@ -110,6 +110,30 @@ TEST(Entity, DestroyRemovesEachComponentInIndexOrderWhileStillLive) {
     EXPECT_EQ(0, context.Count());
 }
 
+// Adds a Tag to the entity whose Position is being removed.
+class TagOnRemoval final : public ecs::IGroupObserver {
+public:
+    void OnEntityRemoved(ecs::Group&, ecs::Entity* entity, int, ecs::IComponent*) override {
+        static_cast<TestEntity*>(entity)->SetTag(true);
+    }
+};
+
+TEST(Entity, DestroyAlsoRemovesAComponentAnObserverAddsAheadMeanwhile) {
+    TestContext context;
+    TagOnRemoval tagger;
+    context.GetGroup(ecs::Matcher::AllOf({Index::Position})).Raw().AddObserver(&tagger);
+    auto tagRemoved = context.CreateCollector(ecs::Matcher::AllOf({Index::Tag}).Removed());
+
+    TestEntity* entity = context.CreateEntity();
+    entity->AddPosition(1);
+    entity->AddHealth(2);
+    entity->Destroy();
+
+    EXPECT_EQ(0, entity->ComponentCount());
+    EXPECT_EQ("Entity_0()", entity->ToString());
+    EXPECT_EQ(1, tagRemoved->Count()) << "the Tag added during the destruction was removed too";
+}
+
 TEST(Entity, ToStringListsHeldComponentsInIndexOrder) {
     TestContext context(12);
     TestEntity* entity = context.CreateEntity();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ecs/EcsException.h"
 #include "ecs/Group.h"
+#include "ecs/IGroupObserver.h"
 #include "ecs/Matcher.h"
 #include "TestContext.h"
 
@@ -106,6 +109,68 @@ TEST(Group, WalkingWhileEntitiesJoinAndLeaveVisitsEachMemberAtMostOnce) {
     }
     EXPECT_EQ(expected, visited);
     EXPECT_EQ((std::vector<int>{3}), CreationIndices(group));
+}
+
+// Logs which group told it of which change, by the group's position in `groups`.
+class GroupLog final : public ecs::IGroupObserver {
+public:
+    explicit GroupLog(const std::vector<ecs::Group*>& groups) : _groups(groups) {}
+    void OnEntityAdded(ecs::Group& group, ecs::Entity*, int, ecs::IComponent*) override { Log(group, "+"); }
+    void OnEntityRemoved(ecs::Group& group, ecs::Entity*, int, ecs::IComponent*) override { Log(group, "-"); }
+    std::vector<std::string> log;
+
+private:
+    void Log(const ecs::Group& group, const char* change) {
+        for (std::size_t i = 0; i < _groups.size(); ++i)
+            if (_groups[i] == &group) log.push_back(change + std::to_string(i));
+    }
+    const std::vector<ecs::Group*>& _groups;
+};
+
+TEST(Group, ManyGroupsOnOneIndexAllFollowTheEntityAndTellTheirObserversInGroupOrder) {
+    TestContext context;
+    const std::vector<ecs::Matcher> matchers = ManyMatchersOnPosition();
+    std::vector<ecs::Group*> groups;
+    for (const ecs::Matcher& matcher : matchers) groups.push_back(&context.GetGroup(matcher).Raw());
+    ASSERT_EQ(19, context.GroupCount());
+    GroupLog log(groups);
+    for (ecs::Group* group : groups) group->AddObserver(&log);
+
+    // Each change is told once per group whose membership it changed, in group order, and leaves
+    // every group agreeing with its matcher.
+    TestEntity* entity = context.CreateEntity();
+    const std::function<void()> steps[] = {
+        [&] { entity->AddPosition(1); },  [&] { entity->AddVelocity(1); }, [&] { entity->SetTag(true); },
+        [&] { entity->ReplacePosition(2); }, [&] { entity->RemoveComponent(Index::Velocity); },
+        [&] { entity->Destroy(); },
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        std::vector<bool> before;
+        for (ecs::Group* group : groups) before.push_back(group->ContainsEntity(entity));
+        log.log.clear();
+        steps[step]();
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const bool member = entity->IsEnabled() && matchers[i].Matches(*entity);
+            EXPECT_EQ(member, groups[i]->ContainsEntity(entity)) << "step " << step << ", group " << i;
+            EXPECT_EQ(member ? 1 : 0, groups[i]->Count()) << "step " << step << ", group " << i;
+            if (step == 3 && member) {
+                expected.push_back("-" + std::to_string(i)); // a replacement: left and joined again
+                continue;
+            }
+            if (member != before[i]) expected.push_back((member ? "+" : "-") + std::to_string(i));
+        }
+        if (step == 3) {
+            // Told group by group: every removal of a group, then its addition.
+            std::vector<std::string> paired;
+            for (const std::string& removal : expected) {
+                paired.push_back(removal);
+                paired.push_back("+" + removal.substr(1));
+            }
+            expected = paired;
+        }
+        EXPECT_EQ(expected, log.log) << "step " << step;
+    }
 }
 
 TEST(Group, SingleEntityIsNullWhenEmptyAndAnErrorWhenAmbiguous) {

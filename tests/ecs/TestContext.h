@@ -3,12 +3,15 @@
 // layer uses (take from the pool, assign, add or replace).
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "ecs/Context.h"
 #include "ecs/Entity.h"
 #include "ecs/IComponent.h"
+#include "ecs/Matcher.h"
 #include "ecs/TypedContext.h"
 
 namespace ecstest {
@@ -66,5 +69,34 @@ public:
     explicit TestContext(int startCreationIndex = 0)
         : ecs::TypedContext<TestEntity>(Index::Total, startCreationIndex, {"Test", ComponentNames, {}}) {}
 };
+
+// 19 different matchers that all watch Position: all-of Position with every none-of set of the others,
+// any-of Position and each non-empty set of the others, all-of Position and Velocity with every none-of
+// set of Health and Tag. More groups on one index than a change keeps track of on the stack.
+inline std::vector<ecs::Matcher> ManyMatchersOnPosition() {
+    auto chosen = [](int bits, std::vector<int> from) {
+        std::vector<int> indices;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            if (bits >> i & 1) indices.push_back(from[i]);
+        return indices;
+    };
+    auto noneOf = [](ecs::Matcher matcher, const std::vector<int>& indices) {
+        for (int index : indices) matcher = matcher.NoneOf({index});
+        return matcher;
+    };
+    std::vector<ecs::Matcher> matchers;
+    for (int bits = 0; bits < 8; ++bits) {
+        const std::vector<int> others = chosen(bits, {Index::Velocity, Index::Health, Index::Tag});
+        matchers.push_back(noneOf(ecs::Matcher::AllOf({Index::Position}), others));
+        if (bits == 0) continue;
+        std::vector<int> any{Index::Position};
+        any.insert(any.end(), others.begin(), others.end());
+        matchers.push_back(ecs::Matcher::AnyOf(std::span<const int>(any)));
+    }
+    for (int bits = 0; bits < 4; ++bits)
+        matchers.push_back(noneOf(ecs::Matcher::AllOf({Index::Position, Index::Velocity}),
+                                  chosen(bits, {Index::Health, Index::Tag})));
+    return matchers;
+}
 
 } // namespace ecstest
