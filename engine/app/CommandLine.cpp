@@ -25,6 +25,8 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--screen", o.screen, "Screen size in pixels, WxH (default 1080x1920)");
     app.add_option("--dpi", o.dpi, "Screen density in dots per inch (default 440)");
     app.add_flag("--fail-on-error", o.failOnError, "End the run with a non-zero exit code at the first error");
+    app.add_option("--snapshots", o.snapshots, "Write a world snapshot to the event file every S unscaled seconds");
+    app.add_flag("--autoplay", o.autoplay, "Let the player bot play through the touch screen");
 }
 
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode) {

@@ -27,10 +27,12 @@ struct CommandLineOptions {
     std::string screen;  // "WxH" in pixels
     float dpi = 0;       // 0: the default
     bool failOnError = false;
+    double snapshots = 0; // --snapshots S: a world snapshot every S unscaled seconds (0: none)
+    bool autoplay = false; // --autoplay: the player bot plays through the touch screen
 };
 
 // Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --content, --input, --events, --screen,
-// --dpi and --fail-on-error.
+// --dpi, --fail-on-error, --snapshots and --autoplay.
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 
 // The device language as the platform reports it: --lang, else LC_ALL / LC_MESSAGES / LANG

@@ -11,6 +11,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/automation/GameEventRecorder.h"
+#include "game/automation/RoundSnapshots.h"
+#include "game/automation/bot/PlayerBot.h"
+#include "game/gameplay/RoundEvents.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/flow/state/GameState.h"
 
@@ -74,6 +77,15 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
     for (const auto& entry : earlier) _watch->Write(entry.level, entry.message);
     engine::Log::AddSink(_watch);
     if (_events) _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
+    auto& round = engine.GetModule<RoundEvents>();
+    _round = &round;
+    if (_events) {
+        engine::EventLog* log = _events.get();
+        round.SetSink([log](std::string_view event, const nlohmann::json& fields) { log->Write(event, fields); });
+        if (options.snapshots > 0)
+            _snapshots = std::make_unique<RoundSnapshots>(Contexts::sharedInstance(), round, options.snapshots);
+    }
+    if (options.autoplay) _bot = std::make_unique<PlayerBot>(engine, Contexts::sharedInstance());
     if (!options.input.empty()) {
         engine::InputScriptPlayer::Handlers handlers;
         handlers.click = [&engine](const std::string& target) {
@@ -85,11 +97,16 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
     }
 }
 
-AutomationSession::~AutomationSession() { engine::Log::RemoveSink(_watch); }
+AutomationSession::~AutomationSession() {
+    engine::Log::RemoveSink(_watch);
+    if (_round) _round->SetSink(nullptr);
+}
 
 void AutomationSession::BeforeFrame(double now) {
     _watch->Observe();
     if (_player) _player->Advance(now);
+    if (_snapshots) _snapshots->Advance(now);
+    if (_bot) _bot->BeforeFrame();
 }
 
 bool AutomationSession::Failed() const { return _watch->failed(); }

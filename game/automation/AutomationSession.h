@@ -20,6 +20,9 @@ class InputScriptPlayer;
 namespace Velmora {
 
 class GameEventRecorder;
+class PlayerBot;
+class RoundEvents;
+class RoundSnapshots;
 
 class AutomationSession {
 public:
@@ -47,6 +50,9 @@ private:
     std::unique_ptr<engine::EventLog> _events;
     std::unique_ptr<GameEventRecorder> _recorder;
     std::unique_ptr<engine::InputScriptPlayer> _player;
+    std::unique_ptr<RoundSnapshots> _snapshots;
+    std::unique_ptr<PlayerBot> _bot;
+    RoundEvents* _round = nullptr;
     std::shared_ptr<Watch> _watch;
 };
 

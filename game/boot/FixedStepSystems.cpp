@@ -5,6 +5,13 @@
 #include "game/flow/levels/LevelSystems.h"
 #include "game/flow/state/GameStateSystem.h"
 #include "game/flow/timers/TimerSystem.h"
+#include "game/gameplay/balls/SpawningSystem.h"
+#include "game/gameplay/movement/MovementSystem.h"
+#include "game/gameplay/movement/PhysicsSystem.h"
+#include "game/gameplay/shooting/BasketMovementDetectorSystem.h"
+#include "game/gameplay/shooting/ScoreSystem.h"
+#include "game/gameplay/shooting/ShootingSystem.h"
+#include "game/meta/collectibles/CollectibleSystems.h"
 #include "game/meta/storage/SaveSystem.h"
 
 namespace Velmora {
@@ -14,19 +21,19 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<GameStateSystem>(contexts);     //  1 initial state, pool cleaning, save on game over
     Add<LevelSystems>(contexts);        //  2 level requests and loads, progress, stored level
     Add<TimerSystem>(contexts);         //  3 delayed calls that are due
-    //                                      4 PhysicsSystem
-    //                                      5 MovementSystem
+    Add<PhysicsSystem>(contexts);       //  4 the explicit physics step, rigid bodies into components
+    Add<MovementSystem>(contexts);      //  5 the characters' movement commands
     //                                      6 ObstacleSystem
     //                                      7 EnemySystem
-    //                                      8 CollectibleSystems
+    Add<CollectibleSystems>(contexts);  //  8 pickups of collectibles and balls
     //                                      9 TakeoverSystem
-    //                                     10 ScoreSystem
+    Add<ScoreSystem>(contexts);         // 10 score reset, goals, shoot areas
     //                                     11 PlayerTacklingSystem
-    //                                     12 ShootingSystem
-    //                                     13 BasketMovementDetectorSystem
+    Add<ShootingSystem>(contexts);      // 12 the player's throws and the magnets
+    Add<BasketMovementDetectorSystem>(contexts); // 13 whether the basket moves
     //                                     14 ResourceSystems
     //                                     15 SkinSystems
-    //                                     16 SpawningSystem
+    Add<SpawningSystem>(contexts);      // 16 field points, ball respawn
     Add<SaveSystem>(contexts);          // 17 one flush for the step's save request
     Add<InputCleanupSystems>(contexts); // 18 destroys the step's one-shot input entities
 }

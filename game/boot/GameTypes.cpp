@@ -27,6 +27,9 @@
 #include "game/common/pooling/PoolingTypes.h"
 #include "game/ecs/binding/BindingTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/gameplay/GameplayTypes.h"
+#include "game/guidance/GuidanceTypes.h"
+#include "game/meta/collectibles/CollectibleTypes.h"
 #include "game/services/abtest/ABTestTypes.h"
 #include "game/services/localization/LocalizationTypes.h"
 #include "game/ui/GameUiTypes.h"
@@ -73,6 +76,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterBindingTypes(registry);
     RegisterPoolingTypes(registry);
     RegisterFlowTypes(registry);
+    RegisterGameplayTypes(registry);
+    RegisterCollectibleTypes(registry);
+    RegisterGuidanceTypes(registry);
     RegisterLocalizationTypes(registry);
     RegisterABTestTypes(registry);
     RegisterGameUiTypes(registry);

@@ -3,18 +3,20 @@
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
+#include "game/gameplay/input/InputSystems.h"
+#include "game/guidance/haptics/HapticFeedbackVariableStepSystem.h"
 
 namespace Velmora {
 
 // Rows in tick order. Rows whose systems do not exist yet are listed so the order stays visible.
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
-    //  1 InputSystems                       touch polling               (not in the game yet)
+    Add<InputSystems>(contexts);          // 1 touch polling
     Add<GameEventSystems>(contexts);      // 2 listener systems of the Game context
     Add<MetaEventSystems>(contexts);      // 3 listener systems of the Meta context
     //  4 AnalyticsSystem                    level start / finish        (not in the game yet)
     //  5 TutorialSystem                                                 (not in the game yet)
     Add<MetaCleanupSystems>(contexts);    // 6 destroys this frame's Signal entities
-    //  7 HapticFeedbackVariableStepSystem                               (not in the game yet)
+    Add<HapticFeedbackVariableStepSystem>(contexts); // 7 level-end pulse, stored haptics switch
 }
 
 } // namespace Velmora

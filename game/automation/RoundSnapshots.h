@@ -1,0 +1,30 @@
+#pragma once
+// --snapshots S: every S unscaled seconds a "Snapshot" event with the player's position, facing,
+// carried count and flags, the number of free balls, the basket's position and both scores. Only
+// made when asked for; it reads the world and changes nothing.
+
+#include <nlohmann/json.hpp>
+
+#include "ecsgen/Contexts.h"
+
+namespace Velmora {
+
+class RoundEvents;
+
+class RoundSnapshots {
+public:
+    RoundSnapshots(Contexts& contexts, RoundEvents& events, double interval);
+
+    // Writes a snapshot when `now` (unscaled seconds) reached the next due time.
+    void Advance(double now);
+    // The snapshot of the world as it is now.
+    static nlohmann::json Take(Contexts& contexts);
+
+private:
+    Contexts& _contexts;
+    RoundEvents& _events;
+    double _interval;
+    double _next = 0;
+};
+
+} // namespace Velmora

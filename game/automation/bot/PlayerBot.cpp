@@ -1,0 +1,127 @@
+#include "game/automation/bot/PlayerBot.h"
+
+#include <limits>
+
+#include "ecsgen/Components.h"
+#include "ecsgen/Entities.h"
+#include "ecsgen/Matchers.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/flow/state/GameState.h"
+
+namespace Velmora {
+namespace {
+
+float Horizontal(const engine::Vector3& a, const engine::Vector3& b) {
+    return engine::math::Magnitude(engine::Vector2(b.x - a.x, b.z - a.z));
+}
+
+std::size_t Carried(const GameEntity& player) {
+    std::size_t n = player.hasBallStack() ? player.ballStack()->stack.size() : 0;
+    if (player.hasHands() && player.hands()->ball.Get()) ++n;
+    return n;
+}
+
+} // namespace
+
+PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts) : PlayerBot(engine, contexts, Settings{}) {}
+
+PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts, Settings settings)
+    : _engine(engine), _contexts(contexts), _settings(settings) {}
+
+bool PlayerBot::Playing() const {
+    return _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay &&
+           !_contexts.meta.isPaused();
+}
+
+engine::Vector2 PlayerBot::ScreenDirection(const engine::Vector3& worldDirection) const {
+    engine::Vector3 f = engine::math::Forward;
+    if (engine::Camera* camera = engine::Camera::Main(_engine)) f = camera->GetSceneObject().GetTransform().Forward();
+    f.y = 0;
+    // The inverse of the game's turn from screen to world (forward axis onto the camera's heading).
+    const engine::Vector3 local =
+        engine::math::Inverse(engine::math::FromToRotation(engine::math::Forward, f)) * worldDirection;
+    return engine::math::Normalize(engine::Vector2(local.x, local.z));
+}
+
+GameEntity* PlayerBot::NearestFreeBall(const engine::Vector3& from) const {
+    GameEntity* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (GameEntity* ball :
+         _contexts.game.GetGroup(GameMatcher::AllOf({GameMatcher::PickableBall(), GameMatcher::Collectible()}))) {
+        if (ball->hasActiveBall() || !ball->hasTransform()) continue;
+        const engine::Vector3 p = ball->transform()->instance->Position();
+        if (p.y < -1) continue;
+        const float d = Horizontal(from, p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = ball;
+        }
+    }
+    return best;
+}
+
+void PlayerBot::Walk(const engine::Vector3& worldDirection) {
+    engine::Input& input = _engine.GetInput();
+    if (_phase != Phase::Walking) {
+        _centre = engine::Vector2(input.ScreenWidth() * 0.5f, input.ScreenHeight() * 0.3f);
+        input.QueuePointer(engine::PointerPhase::Down, _centre);
+        _phase = Phase::Walking;
+    }
+    input.QueuePointer(engine::PointerPhase::Move, _centre + ScreenDirection(worldDirection) * _settings.stickPixels);
+}
+
+void PlayerBot::Release() {
+    if (_phase == Phase::Walking) _engine.GetInput().QueuePointer(engine::PointerPhase::Up, _centre);
+    _phase = Phase::Idle;
+}
+
+void PlayerBot::StartSwipe(const engine::Vector3& worldDirection) {
+    engine::Input& input = _engine.GetInput();
+    _swipeFrom = engine::Vector2(input.ScreenWidth() * 0.5f, input.ScreenHeight() * 0.25f);
+    _swipeStep = ScreenDirection(worldDirection) * (_settings.swipePixels / static_cast<float>(_settings.swipeFrames));
+    _swipeFrame = 0;
+    input.QueuePointer(engine::PointerPhase::Down, _swipeFrom);
+    _phase = Phase::Swiping;
+}
+
+void PlayerBot::ContinueSwipe() {
+    engine::Input& input = _engine.GetInput();
+    ++_swipeFrame;
+    const engine::Vector2 at = _swipeFrom + _swipeStep * static_cast<float>(_swipeFrame);
+    if (_swipeFrame < _settings.swipeFrames) {
+        input.QueuePointer(engine::PointerPhase::Move, at);
+        return;
+    }
+    input.QueuePointer(engine::PointerPhase::Up, at);
+    _phase = Phase::Cooldown;
+    _cooldown = 20; // frames for the throw to land in a physics step and the next ball to reach the hands
+}
+
+void PlayerBot::BeforeFrame() {
+    if (_phase == Phase::Swiping) return ContinueSwipe();
+    if (_phase == Phase::Cooldown && --_cooldown > 0) return;
+    if (_phase == Phase::Cooldown) _phase = Phase::Idle;
+    GameEntity* player = _contexts.game.playerEntity();
+    if (!Playing() || !player || !player->hasTransform()) return Release();
+
+    const engine::Vector3 p = player->transform()->instance->Position();
+    const std::size_t carried = Carried(*player);
+    GameEntity* ball = NearestFreeBall(p);
+    if (ball && carried < _settings.wanted) {
+        const engine::Vector3 target = ball->transform()->instance->Position();
+        return Walk(engine::Vector3(target.x - p.x, 0, target.z - p.z));
+    }
+    GameEntity* magnet = _contexts.game.ballMagnetEntity();
+    if (carried == 0 || !magnet || !magnet->hasTransform()) return Release();
+    const engine::Vector3 m = magnet->transform()->instance->Position();
+    const engine::Vector3 towardsBasket(m.x - p.x, 0, m.z - p.z);
+    if (Horizontal(p, m) > _settings.shootingRange) return Walk(towardsBasket);
+    if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
+    if (!player->hasHands() || !player->hands()->ball.Get()) return; // the next ball is on its way
+    StartSwipe(towardsBasket);
+}
+
+} // namespace Velmora

@@ -1,0 +1,158 @@
+#include "game/gameplay/GameplayTypes.h"
+
+#include "engine/data/Template.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/effects/SkinnedMeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/AddPlayerComponent.h"
+#include "game/gameplay/RoundInstaller.h"
+#include "game/gameplay/balls/BallBehaviour.h"
+#include "game/gameplay/balls/BallPoolPrewarm.h"
+#include "game/gameplay/balls/BallConfig.h"
+#include "game/gameplay/balls/BallStackBehaviour.h"
+#include "game/gameplay/camera/BasketCameraLookAt.h"
+#include "game/gameplay/camera/CameraRig.h"
+#include "game/gameplay/camera/CopyCameraPosition.h"
+#include "game/gameplay/camera/PlayerCameraLookAt.h"
+#include "game/gameplay/camera/PlayerCameraPosition.h"
+#include "game/gameplay/input/DirectionInputDetector.h"
+#include "game/gameplay/input/DragInputDetector.h"
+#include "game/gameplay/input/InputConfig.h"
+#include "game/gameplay/input/SwipeDetector.h"
+#include "game/gameplay/input/SwipeDetectorContinuous.h"
+#include "game/gameplay/movement/InterpolateRigidBody.h"
+#include "game/gameplay/movement/MovementConfig.h"
+#include "game/gameplay/shooting/BasketBehaviourView.h"
+#include "game/gameplay/shooting/EnemyScoreLabel.h"
+#include "game/gameplay/shooting/PlayerScoreLabel.h"
+#include "game/services/abtest/ConfigAssetTypes.h"
+
+namespace Velmora {
+namespace {
+
+template <typename M> void MagnetFields(engine::TypeBuilder<M>& b) {
+    b.Field("ZYAngleAtMaxDistance", &M::ZYAngleAtMaxDistance)
+        .Field("ZYAngleNearBasket", &M::ZYAngleNearBasket)
+        .Field("ballVelocityMultiplier", &M::ballVelocityMultiplier)
+        .Field("minDistanceToRemoveMagnetableBall", &M::minDistanceToRemoveMagnetableBall)
+        .Field("maxDistanceToRemoveMagnetableBall", &M::maxDistanceToRemoveMagnetableBall)
+        .Field("maxMagnetShootDistance", &M::maxMagnetShootDistance);
+}
+
+void RegisterInputConfig(engine::TypeRegistry& r) {
+    r.Record<Joystic>("Joystic").Field("size", &Joystic::size).Field("dragSize", &Joystic::dragSize);
+    r.Record<Swipe>("Swipe")
+        .Field("time", &Swipe::time)
+        .Field("minDistance", &Swipe::minDistance)
+        .Field("maxDistance", &Swipe::maxDistance);
+    auto basket = r.Record<PlayerMagnetSystemConfigData>("PlayerMagnetSystemConfigData");
+    basket.Field("minStartPositionAngle", &PlayerMagnetSystemConfigData::minStartPositionAngle);
+    MagnetFields(basket);
+    auto knockout = r.Record<BallEnemyMagnetSystem>("BallEnemyMagnetSystem");
+    knockout.Field("angleToShootKnockout", &BallEnemyMagnetSystem::angleToShootKnockout);
+    MagnetFields(knockout);
+    ConfigAssetTypes::Register<InputConfig>(r, "InputConfig")
+        .Field("comment", &InputConfig::comment)
+        .Field("isMultiTouchEnabled", &InputConfig::isMultiTouchEnabled)
+        .Field("joystic", &InputConfig::joystic)
+        .Field("swipe", &InputConfig::swipe)
+        .Field("playerMagnetSystemConfigData", &InputConfig::playerMagnetSystemConfigData)
+        .Field("enemyBallMagnetSystem", &InputConfig::enemyBallMagnetSystem)
+        .Field("ballToEnemyMagnetSystem", &InputConfig::ballToEnemyMagnetSystem)
+        .Field("inputQueueSize", &InputConfig::inputQueueSize)
+        .Field("inputQueueTime", &InputConfig::inputQueueTime)
+        .Field("minSpeedForUpForce", &InputConfig::minSpeedForUpForce)
+        .Field("maxSpeedForUpForce", &InputConfig::maxSpeedForUpForce)
+        .Field("upForceFactor", &InputConfig::upForceFactor)
+        .Field("shootPowerBase", &InputConfig::shootPowerBase)
+        .Field("basketIsInMotionTolerance", &InputConfig::basketIsInMotionTolerance);
+}
+
+void RegisterMovementConfig(engine::TypeRegistry& r) {
+    using M = MovementConfig;
+    ConfigAssetTypes::Register<M>(r, "MovementConfig")
+        .Field("comment", &M::comment)
+        .Field("playerSpeed", &M::playerSpeed)
+        .Field("playerRotationSpeed", &M::playerRotationSpeed)
+        .Field("playerTackleAttackForce", &M::playerTackleAttackForce)
+        .Field("playerMinSwipeMagnitudeToTackle", &M::playerMinSwipeMagnitudeToTackle)
+        .Field("playerMinAngleFromEnemyToTackle", &M::playerMinAngleFromEnemyToTackle)
+        .Field("playerMinDistanceFromEnemyToTackle", &M::playerMinDistanceFromEnemyToTackle)
+        .Field("distanceToStrikeAttack", &M::distanceToStrikeAttack)
+        .Field("strikeAttackExtraDistance", &M::strikeAttackExtraDistance)
+        .Field("ballCaptureTimeMultiplier", &M::ballCaptureTimeMultiplier)
+        .Field("lyingTime", &M::lyingTime)
+        .Field("getUpTimeFromBelly", &M::getUpTimeFromBelly)
+        .Field("getUpTimeFromBack", &M::getUpTimeFromBack)
+        .Field("obstacleForcePower", &M::obstacleForcePower)
+        .Field("obstacleForceUpPower", &M::obstacleForceUpPower)
+        .Field("obstacleVerticalUpForce", &M::obstacleVerticalUpForce)
+        .Field("obstacleForceBallPower", &M::obstacleForceBallPower)
+        .Field("knockoutBallVerticalUpPower", &M::knockoutBallVerticalUpPower)
+        .Field("knockoutForceBallPower", &M::knockoutForceBallPower)
+        .Field("knockoutBallBouncePower", &M::knockoutBallBouncePower)
+        .Field("knockoutMagnetMinDistToShoot", &M::knockoutMagnetMinDistToShoot)
+        .Field("groundCheckDistance", &M::groundCheckDistance);
+}
+
+void RegisterBalls(engine::TypeRegistry& r) {
+    ConfigAssetTypes::Register<BallConfig>(r, "BallConfig")
+        .Field("ballStackPrefab", &BallConfig::ballStackPrefab)
+        .Field("ballCollectiblePrefab", &BallConfig::ballCollectiblePrefab)
+        .Field("ballColliderRadiusInPlayerHands", &BallConfig::ballColliderRadiusInPlayerHands)
+        .Field("ballColliderRadiusInEnemyHands", &BallConfig::ballColliderRadiusInEnemyHands)
+        .Field("ballColliderRadiusOnCollectible", &BallConfig::ballColliderRadiusOnCollectible)
+        .Field("spawnParticlesPrefab", &BallConfig::spawnParticlesPrefab);
+    r.Component<AddPlayerComponent>("AddPlayerComponent");
+    r.Component<BallBehaviour>("BallBehaviour");
+    r.Component<BallPoolPrewarm>("BallPoolPrewarm").Field("prewarm", &BallPoolPrewarm::prewarm);
+    r.Component<BallStackBehaviour>("BallStackBehaviour")
+        .Field("spaceBetween", &BallStackBehaviour::spaceBetween)
+        .Field("activeBallParent", &BallStackBehaviour::activeBallParent)
+        .Field("stackedBallsParent", &BallStackBehaviour::stackedBallsParent);
+}
+
+void RegisterInputAndCamera(engine::TypeRegistry& r) {
+    r.Component<DirectionInputDetector>("DirectionInputDetector");
+    r.Component<DragInputDetector>("DragInputDetector");
+    r.Component<SwipeDetector>("SwipeDetector");
+    r.Component<SwipeDetectorContinuous>("SwipeDetectorContinuous");
+    r.Component<InterpolateRigidBody>("InterpolateRigidBody").Field("rigidBody", &InterpolateRigidBody::rigidBody);
+    r.Component<PlayerCameraPosition>("PlayerCameraPosition")
+        .Field("cameraHeight", &PlayerCameraPosition::cameraHeight)
+        .Field("cameraDistance", &PlayerCameraPosition::cameraDistance)
+        .Field("lookBehindBasketAmount", &PlayerCameraPosition::lookBehindBasketAmount);
+    r.Component<PlayerCameraLookAt>("PlayerCameraLookAt");
+    r.Component<BasketCameraLookAt>("BasketCameraLookAt");
+    r.Component<CopyCameraPosition>("CopyCameraPosition");
+    r.Component<CameraRig>("CameraRig")
+        .Field("followTarget", &CameraRig::followTarget)
+        .Field("lookTarget", &CameraRig::lookTarget)
+        .Field("secondaryLookTarget", &CameraRig::secondaryLookTarget)
+        .Field("positionDamping", &CameraRig::positionDamping)
+        .Field("lookDamping", &CameraRig::lookDamping)
+        .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight);
+    r.Component<RoundInstaller>("RoundInstaller").Field("mainCamera", &RoundInstaller::mainCamera);
+}
+
+void RegisterScoreViews(engine::TypeRegistry& r) {
+    r.Component<PlayerScoreLabel>("PlayerScoreLabel").Field("currentBonusText", &PlayerScoreLabel::currentBonusText);
+    r.Component<EnemyScoreLabel>("EnemyScoreLabel").Field("currentBonusText", &EnemyScoreLabel::currentBonusText);
+    r.Component<BasketBehaviourView>("BasketBehaviourView")
+        .Field("hoopSkinnedRenderer", &BasketBehaviourView::hoopSkinnedRenderer);
+}
+
+} // namespace
+
+void RegisterGameplayTypes(engine::TypeRegistry& registry) {
+    RegisterInputConfig(registry);
+    RegisterMovementConfig(registry);
+    RegisterBalls(registry);
+    RegisterInputAndCamera(registry);
+    RegisterScoreViews(registry);
+}
+
+} // namespace Velmora

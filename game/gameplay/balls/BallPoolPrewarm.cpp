@@ -1,0 +1,9 @@
+#include "game/gameplay/balls/BallPoolPrewarm.h"
+
+namespace Velmora {
+
+void BallPoolPrewarm::Start() {
+    if (_objectPoolService && prewarm) _objectPoolService->Prewarm(*prewarm);
+}
+
+} // namespace Velmora

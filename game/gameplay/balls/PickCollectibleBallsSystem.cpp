@@ -1,0 +1,50 @@
+#include "game/gameplay/balls/PickCollectibleBallsSystem.h"
+
+#include "ecsgen/Components.h"
+#include "ecsgen/Entities.h"
+#include "ecsgen/Matchers.h"
+#include "game/ecs/binding/CollisionEventType.h"
+#include "game/gameplay/RoundEvents.h"
+
+namespace Velmora {
+
+PickCollectibleBallsSystem::PickCollectibleBallsSystem(Contexts& contexts)
+    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
+
+bool PickCollectibleBallsSystem::Filter(InputEntity* entity) {
+    if (!entity->hasTrigger()) return false;
+    const TriggerComponent& t = *entity->trigger();
+    if (t.eventType != CollisionEventType::Enter && t.eventType != CollisionEventType::Stay) return false;
+    GameEntity* ball = t.triggerEntity.Get();
+    GameEntity* character = t.detectorEntity.Get();
+    return ball && character && !character->hasPushed() && !ball->isKnockoutBall();
+}
+
+void PickCollectibleBallsSystem::Execute(std::vector<InputEntity*>& entities) {
+    for (InputEntity* event : entities) {
+        GameEntity* ball = event->trigger()->triggerEntity.Get();
+        GameEntity* character = event->trigger()->detectorEntity.Get();
+        if (ball && character) Pick(*ball, *character);
+    }
+}
+
+void PickCollectibleBallsSystem::Pick(GameEntity& ball, GameEntity& character) {
+    if (!ball.isPickableBall() || ball.hasActiveBall() || ball.isKnockoutBall()) return;
+    if (!(character.isPlayer() || character.hasEnemy()) || character.isFalling()) return;
+    if (ball.hasBall())
+        if (GameEntity* point = ball.ball()->originSpawnPointEntity.Get(); point && point->hasBallSpawnPoint())
+            point->ReplaceBallSpawnPoint(true);
+    ball.isPickableBall(false);
+    if (ball.isCollectible()) ball.AddCollected(&character);
+    if (character.hasBallStack()) {
+        auto& stack = character.ballStack()->stack;
+        stack.emplace_back(&ball);
+        character.ReplaceBallStack(stack);
+    }
+    if (_roundEvents) {
+        const std::size_t held = character.hasHands() && character.hands()->ball.Get() ? 1 : 0;
+        _roundEvents->Pickup(character, held + (character.hasBallStack() ? character.ballStack()->stack.size() : 0));
+    }
+}
+
+} // namespace Velmora

@@ -1,0 +1,14 @@
+#include "game/gameplay/balls/SpawningSystem.h"
+
+#include "game/gameplay/balls/BallRespawnSystem.h"
+#include "game/gameplay/balls/GatherSpawnPointsSystem.h"
+
+namespace Velmora {
+
+SpawningSystem::SpawningSystem(Contexts& contexts) {
+    Add<GatherSpawnPointsSystem>(contexts); // the field's points, on entering Gameplay
+    //                                         EnemyRespawnSystem: the opponent back on the field
+    Add<BallRespawnSystem>(contexts);       // a new ball for each one that scored or left the map
+}
+
+} // namespace Velmora

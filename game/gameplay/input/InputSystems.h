@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/boot/InjectableFeature.h"
+
+namespace Velmora {
+
+class Contexts;
+
+// Touch polling, first in every rendered frame.
+class InputSystems final : public InjectableFeature {
+public:
+    explicit InputSystems(Contexts& contexts);
+};
+
+} // namespace Velmora

@@ -1,0 +1,42 @@
+#include "game/guidance/haptics/DeviceHapticFeedbackService.h"
+
+#include "ecsgen/Contexts.h"
+#include "game/gameplay/RoundEvents.h"
+
+namespace Velmora {
+
+const char* HapticFeedbcakTypeName(HapticFeedbcakType type) {
+    switch (type) {
+        case HapticFeedbcakType::LightImpact: return "LightImpact";
+        case HapticFeedbcakType::MediumImpact: return "MediumImpact";
+        case HapticFeedbcakType::HeavyImpact: return "HeavyImpact";
+        case HapticFeedbcakType::Success: return "Success";
+        case HapticFeedbcakType::Failure: return "Failure";
+        case HapticFeedbcakType::Selection: return "Selection";
+        case HapticFeedbcakType::Warning: return "Warning";
+    }
+    return "None";
+}
+
+DeviceHapticType DeviceHapticFeedbackService::HapticFeedbackTypeToDeviceType(HapticFeedbcakType type) {
+    switch (type) {
+        case HapticFeedbcakType::LightImpact: return DeviceHapticType::LightImpact;
+        case HapticFeedbcakType::MediumImpact: return DeviceHapticType::MediumImpact;
+        case HapticFeedbcakType::HeavyImpact: return DeviceHapticType::HeavyImpact;
+        case HapticFeedbcakType::Success: return DeviceHapticType::Success;
+        case HapticFeedbcakType::Failure: return DeviceHapticType::Failure;
+        case HapticFeedbcakType::Selection: return DeviceHapticType::Selection;
+        case HapticFeedbcakType::Warning: return DeviceHapticType::Warning;
+    }
+    return DeviceHapticType::None;
+}
+
+void DeviceHapticFeedbackService::Haptic(HapticFeedbcakType type) {
+    if (_contexts.meta.isHapticDisabled()) return;
+    const DeviceHapticType deviceType = HapticFeedbackTypeToDeviceType(type);
+    if (deviceType == DeviceHapticType::None) return;
+    _roundEvents.Haptic(HapticFeedbcakTypeName(type));
+    if (_device) _device->Play(deviceType, false);
+}
+
+} // namespace Velmora

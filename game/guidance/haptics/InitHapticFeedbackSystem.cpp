@@ -1,0 +1,12 @@
+#include "game/guidance/haptics/InitHapticFeedbackSystem.h"
+
+#include "game/meta/storage/IStorageService.h"
+#include "game/meta/storage/SaveKeys.h"
+
+namespace Velmora {
+
+void InitHapticFeedbackSystem::Initialize() {
+    if (_storageService) _contexts.meta.isHapticDisabled(_storageService->GetBool(SaveKeys::hapticFeedback, false));
+}
+
+} // namespace Velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/boot/InjectableFeature.h"
+
+namespace Velmora {
+
+class Contexts;
+
+// Pickups of the field's collectibles and balls.
+class CollectibleSystems final : public InjectableFeature {
+public:
+    explicit CollectibleSystems(Contexts& contexts);
+};
+
+} // namespace Velmora

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace Velmora {
+
+// The field collectibles' behaviours.
+void RegisterCollectibleTypes(engine::TypeRegistry& registry);
+
+} // namespace Velmora
