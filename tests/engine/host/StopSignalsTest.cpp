@@ -74,7 +74,7 @@ TEST_P(StopSignalsTest, ReinstallingForgetsAnEarlierSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalsTest,
                          ::testing::Values(StopCase{"Term", SIGTERM}, StopCase{"Interrupt", SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace enginetest

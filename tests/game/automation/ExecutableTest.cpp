@@ -181,7 +181,7 @@ TEST_P(StopSignalTest, EndsTheRunLikeAQuitAndTheStoreKeepsTheWonLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
                          ::testing::Values(StopCase{"Term", SIGTERM}, StopCase{"Interrupt", SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ExecutableTest, WhatTheEngineLogsWhileStartingIsRecordedAndFailsTheRun) {
     // A copy of the content with one asset name twice: the engine reports it while it starts.
