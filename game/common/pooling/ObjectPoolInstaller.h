@@ -1,7 +1,7 @@
 #pragma once
-// Scene installer of the pools: IObjectPoolService → ObjectPoolManager (single, made at start),
-// IObjectPoolService with id "WorldUI" → WorldUIPoolService (single, made on first use), and the
-// authored pool root, given to ObjectPoolManager only. A missing root stops the installation with
+// Scene installer of the pools: IObjectPoolService → ObjectPoolManager (single, made at start) and the
+// authored pool root, given to ObjectPoolManager only (the world-space widget pool has its own
+// installer, WorldUIPoolInstaller). A missing root stops the installation with
 // an error naming the installer's object.
 
 #include <string_view>
