@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/EngineBindings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -64,6 +65,7 @@ void SceneContext::BuildFor(const BuiltObjects& built) {
     }
     _container = std::make_unique<Container>(parent, built.scene->Name());
     Live().push_back(this);
+    if (!parent) BindEngineServices(*_container, GetEngine());
 
     _container->BeginInstall();
     for (auto& installer : installers)
@@ -90,9 +92,8 @@ void RegisterDiTypes(TypeRegistry& registry) {
 
 SceneObject& InstantiateInjected(Container& container, const Template& source, const Vector3& position,
                                  const Quaternion& rotation, Transform* parent) {
-    Engine& engine = Engine::Current();
-    return engine.Instantiate(source, position, rotation, parent,
-                              [&container](SceneObject& root) { container.InjectSubtree(root); });
+    return container.Resolve<Engine>().Instantiate(
+        source, position, rotation, parent, [&container](SceneObject& root) { container.InjectSubtree(root); });
 }
 
 } // namespace engine::di

@@ -4,6 +4,8 @@
 // then every MonoInstaller of the scene (depth first), injects every Injectable component of the
 // scene, and finally creates the eager singles. The container's parent is the container of the scene
 // named `parentScene`, or, when that is empty, of the earliest loaded scene that has a context.
+// A container without a parent (the boot scene's) binds the engine's services first
+// (BindEngineServices), so every container sees them.
 // The container lives as long as the context component (freed after the whole scene's OnDestroy).
 
 #include <memory>
@@ -51,7 +53,8 @@ private:
 void EnableSceneContexts(Engine& engine);
 void RegisterDiTypes(TypeRegistry& registry);
 
-// Instantiates a template and injects every behaviour of the copy from `container` before it wakes.
+// Instantiates a template with the container's engine and injects every behaviour of the copy from
+// `container` before it wakes.
 SceneObject& InstantiateInjected(Container& container, const Template& source, const Vector3& position,
                                  const Quaternion& rotation, Transform* parent = nullptr);
 

@@ -1,9 +1,9 @@
 #include "game/boot/CoreInstaller.h"
 
-#include <stdexcept>
+#include <fmt/format.h>
 
 #include "ecsgen/Contexts.h"
-#include "engine/core/Engine.h"
+#include "engine/data/DataError.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -20,8 +20,8 @@
 namespace Velmora {
 namespace {
 
-GameController* FindGameController() {
-    for (engine::Scene* scene : engine::Engine::Current().Scenes().LoadedScenes())
+GameController* FindGameController(const engine::SceneManager& scenes) {
+    for (engine::Scene* scene : scenes.LoadedScenes())
         for (engine::SceneObject* root : scene->RootObjects())
             if (auto* controller = root->GetComponentInChildren<GameController>(true)) return controller;
     return nullptr;
@@ -33,8 +33,12 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<Contexts>().FromInstance(Contexts::sharedInstance());
     container.Bind<VariableStepSystems>().AsSingle();
     container.Bind<FixedStepSystems>().AsSingle();
-    GameController* controller = FindGameController();
-    if (!controller) throw std::runtime_error("CoreInstaller: no GameController in the loaded scenes");
+    GameController* controller = FindGameController(container.Resolve<engine::SceneManager>());
+    // The scenes are authored: a missing controller is bad data, and the scene load fails with it.
+    if (!controller)
+        throw engine::DataError(SourceFile(), "",
+                                fmt::format("no GameController in the loaded scenes (container of '{}')",
+                                            container.Name()));
     container.Bind<GameController>().FromInstance(*controller);
     // The game services' installers go here, in their order, as they land:
     // ScrolledList, Save, ComponentCache, GameState, Analytics, Camera, BallService, EnemyService, Storage,

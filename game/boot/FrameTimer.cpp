@@ -1,21 +1,19 @@
 #include "game/boot/FrameTimer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 
 namespace Velmora {
 
-FrameTimer::FrameTimer() {
-    auto& time = engine::Engine::Current().GetTime();
+FrameTimer::FrameTimer(engine::Time& time) : _time(time) {
     time.SetTargetFrameRate(60);
     FixedStep = time.FixedDeltaTime();
 }
 
 void FrameTimer::Update() {
-    const auto& time = engine::Engine::Current().GetTime();
-    DeltaTime = time.DeltaTime();
-    SimulationTime = time.RealtimeSinceStartup();
-    UnscaledTime = time.UnscaledTime();
-    ScaledTime = time.GameTime();
+    DeltaTime = _time.DeltaTime();
+    SimulationTime = _time.RealtimeSinceStartup();
+    UnscaledTime = _time.UnscaledTime();
+    ScaledTime = _time.GameTime();
 }
 
 } // namespace Velmora

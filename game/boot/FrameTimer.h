@@ -2,12 +2,15 @@
 // Clock samples taken at the start of every tick, so that every system of a tick reads the same
 // times. One instance per container; written only by Update (FixedStep by the constructor).
 
+// Injected by type: complete here.
+#include "engine/time/Time.h"
+
 namespace Velmora {
 
 class FrameTimer {
 public:
     // Sets the application's target frame rate to 60 and reads the fixed physics step.
-    FrameTimer();
+    explicit FrameTimer(engine::Time& time);
 
     // Samples, in this order: DeltaTime, SimulationTime, UnscaledTime, ScaledTime.
     void Update();
@@ -17,6 +20,9 @@ public:
     float UnscaledTime = 0;   // game clock ignoring the time scale
     float SimulationTime = 0; // real time since application start
     float FixedStep = 0;      // the engine's fixed physics step
+
+private:
+    const engine::Time& _time;
 };
 
 } // namespace Velmora

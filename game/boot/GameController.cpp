@@ -1,5 +1,8 @@
 #include "game/boot/GameController.h"
 
+#include "engine/core/Assert.h"
+#include "engine/scene/SceneObject.h"
+
 #include "game/boot/FixedStepSystems.h"
 #include "game/boot/FrameTimer.h"
 #include "game/boot/VariableStepSystems.h"
@@ -34,15 +37,21 @@ void GameController::FixedStepUpdate() {
 }
 
 void GameController::Update() {
-    if (!_variableStepSystems) return;
+    AssertInjected();
     _frameTimer->Update();
     VariableStepUpdate();
 }
 
 void GameController::FixedUpdate() {
-    if (!_fixedStepSystems) return;
+    AssertInjected();
     _frameTimer->Update();
     FixedStepUpdate();
+}
+
+void GameController::AssertInjected() const {
+    VLM_ASSERT(_fixedStepSystems && _variableStepSystems,
+               "GameController on '{}' was not injected: the game scene needs its container and CoreInstaller",
+               GetSceneObject().Name());
 }
 
 void GameController::OnDestroy() {

@@ -28,6 +28,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void AssertInjected() const;
+
     VariableStepSystems* _variableStepSystems = nullptr;
     FixedStepSystems* _fixedStepSystems = nullptr;
     FrameTimer* _frameTimer = nullptr;

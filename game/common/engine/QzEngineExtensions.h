@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 
 namespace Velmora::QzEngineExtensions {
@@ -16,11 +16,11 @@ bool Contains(std::uint32_t mask, int layer);
 // Sets the layer of the object and of every object below it.
 void ChangeLayersRecursively(engine::Transform& trans, int layer);
 
-// A uniformly chosen element (the engine's random generator), or T{} (none) for an empty array.
-// Written for arrays of clips or other shared handles.
-template <typename T> T GetRandom(std::span<const T> randoms) {
+// A uniformly chosen element (drawn from `random`, usually the engine's generator), or T{} (none)
+// for an empty array. Written for arrays of clips or other shared handles.
+template <typename T> T GetRandom(engine::Random& random, std::span<const T> randoms) {
     if (randoms.empty()) return T{};
-    int index = engine::Engine::Current().GetRandom().Range(0, static_cast<int>(randoms.size()));
+    int index = random.Range(0, static_cast<int>(randoms.size()));
     return randoms[static_cast<std::size_t>(index)];
 }
 

@@ -1,15 +1,12 @@
 #include "game/common/logging/DebugExt.h"
 
-#include "engine/core/Engine.h"
 #include "engine/debug/DebugLines.h"
 
 namespace Velmora::DebugExt {
 namespace {
 
-void Line(const engine::Vector2& a, const engine::Vector2& b, const engine::Color& color) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (!engine) return;
-    engine->GetModule<engine::DebugLines>().DrawLine({a.x, a.y, 0}, {b.x, b.y, 0}, color);
+void Line(engine::DebugLines& lines, const engine::Vector2& a, const engine::Vector2& b, const engine::Color& color) {
+    lines.DrawLine({a.x, a.y, 0}, {b.x, b.y, 0}, color);
 }
 
 engine::Vector2 OnCircle(const engine::Vector2& origin, float radius, float turns) {
@@ -19,29 +16,29 @@ engine::Vector2 OnCircle(const engine::Vector2& origin, float radius, float turn
 
 } // namespace
 
-void DrawBox2D(const engine::Vector2& origin, const engine::Vector2& size, const engine::Color& color) {
+void DrawBox2D(engine::DebugLines& lines, const engine::Vector2& origin, const engine::Vector2& size, const engine::Color& color) {
     engine::Vector2 half = size * 0.5f;
     engine::Vector2 min = origin - half, max = origin + half;
-    Line({min.x, min.y}, {max.x, min.y}, color);
-    Line({max.x, min.y}, {max.x, max.y}, color);
-    Line({max.x, max.y}, {min.x, max.y}, color);
-    Line({min.x, max.y}, {min.x, min.y}, color);
+    Line(lines, {min.x, min.y}, {max.x, min.y}, color);
+    Line(lines, {max.x, min.y}, {max.x, max.y}, color);
+    Line(lines, {max.x, max.y}, {min.x, max.y}, color);
+    Line(lines, {min.x, max.y}, {min.x, min.y}, color);
 }
 
-void DarwCross(const engine::Vector2& point, float size, const engine::Color& color) {
-    Line(point - engine::Vector2(size, 0), point + engine::Vector2(size, 0), color);
-    Line(point - engine::Vector2(0, size), point + engine::Vector2(0, size), color);
+void DarwCross(engine::DebugLines& lines, const engine::Vector2& point, float size, const engine::Color& color) {
+    Line(lines, point - engine::Vector2(size, 0), point + engine::Vector2(size, 0), color);
+    Line(lines, point - engine::Vector2(0, size), point + engine::Vector2(0, size), color);
 }
 
-void DrawCircle(const engine::Vector2& origin, float radius, const engine::Color& color) {
+void DrawCircle(engine::DebugLines& lines, const engine::Vector2& origin, float radius, const engine::Color& color) {
     constexpr int Segments = 30;
     for (int i = 0; i < Segments; ++i)
-        DrawCircleSegment(origin, radius, static_cast<float>(i) / Segments, static_cast<float>(i + 1) / Segments,
+        DrawCircleSegment(lines, origin, radius, static_cast<float>(i) / Segments, static_cast<float>(i + 1) / Segments,
                           color);
 }
 
-void DrawCircleSegment(const engine::Vector2& origin, float radius, float start, float end, const engine::Color& color) {
-    Line(OnCircle(origin, radius, start), OnCircle(origin, radius, end), color);
+void DrawCircleSegment(engine::DebugLines& lines, const engine::Vector2& origin, float radius, float start, float end, const engine::Color& color) {
+    Line(lines, OnCircle(origin, radius, start), OnCircle(origin, radius, end), color);
 }
 
 } // namespace Velmora::DebugExt

@@ -1,14 +1,11 @@
 #include "game/common/logging/GizmosExt.h"
 
-#include "engine/core/Engine.h"
 #include "engine/debug/DebugLines.h"
 
 namespace Velmora::GizmosExt {
 
-void DrawBox(const engine::Vector3& origin, const engine::Vector3& size, const engine::Color& color) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (!engine) return;
-    engine::DebugLines& lines = engine->GetModule<engine::DebugLines>();
+void DrawBox(engine::DebugLines& lines, const engine::Vector3& origin, const engine::Vector3& size,
+             const engine::Color& color) {
     engine::Color previous = lines.GizmoColor();
     lines.SetGizmoColor(color);
     engine::Vector3 min = origin - size * 0.5f, max = origin + size * 0.5f;

@@ -11,6 +11,13 @@
 namespace Velmora {
 namespace {
 
+// The settings object is the logger's one link to an engine: its clock stamps the lines and its
+// user data folder takes the file.
+const engine::Engine* SettingsEngine() {
+    const LoggerParameters* parameters = LoggerParameters::Instance();
+    return parameters ? &parameters->GetEngine() : nullptr;
+}
+
 std::vector<std::string>& LogBuffer() {
     static std::vector<std::string> buffer;
     return buffer;
@@ -88,7 +95,7 @@ std::string VlmLogger::FormatLine(std::string_view format, float time, std::stri
 std::string VlmLogger::Format(std::string_view tag, std::string_view message) {
     float time = 0;
     long long frame = 0;
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+    if (const engine::Engine* engine = SettingsEngine()) {
         time = engine->GetTime().GameTime();
         frame = engine->GetTime().FrameCount();
     }
@@ -120,7 +127,7 @@ void VlmLogger::FlushLogs(std::string_view fileName) {
     std::vector<std::string> lines = std::move(buffer);
     buffer.clear();
 
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    const engine::Engine* engine = SettingsEngine();
     std::filesystem::path folder = engine ? engine->Config().dataFolder : std::filesystem::path();
     if (folder.empty()) {
         engine::Log::Error("VlmLogger: no user data folder is set; {} log lines are dropped", lines.size());

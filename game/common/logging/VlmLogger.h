@@ -4,7 +4,8 @@
 // (LoggerParameters::LogFormat), written to the engine log at its level, and, when file logging is
 // on, kept with a level prefix ("Log  :", "Warn :", "Error:") until FlushLogs appends it to a file
 // in the user's data folder. With the default format, tag "Net", message "up", frame 120 and game
-// time 2.5 s give "[120]002.50: [Net]up".
+// time 2.5 s give "[120]002.50: [Net]up". The clock and the data folder are those of the
+// LoggerParameters object's engine; without one, lines read time 0 and frame 0.
 //
 // `context` is the engine object a line is about; the engine log has no per-line object, so it is
 // accepted for the callers' sake and not shown. Objects are logged through their fmt formatter.
@@ -76,11 +77,12 @@ public:
     // "Exception caught:" + what() + a line break + the stack trace (C++ exceptions carry none, so
     // the trace is empty).
     static std::string FormatException(const std::exception& exception);
-    // The line for a message under the current format, game time and frame (0 and 0 without an
-    // engine).
+    // The line for a message under the current format, game time and frame (0 and 0 without a
+    // LoggerParameters object).
     static std::string Format(std::string_view tag, std::string_view message);
     // Appends every kept line, each ending with a line break, to `fileName` in the user's data
-    // folder (the engine's dataFolder), creating the file when needed, and empties the buffer.
+    // folder (the LoggerParameters engine's dataFolder), creating the file when needed, and empties
+    // the buffer.
     // Nothing happens when no line is kept. A file that cannot be written is reported and its lines
     // are dropped.
     static void FlushLogs(std::string_view fileName);

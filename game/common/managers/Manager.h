@@ -1,7 +1,8 @@
 #pragma once
 // Base of a scene singleton behaviour: class Timer : public Manager<Timer> { ... }.
-//   Instance()      the registered object; until one is registered, every call searches the loaded
-//                   scenes (FindObjectOfType) and registers what it finds
+//   Instance()      the registered object; until one is registered, every call looks through the
+//                   T objects attached so far (in attach order) and registers the first one that is
+//                   active in the hierarchy and not destroyed
 //   SetInstance()   registers an object (null clears)
 //   HasInstance()   an object is registered and still exists (no search)
 // When a manager wakes while another object is the instance, it destroys its whole scene object;
@@ -11,10 +12,12 @@
 // OnDestroy or OnApplicationQuit call this base's version. PersistentManager is this same base with
 // one more step on registration.
 
+#include <vector>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
-#include "game/common/managers/FindObjectOfType.h"
 
 namespace Velmora {
 
@@ -23,7 +26,7 @@ public:
     static T* Instance() {
         // A registration whose object is gone counts as none, so a later manager can be found.
         if (!_isInstanceCached || _instance.IsGone()) {
-            _instance.Reset(FindObjectOfType<T>());
+            _instance.Reset(FirstLiveCandidate());
             _isInstanceCached = _instance.Get() != nullptr;
         }
         return _instance.Get();
@@ -54,8 +57,23 @@ protected:
         if (_instance.Get() == static_cast<T*>(this)) SetInstance(nullptr);
     }
     void OnApplicationQuit() override { SetInstance(nullptr); }
+    // Every T is a candidate from the moment it is attached, so Instance() can find one that has
+    // not woken yet (a scene's objects are all built before any of them wakes) without a search
+    // through some process-wide engine.
+    void OnAttached() override { _candidates.emplace_back(static_cast<T*>(this)); }
 
 private:
+    static T* FirstLiveCandidate() {
+        std::erase_if(_candidates, [](const engine::WeakRef<T>& ref) { return !ref; });
+        for (const engine::WeakRef<T>& ref : _candidates) {
+            T* candidate = ref.Get();
+            if (candidate->GetSceneObject().ActiveInHierarchy() && !candidate->GetSceneObject().IsDestroyed())
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    inline static std::vector<engine::WeakRef<T>> _candidates;
     inline static engine::WeakRef<T> _instance;
     inline static bool _isInstanceCached = false;
 };

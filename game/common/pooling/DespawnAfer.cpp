@@ -1,6 +1,6 @@
 #include "game/common/pooling/DespawnAfer.h"
 
-#include "engine/log/Log.h"
+#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 
@@ -23,10 +23,8 @@ engine::Task<> DespawnAfer::DespawnLater(float seconds) {
 
 void DespawnAfer::Despawn() {
     if (!GetSceneObject().ActiveInHierarchy()) return;
-    if (!_objectPoolService) {
-        engine::Log::Error("DespawnAfer on '{}': no pool service injected", GetSceneObject().Name());
-        return;
-    }
+    VLM_ASSERT(_objectPoolService, "DespawnAfer on '{}' was not injected: its scene needs a container",
+               GetSceneObject().Name());
     _objectPoolService->Destroy(GetSceneObject());
 }
 

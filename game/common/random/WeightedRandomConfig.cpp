@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/data/DataError.h"
 #include "engine/log/Log.h"
 
@@ -22,8 +22,8 @@ void WeightedRandomConfig::OnLoaded() {
     }
 }
 
-int WeightedRandomConfig::GetRandomIndex() const {
-    int r = _sum > 0 ? engine::Engine::Current().GetRandom().Range(0, _sum) : 0;
+int WeightedRandomConfig::GetRandomIndex(engine::Random& random) const {
+    int r = _sum > 0 ? random.Range(0, _sum) : 0;
     int total = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         total += weights[i].weight;

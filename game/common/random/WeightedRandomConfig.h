@@ -1,12 +1,16 @@
 #pragma once
 // Authored weights for a random pick (animation variety): index i is chosen with probability
-// weights[i].weight / sum, drawn from the engine's global random generator.
+// weights[i].weight / sum, drawn from the generator the caller passes (usually the engine's).
 //   {"type": "WeightedRandomConfig", "weights": [{"name": "Idle", "weight": 3}, ...]}
 
 #include <string>
 #include <vector>
 
 #include "engine/data/Asset.h"
+
+namespace engine {
+class Random;
+}
 
 namespace Velmora {
 
@@ -24,7 +28,7 @@ public:
 
     // An index drawn by weight; 0 when every weight is zero or there are none. Reads the sum of the
     // last OnLoaded (assets made in code call OnLoaded after filling `weights`).
-    int GetRandomIndex() const;
+    int GetRandomIndex(engine::Random& random) const;
 
     int Sum() const { return _sum; }
 

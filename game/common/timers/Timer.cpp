@@ -1,7 +1,7 @@
 #include "game/common/timers/Timer.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 
@@ -16,13 +16,11 @@ Timer::Task::Task(float delay, std::function<void()> callback, bool timeScaleInd
 }
 
 void Timer::Task::Run() {
-    Timer* timer = InstanceOrCreate();
-    if (!timer) {
-        engine::Log::Error("Timer: no engine is running; the delayed call is dropped");
-        return;
-    }
+    Timer* timer = Instance();
+    VLM_ASSERT(timer != nullptr, "Timer: a delayed call needs a Timer object in the loaded scenes");
     _state->_coroutine = _state->_timeScaleIndependent
-                             ? timer->StartRoutine(RealtimeWait(_state->_delay, _state->_callback))
+                             ? timer->StartRoutine(RealtimeWait(timer->GetEngine().GetTime(), _state->_delay,
+                                                                _state->_callback))
                              : timer->StartRoutine(ScaledWait(_state));
 }
 
@@ -41,14 +39,6 @@ void Timer::AbortCoroutine(RoutineId routine) {
     if (HasInstance()) Instance()->StopRoutine(routine);
 }
 
-Timer* Timer::InstanceOrCreate() {
-    if (Timer* timer = Instance()) return timer;
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    // Waking registers it as the instance.
-    return &engine->CreateObject("Timer").AddComponent<Timer>();
-}
-
 engine::Task<> Timer::ScaledWait(std::shared_ptr<Task::State> state) {
     co_await engine::WaitForSeconds(state->_delay);
     if (state->_callback) state->_callback();
@@ -56,8 +46,7 @@ engine::Task<> Timer::ScaledWait(std::shared_ptr<Task::State> state) {
     state->_callback = nullptr;
 }
 
-engine::Task<> Timer::RealtimeWait(float delay, std::function<void()> callback) {
-    const engine::Time& time = engine::Engine::Current().GetTime();
+engine::Task<> Timer::RealtimeWait(const engine::Time& time, float delay, std::function<void()> callback) {
     const double start = time.RealtimeD();
     // At least one frame, so the callback never runs inside InvokeDelayed.
     do {

@@ -3,9 +3,9 @@
 //   auto task = Timer::InvokeDelayed(2.0f, [this] { Hide(); });          // scaled game time
 //   auto tick = Timer::InvokeDelayed(60.0f, [this] { Tick(); }, true);   // real time, runs while paused
 //   task.Abort();
-// The waits are routines of the one Timer behaviour in the loaded scenes (a Manager<Timer>). When
-// none exists, the first task creates an object "Timer" in the active scene for it. Destroying the
-// Timer object ends every pending wait without running its callback.
+// The waits are routines of the one Timer behaviour in the loaded scenes (a Manager<Timer>), which
+// must exist before the first task starts: starting one without it is a programmer error
+// (VLM_ASSERT). Destroying the Timer object ends every pending wait without running its callback.
 //
 // Scaled-time task: waits `delay` seconds of scaled game time (it never ends while the time scale is
 // 0), runs the callback, marks itself done and drops the callback.
@@ -19,6 +19,10 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/common/managers/Manager.h"
+
+namespace engine {
+class Time;
+}
 
 namespace Velmora {
 
@@ -56,9 +60,8 @@ public:
     static void AbortCoroutine(RoutineId routine);
 
 private:
-    static Timer* InstanceOrCreate();
     static engine::Task<> ScaledWait(std::shared_ptr<Task::State> state);
-    static engine::Task<> RealtimeWait(float delay, std::function<void()> callback);
+    static engine::Task<> RealtimeWait(const engine::Time& time, float delay, std::function<void()> callback);
 };
 
 } // namespace Velmora

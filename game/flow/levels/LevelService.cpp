@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "ecsgen/Components.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -15,8 +14,9 @@
 
 namespace Velmora {
 
-LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService)
-    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService) {}
+LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
+                           engine::SceneManager& scenes)
+    : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService), _scenes(scenes) {}
 
 const ZoneConfig& LevelService::GetZoneForLevel(int zoneNumber) const {
     const int z = static_cast<int>(_zoneList.zones.size());
@@ -61,10 +61,9 @@ engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     if (!_contexts.meta.hasCurrentZone() || _contexts.meta.currentZone()->number != zoneNumber)
         _contexts.meta.ReplaceCurrentZone(zoneNumber, &zone);
 
-    auto& engine = engine::Engine::Current();
-    co_await engine.Scenes().LoadSceneAdditive(level.sceneName);
+    co_await _scenes.LoadSceneAdditive(level.sceneName);
     co_await engine::EndOfFrame();
-    engine.Scenes().SetActiveScene(engine.Scenes().GetSceneByName(level.sceneName));
+    _scenes.SetActiveScene(_scenes.GetSceneByName(level.sceneName));
     _gameStateService.SetState(GameState::MainMenu);
     _contexts.meta.ReplaceGameResult(GameResult::None);
     // Again, now that the level's scene objects exist.
@@ -84,12 +83,11 @@ engine::Task<> LevelService::RestartCurrentStage() {
 
 engine::Task<> LevelService::UnloadCurrentStage() {
     if (!_contexts.meta.hasCurrentLevel()) co_return;
-    auto& engine = engine::Engine::Current();
     const std::string sceneName = _contexts.meta.currentLevel()->levelConfig->sceneName;
     // After a failed load the level's scene is not there: the stage is still reset, so that the
     // next request can load again.
-    if (engine.Scenes().GetSceneByName(sceneName)) co_await engine.Scenes().UnloadScene(sceneName);
-    co_await engine.Scenes().ReleaseUnusedAssets();
+    if (_scenes.GetSceneByName(sceneName)) co_await _scenes.UnloadScene(sceneName);
+    co_await _scenes.ReleaseUnusedAssets();
     co_await engine::NextFixedStep();
     co_await engine::NextFrame();
     _contexts.game.Reset();

@@ -5,6 +5,7 @@
 // over zones loopAgainFrom.., optionally with each pass's levels in a fixed shuffled order.
 
 #include "ecsgen/Contexts.h"
+#include "engine/scene/SceneManager.h" // injected by type: complete here
 #include "engine/tasks/Task.h"
 #include "game/common/hashing/WangHash.h"
 #include "game/flow/levels/ZoneList.h"
@@ -14,7 +15,8 @@ namespace Velmora {
 
 class LevelService {
 public:
-    LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService);
+    LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
+                 engine::SceneManager& scenes);
 
     engine::Task<> LoadLevel(int zoneNumber, int levelNumber);
     engine::Task<> LoadNextLevel();
@@ -32,6 +34,7 @@ private:
     ZoneList& _zoneList;
     Contexts& _contexts;
     GameStateService& _gameStateService;
+    engine::SceneManager& _scenes;
     WangHash _hashFunction{3};
 };
 

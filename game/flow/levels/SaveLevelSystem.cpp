@@ -13,7 +13,6 @@ SaveLevelSystem::SaveLevelSystem(Contexts& contexts)
 bool SaveLevelSystem::Filter(MetaEntity* entity) { return entity->hasCurrentLevel(); }
 
 void SaveLevelSystem::Execute(std::vector<MetaEntity*>&) {
-    if (!_storageService) return;
     _storageService->SetInt(SaveKeys::level, _contexts.meta.currentLevel()->number);
     if (_contexts.meta.hasCurrentZone()) _storageService->SetInt(SaveKeys::zone, _contexts.meta.currentZone()->number);
 }

@@ -4,9 +4,7 @@
 
 namespace Velmora {
 
-void PauseService::Init(Contexts& contexts) {
-    _contexts = &contexts;
-    auto& engine = engine::Engine::Current();
+PauseService::PauseService(Contexts& contexts, engine::Engine& engine) : _contexts(contexts) {
     _pauseTween = engine::tweens::TimeScale(engine, 0.0f, 0.2f);
     _pauseTween->SetEase(engine::Ease::OutQuad).SetUpdate(engine::UpdateType::Unscaled).SetAutoKill(false);
     _pauseTween->Pause();
@@ -15,11 +13,11 @@ void PauseService::Init(Contexts& contexts) {
     _unpauseTween->Pause();
 }
 
-bool PauseService::IsPaused() const { return _contexts && _contexts->meta.isPaused(); }
+bool PauseService::IsPaused() const { return _contexts.meta.isPaused(); }
 
 void PauseService::SetPause(bool value) {
-    if (!_contexts || value == IsPaused()) return;
-    _contexts->meta.isPaused(value);
+    if (value == IsPaused()) return;
+    _contexts.meta.isPaused(value);
     if (value) {
         _unpauseTween->Pause();
         _pauseTween->Restart();

@@ -3,20 +3,19 @@
 // back to 1 over 0.2 s (on unscaled time, so the ease runs while the scale falls).
 
 #include "ecsgen/Contexts.h"
-#include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 
 namespace Velmora {
 
-class PauseService final : public engine::di::Injectable<PauseService> {
+class PauseService final {
 public:
-    // Builds the two tweens (paused, kept after completing).
-    void Init(Contexts& contexts);
+    // Builds the two tweens of the engine's time scale (paused, kept after completing).
+    PauseService(Contexts& contexts, engine::Engine& engine);
     bool IsPaused() const;
     void SetPause(bool value);
 
 private:
-    Contexts* _contexts = nullptr;
+    Contexts& _contexts;
     engine::tweens::FloatTween _pauseTween;
     engine::tweens::FloatTween _unpauseTween;
 };

@@ -9,7 +9,6 @@ namespace Velmora {
 TimerSystem::TimerSystem(Contexts& contexts) : _contexts(contexts), _group(contexts.game.GetGroup(GameMatcher::Timer())) {}
 
 void TimerSystem::Execute() {
-    if (!_frameTimer) return;
     _group.GetEntities(_buffer);
     // Retained so that an entity destroyed by an earlier callback is not reused by a new timer
     // while this step's snapshot is walked.

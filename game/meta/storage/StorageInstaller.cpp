@@ -8,7 +8,7 @@
 namespace Velmora {
 
 void StorageInstaller::InstallBindings(engine::di::Container& container) {
-    container.Bind<PreferencesFile>().FromInstance(PreferencesFile::Of(engine::Engine::Current()));
+    container.Bind<PreferencesFile>().FromInstance(PreferencesFile::Of(container.Resolve<engine::Engine>()));
     container.Bind<IStorageService>().To<PreferencesStorage>().AsSingle().NonLazy();
     container.Bind<AutoSaveSystem>().AsSingle().NonLazy();
 }

@@ -1,7 +1,6 @@
 #include "game/services/abtest/ABTestConsoleCommands.h"
 
 #include "ecsgen/Contexts.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/scene/Scene.h"
@@ -15,18 +14,19 @@ namespace {
 // Runs on its own: the commands object lives in the boot scene's container, which the unloads
 // destroy, so nothing here may refer to it. Scenes go in reverse load order: a scene's container is
 // the parent of the containers of the scenes loaded after it and must outlive them.
-engine::Task<> Restart(engine::Engine& engine) {
+engine::Task<> Restart(engine::SceneManager& sceneManager) {
     std::vector<std::string> scenes;
-    for (engine::Scene* scene : engine.Scenes().LoadedScenes()) scenes.push_back(scene->Name());
+    for (engine::Scene* scene : sceneManager.LoadedScenes()) scenes.push_back(scene->Name());
     if (scenes.empty()) co_return;
-    for (auto name = scenes.rbegin(); name != scenes.rend(); ++name) co_await engine.Scenes().UnloadScene(*name);
+    for (auto name = scenes.rbegin(); name != scenes.rend(); ++name) co_await sceneManager.UnloadScene(*name);
     Contexts::sharedInstance().Reset();
-    co_await engine.Scenes().LoadSceneAdditive(scenes.front());
+    co_await sceneManager.LoadSceneAdditive(scenes.front());
 }
 
 } // namespace
 
-ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap) : _configMap(configMap) {}
+ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap, engine::SceneManager& scenes)
+    : _configMap(configMap), _scenes(scenes) {}
 
 engine::PreferencesStore* ABTestConsoleCommands::Store() {
     engine::PreferencesStore* store = _configMap.Preferences();
@@ -48,7 +48,7 @@ void ABTestConsoleCommands::ClearABTestGroup() {
 }
 
 void ABTestConsoleCommands::RestartGame() {
-    engine::Spawn(Restart(engine::Engine::Current()));
+    engine::Spawn(Restart(_scenes));
 }
 
 std::vector<std::string> ABTestConsoleCommands::GroupNames() const {

@@ -19,13 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h" // injected by type: complete here
 #include "game/services/abtest/ABTestConfigMap.h"
 
 namespace Velmora {
 
 class ABTestConsoleCommands final {
 public:
-    explicit ABTestConsoleCommands(ABTestConfigMap& configMap);
+    ABTestConsoleCommands(ABTestConfigMap& configMap, engine::SceneManager& scenes);
 
     void PickABTestGroup(const std::string& group);
     void ShowABTestGroup();
@@ -37,6 +38,7 @@ private:
     engine::PreferencesStore* Store();
 
     ABTestConfigMap& _configMap;
+    engine::SceneManager& _scenes;
 };
 
 } // namespace Velmora

@@ -44,7 +44,7 @@ void ABTestInstaller::InstallBindings(engine::di::Container& container) {
         engine::Log::Error("{}: field 'configMap' is empty; no game configuration is bound", SourceFile());
         return;
     }
-    configMap->UsePreferences(&PreferencesFile::Of(engine::Engine::Current()).Store());
+    configMap->UsePreferences(&PreferencesFile::Of(container.Resolve<engine::Engine>()).Store());
     container.Bind<ABTestConfigMap>().FromInstance(configMap);
     if (std::shared_ptr<GameConfiguration> config = configMap->GetGameConfig()) {
         container.Bind<GameConfiguration>().FromInstance(config);

@@ -1,9 +1,9 @@
 #include "game/services/localization/LocalizationService.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
@@ -58,18 +58,19 @@ LocalizationService::LocalizationService() {
 }
 
 void LocalizationService::Init(IStorageService& storageService, LocalizationStorage& localizationStorage,
-                               Language fallback, const std::vector<Language>& supported) {
+                               Language fallback, const std::vector<Language>& supported, engine::Engine& engine) {
     defaultLanguage = fallback;
     supportedLanguages = supported;
-    Initialize(storageService, localizationStorage);
+    Initialize(storageService, localizationStorage, engine.DeviceLanguage());
 }
 
-void LocalizationService::Initialize(IStorageService& storageService,
-                                     LocalizationStorage& localizationStorage) {
+void LocalizationService::Initialize(IStorageService& storageService, LocalizationStorage& localizationStorage,
+                                     std::string deviceLanguage) {
     _storageService = &storageService;
     _localizationStorage = &localizationStorage;
+    _deviceLanguage = std::move(deviceLanguage);
     _storageService->SetDontSync(saveKey);
-    if (!_storageService->HasKey(saveKey)) SetManualLanguage(MapSystemLanguage(DeviceLanguage()));
+    if (!_storageService->HasKey(saveKey)) SetManualLanguage(MapSystemLanguage(_deviceLanguage));
     RecalculateLocalizationDictionary();
 }
 
@@ -99,7 +100,7 @@ Language LocalizationService::SupportedLanguage(Language lang) const {
 }
 
 Language LocalizationService::ManualLanguage() const {
-    assert(_storageService && "LocalizationService used before Initialize");
+    VLM_ASSERT(_storageService, "LocalizationService used before it was injected");
     const int stored = _storageService->GetInt(saveKey, static_cast<int>(defaultLanguage));
     if (!IsLanguage(stored) && _reportedStoredValue != stored) {
         _reportedStoredValue = stored;
@@ -110,14 +111,14 @@ Language LocalizationService::ManualLanguage() const {
 }
 
 void LocalizationService::SetManualLanguage(Language language) {
-    assert(_storageService && "LocalizationService used before Initialize");
+    VLM_ASSERT(_storageService, "LocalizationService used before it was injected");
     _storageService->SetInt(saveKey, static_cast<int>(language));
 }
 
 Language LocalizationService::CurrentLanguage() const {
     const Language manual = ManualLanguage();
     if (manual != Language::None) return SupportedLanguage(manual);
-    const Language device = MapSystemLanguage(DeviceLanguage());
+    const Language device = MapSystemLanguage(_deviceLanguage);
     return device == Language::None ? defaultLanguage : SupportedLanguage(device);
 }
 
@@ -159,7 +160,7 @@ std::string LocalizationService::GetLanguageText(Language language) {
 }
 
 void LocalizationService::RecalculateLocalizationDictionary() {
-    assert(_localizationStorage && "LocalizationService used before Initialize");
+    VLM_ASSERT(_localizationStorage, "LocalizationService used before it was injected");
     _localizations.emplace();
     _codes.clear();
     const auto& records = _localizationStorage->localizations;
@@ -220,11 +221,6 @@ std::string LocalizationService::FormatLocalized(std::string_view code, fmt::for
 std::vector<std::string> LocalizationService::Tags() {
     if (!_localizations) RecalculateLocalizationDictionary();
     return _codes;
-}
-
-std::string_view LocalizationService::DeviceLanguage() const {
-    const engine::Engine* engine = engine::Engine::CurrentOrNull();
-    return engine ? std::string_view(engine->DeviceLanguage()) : std::string_view{};
 }
 
 } // namespace Velmora

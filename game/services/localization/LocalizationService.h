@@ -11,7 +11,7 @@
 // an empty code gives empty text; the two characters backslash and n become a line break.
 //
 // Bound by LocalizationInstaller (one instance per container); Init is the injection method. The
-// device language is the running engine's (Engine::DeviceLanguage). Main thread only.
+// device language is the injected engine's (Engine::DeviceLanguage). Main thread only.
 
 #include <map>
 #include <optional>
@@ -20,6 +20,8 @@
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/core/Engine.h" // injected by type: complete here
 
 #include "game/common/events/BetterEvent.h"
 #include "game/meta/storage/IStorageService.h"
@@ -46,12 +48,13 @@ public:
 
     LocalizationService();
 
-    // Injection: keeps the languages, then Initialize.
+    // Injection: keeps the languages and the engine's device language, then Initialize.
     void Init(IStorageService& storageService, LocalizationStorage& localizationStorage,
-              Language defaultLanguage, const std::vector<Language>& supportedLanguages);
+              Language defaultLanguage, const std::vector<Language>& supportedLanguages, engine::Engine& engine);
     // Keeps both (they must outlive the service), marks the key device-only, stores the mapped device
     // language when nothing is stored yet, and builds the code map.
-    void Initialize(IStorageService& storageService, LocalizationStorage& localizationStorage);
+    void Initialize(IStorageService& storageService, LocalizationStorage& localizationStorage,
+                    std::string deviceLanguage);
 
     // A device language code as the platform reports it ("en", "pt-BR", "zh-Hant-TW", "nl_NL", any
     // case) → its Language; None for any language the table has no texts for.
@@ -91,10 +94,10 @@ public:
 private:
     const LocalizationElement* Find(std::string_view code);
     std::string FormatLocalized(std::string_view code, fmt::format_args arguments);
-    std::string_view DeviceLanguage() const;
 
     IStorageService* _storageService = nullptr;
     LocalizationStorage* _localizationStorage = nullptr;
+    std::string _deviceLanguage;
     // Copies of the records, so a table edited later cannot leave the map dangling.
     std::optional<std::map<std::string, LocalizationElement, std::less<>>> _localizations;
     std::vector<std::string> _codes; // the map's keys in table order

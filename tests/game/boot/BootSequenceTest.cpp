@@ -6,6 +6,7 @@
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
+#include "engine/di/EngineBindings.h"
 #include "engine/di/SceneContext.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/log/Log.h"
@@ -190,6 +191,7 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     Velmora::RegisterGameTypesOnce();
     // What the trees' systems are injected with.
     engine::di::Container container;
+    engine::di::BindEngineServices(container, engine);
     container.Bind<Velmora::Contexts>().FromInstance(contexts);
     container.Bind<Velmora::FrameTimer>().AsSingle();
     container.Bind<Velmora::ZoneList>().FromInstance(engine.Assets().Load<Velmora::ZoneList>("ZoneList"));

@@ -52,7 +52,7 @@ TEST(UpdateManagerTest, CallsLastToFirstAndSurvivesSelfUnsubscribe) {
 TEST(FrameTimerTest, SamplesTheClocksOfTheCurrentCallback) {
     engine::HeadlessHost host(Config(), 0.05);
     auto& engine = host.GetEngine();
-    Velmora::FrameTimer timer;
+    Velmora::FrameTimer timer(engine.GetTime());
     EXPECT_EQ(engine.GetTime().TargetFrameRate(), 60);
     EXPECT_FLOAT_EQ(timer.FixedStep, 0.02f);
     struct Sampler final : engine::Behaviour {

@@ -45,7 +45,8 @@ std::shared_ptr<Velmora::ZoneList> MakeZones(const std::vector<int>& levelCounts
 FlowFixture::FlowFixture(double frameLength)
     : host(Config(frameLength), frameLength), engine(host.GetEngine()), contexts(Velmora::Contexts::sharedInstance()),
       folder(FreshFolder()), file(Velmora::PreferencesFile::Open(folder / "prefs.db")),
-      storage(std::make_unique<Velmora::PreferencesStorage>(*file)), states(contexts, *storage) {
+      storage(std::make_unique<Velmora::PreferencesStorage>(*file)), frameTimer(engine.GetTime()),
+      states(contexts, *storage) {
     contexts.Reset();
 }
 

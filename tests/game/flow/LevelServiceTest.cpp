@@ -25,13 +25,13 @@ int IndexOf(const Velmora::ZoneList& list, const Velmora::ZoneConfig& zone) {
 TEST(LevelServiceTest, ZonesPastTheListLoopFromLoopAgainFrom) {
     flowtest::FlowFixture f;
     auto zones = flowtest::MakeZones({2, 3, 4}, 1, false);
-    LevelService levels(*zones, f.contexts, f.states);
+    LevelService levels(*zones, f.contexts, f.states, f.engine.Scenes());
     std::vector<int> used;
     for (int z = 0; z < 6; ++z) used.push_back(IndexOf(*zones, levels.GetZoneForLevel(z)));
     EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 1, 2, 1}));
 
     auto noLoop = flowtest::MakeZones({2, 3}, 2, false); // an empty loop: past the end is an error
-    LevelService broken(*noLoop, f.contexts, f.states);
+    LevelService broken(*noLoop, f.contexts, f.states, f.engine.Scenes());
     EXPECT_THROW(broken.GetZoneForLevel(2), std::out_of_range);
 }
 
@@ -45,7 +45,7 @@ TEST(LevelServiceTest, LevelNumbersAreClampedIntoTheZone) {
 TEST(LevelServiceTest, LoopedZonesShuffleOncePerPassAndTheListItselfNever) {
     flowtest::FlowFixture f;
     auto zones = flowtest::MakeZones({4, 5, 5}, 1, true);
-    LevelService levels(*zones, f.contexts, f.states);
+    LevelService levels(*zones, f.contexts, f.states, f.engine.Scenes());
     auto order = [&](int zoneNumber) {
         const auto& zone = levels.GetZoneForLevel(zoneNumber);
         std::vector<std::string> names;
@@ -57,12 +57,12 @@ TEST(LevelServiceTest, LoopedZonesShuffleOncePerPassAndTheListItselfNever) {
     auto pass1 = order(3);
     EXPECT_EQ(std::set<std::string>(pass1.begin(), pass1.end()).size(), 5u); // a permutation
     EXPECT_EQ(order(3), pass1);                                              // the same every time
-    LevelService again(*zones, f.contexts, f.states);
+    LevelService again(*zones, f.contexts, f.states, f.engine.Scenes());
     const auto& zone3 = again.GetZoneForLevel(3);
     EXPECT_EQ(again.GetRandomLevel(3, 0, zone3).sceneName, pass1[0]);
 
     auto ordered = flowtest::MakeZones({4, 5, 5}, 1, false);
-    LevelService plain(*ordered, f.contexts, f.states);
+    LevelService plain(*ordered, f.contexts, f.states, f.engine.Scenes());
     const auto& looped = plain.GetZoneForLevel(3);
     EXPECT_EQ(plain.GetRandomLevel(3, 2, looped).sceneName, "1_2");
 }
@@ -70,7 +70,7 @@ TEST(LevelServiceTest, LoopedZonesShuffleOncePerPassAndTheListItselfNever) {
 TEST(LevelServiceTest, CompletedLevelsCountEveryPass) {
     flowtest::FlowFixture f;
     auto zones = flowtest::MakeZones({2, 3, 4}, 1, false);
-    LevelService levels(*zones, f.contexts, f.states);
+    LevelService levels(*zones, f.contexts, f.states, f.engine.Scenes());
     auto at = [&](int zone, int level) {
         f.contexts.meta.ReplaceCurrentZone(zone, &levels.GetZoneForLevel(zone));
         f.contexts.meta.ReplaceCurrentLevel(level, &levels.GetZoneForLevel(zone).levels[0]);
@@ -94,7 +94,7 @@ protected:
         z->zones[1].levels[0].sceneName = "FlowLevelC";
         return z;
     }();
-    LevelService levels{*zones, f.contexts, f.states};
+    LevelService levels{*zones, f.contexts, f.states, f.engine.Scenes()};
 
     void Run(engine::Task<> task) {
         auto op = engine::StartAsOperation(std::move(task));

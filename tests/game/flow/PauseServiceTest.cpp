@@ -12,8 +12,7 @@ namespace {
 class PauseServiceTest : public ::testing::Test {
 protected:
     flowtest::FlowFixture f{0.02};
-    Velmora::PauseService pause;
-    void SetUp() override { pause.Init(f.contexts); }
+    Velmora::PauseService pause{f.contexts, f.engine};
     float Scale() { return f.engine.GetTime().TimeScale(); }
 };
 

@@ -44,12 +44,12 @@ TEST(QzEngineExtensions, GetRandomPicksEveryElementAndNoneFromAnEmptyArray) {
                                                        std::make_shared<std::string>("goal")};
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        auto pick = QzEngineExtensions::GetRandom<std::shared_ptr<std::string>>(clips);
+        auto pick = QzEngineExtensions::GetRandom<std::shared_ptr<std::string>>(host.GetEngine().GetRandom(), clips);
         ASSERT_TRUE(pick);
         seen.insert(*pick);
     }
     EXPECT_EQ(seen.size(), 3u);
-    EXPECT_EQ(QzEngineExtensions::GetRandom<std::shared_ptr<std::string>>({}), nullptr);
+    EXPECT_EQ(QzEngineExtensions::GetRandom<std::shared_ptr<std::string>>(host.GetEngine().GetRandom(), {}), nullptr);
 }
 
 } // namespace

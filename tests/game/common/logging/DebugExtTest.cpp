@@ -37,22 +37,22 @@ protected:
 
 TEST_F(DebugShapesTest, BoxAndCrossOutlineTheirExtents) {
     const engine::Color red(1, 0, 0);
-    DebugExt::DrawBox2D({1, 2}, {4, 2}, red);
+    DebugExt::DrawBox2D(lines, {1, 2}, {4, 2}, red);
     ExpectLines(lines.Lines(), {{{-1, 1, 0}, {3, 1, 0}}, {{3, 1, 0}, {3, 3, 0}}, {{3, 3, 0}, {-1, 3, 0}},
                                 {{-1, 3, 0}, {-1, 1, 0}}});
     EXPECT_EQ(lines.Lines()[0].color, red);
 
     lines.Clear();
-    DebugExt::DarwCross({1, 1}, 0.5f, red);
+    DebugExt::DarwCross(lines, {1, 1}, 0.5f, red);
     ExpectLines(lines.Lines(), {{{0.5f, 1, 0}, {1.5f, 1, 0}}, {{1, 0.5f, 0}, {1, 1.5f, 0}}});
 }
 
 TEST_F(DebugShapesTest, CircleIsThirtyChordsTurningFromPlusY) {
-    DebugExt::DrawCircleSegment({0, 0}, 2, 0, 0.25f, engine::Color::White());
+    DebugExt::DrawCircleSegment(lines, {0, 0}, 2, 0, 0.25f, engine::Color::White());
     ExpectLines(lines.Lines(), {{{0, 2, 0}, {-2, 0, 0}}}); // a quarter turn counter-clockwise
 
     lines.Clear();
-    DebugExt::DrawCircle({1, -1}, 1, engine::Color::White());
+    DebugExt::DrawCircle(lines, {1, -1}, 1, engine::Color::White());
     ASSERT_EQ(lines.Lines().size(), 30u);
     for (std::size_t i = 0; i < 30; ++i) {
         const engine::DebugLine& l = lines.Lines()[i];
@@ -69,7 +69,7 @@ TEST_F(DebugShapesTest, CircleIsThirtyChordsTurningFromPlusY) {
 TEST_F(DebugShapesTest, GizmoBoxDrawsFourCornerLinesInItsColourAndRestoresTheColour) {
     const engine::Color previous(0.5f, 0.5f, 0.5f), blue(0, 0, 1);
     lines.SetGizmoColor(previous);
-    GizmosExt::DrawBox({0, 0, 0}, {2, 4, 6}, blue);
+    GizmosExt::DrawBox(lines, {0, 0, 0}, {2, 4, 6}, blue);
     const Vector3 min{-1, -2, -3}, max{1, 2, 3}, top{-1, 2, 3}, bottom{1, -2, -3};
     ExpectLines(lines.Lines(), {{top, max}, {top, min}, {bottom, min}, {bottom, max}});
     for (const engine::DebugLine& l : lines.Lines()) {

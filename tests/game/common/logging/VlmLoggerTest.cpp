@@ -107,7 +107,7 @@ protected:
 
 TEST_F(VlmLoggerTest, WithoutParametersEveryTagLogsAndNothingIsKept) {
     engine::ScopedLogCapture capture;
-    RunToFrame120();
+    RunToFrame120(); // without a settings object the logger has no clock: time 0, frame 0
     VlmLogger::Log("Net", "up");
     VlmLogger::LogWarning("slow");
     VlmLogger::LogError("Net", "down");
@@ -119,11 +119,11 @@ TEST_F(VlmLoggerTest, WithoutParametersEveryTagLogsAndNothingIsKept) {
     VlmLogger::LogException(std::runtime_error("untagged"));
 
     const std::vector<engine::MemoryLogSink::Entry> expected = {
-        {engine::LogLevel::Log, "[120]002.50: [Net]up"},
-        {engine::LogLevel::Warning, "[120]002.50: slow"},
-        {engine::LogLevel::Error, "[120]002.50: [Net]down"},
-        {engine::LogLevel::Error, "[120]002.50: [Net]Exception caught:boom\n"},
-        {engine::LogLevel::Log, "[120]002.50: [Count]3"},
+        {engine::LogLevel::Log, "[0]000.00: [Net]up"},
+        {engine::LogLevel::Warning, "[0]000.00: slow"},
+        {engine::LogLevel::Error, "[0]000.00: [Net]down"},
+        {engine::LogLevel::Error, "[0]000.00: [Net]Exception caught:boom\n"},
+        {engine::LogLevel::Log, "[0]000.00: [Count]3"},
     };
     const auto& entries = capture.Sink().Entries();
     ASSERT_EQ(entries.size(), expected.size());

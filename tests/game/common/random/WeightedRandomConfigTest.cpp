@@ -28,12 +28,12 @@ engine::EngineConfig Seeded(std::uint32_t seed) {
 TEST(WeightedRandomConfig, PicksOnlyIndicesWithWeight) {
     engine::HeadlessHost host(Seeded(7));
     auto single = MakeConfig({0, 5, 0});
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(single->GetRandomIndex(), 1);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(single->GetRandomIndex(host.GetEngine().GetRandom()), 1);
 
     auto mixed = MakeConfig({1, 0, 3});
     EXPECT_EQ(mixed->Sum(), 4);
     std::array<int, 3> counts{};
-    for (int i = 0; i < 400; ++i) ++counts.at(static_cast<std::size_t>(mixed->GetRandomIndex()));
+    for (int i = 0; i < 400; ++i) ++counts.at(static_cast<std::size_t>(mixed->GetRandomIndex(host.GetEngine().GetRandom())));
     EXPECT_EQ(counts[1], 0);
     EXPECT_GT(counts[0], 0);
     EXPECT_GT(counts[2], counts[0]) << "weight 3 against weight 1";
@@ -41,8 +41,8 @@ TEST(WeightedRandomConfig, PicksOnlyIndicesWithWeight) {
 
 TEST(WeightedRandomConfig, WithoutWeightGivesIndexZero) {
     engine::HeadlessHost host;
-    EXPECT_EQ(MakeConfig({})->GetRandomIndex(), 0);
-    EXPECT_EQ(MakeConfig({0, 0})->GetRandomIndex(), 0);
+    EXPECT_EQ(MakeConfig({})->GetRandomIndex(host.GetEngine().GetRandom()), 0);
+    EXPECT_EQ(MakeConfig({0, 0})->GetRandomIndex(host.GetEngine().GetRandom()), 0);
 }
 
 TEST(WeightedRandomConfig, NegativeWeightIsReportedAndCountsAsZero) {

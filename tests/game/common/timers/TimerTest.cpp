@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,7 @@ class TimerTest : public ::testing::Test {
 protected:
     engine::HeadlessHost host{engine::EngineConfig{}, 0.1};
     engine::Engine& engine = host.GetEngine();
+    Timer& timer = engine.CreateObject("Timer").AddComponent<Timer>();
 };
 
 TEST_F(TimerTest, ScaledTaskWaitsForGameTimeRealTimeTaskDoesNot) {
@@ -77,24 +79,21 @@ TEST_F(TimerTest, AbortedTasksNeverRun) {
     EXPECT_FALSE(scaled.IsDone());
 }
 
-TEST_F(TimerTest, UsesTheSceneTimerOrCreatesOneAndDiesWithIt) {
-    auto& authored = engine.CreateObject("Timers").AddComponent<Timer>();
+TEST_F(TimerTest, UsesTheSceneTimerAndDiesWithIt) {
     int calls = 0;
     Timer::InvokeDelayed(0.2f, [&] { ++calls; });
     Timer::InvokeDelayed(0.2f, [&] { ++calls; }, true);
-    EXPECT_EQ(Timer::Instance(), &authored);
-    EXPECT_EQ(authored.RunningRoutineCount(), 2u);
+    EXPECT_EQ(Timer::Instance(), &timer);
+    EXPECT_EQ(timer.RunningRoutineCount(), 2u);
 
-    engine.Destroy(authored.GetSceneObject());
+    engine.Destroy(timer.GetSceneObject());
     host.RunFor(1.0);
     EXPECT_EQ(calls, 0) << "pending waits end with their Timer";
     Timer::AbortCoroutine(1); // no Timer: nothing happens
 
-    Timer::InvokeDelayed(0.2f, [&] { ++calls; });
-    ASSERT_NE(Timer::Instance(), nullptr);
-    EXPECT_EQ(Timer::Instance()->GetSceneObject().Name(), "Timer") << "created on first use";
-    host.RunFor(0.5);
-    EXPECT_EQ(calls, 1);
+    engine::ScopedAssertHandler throwing;
+    EXPECT_THROW(Timer::InvokeDelayed(0.2f, [&] { ++calls; }), engine::AssertionError)
+        << "a delayed call without a Timer object is a wiring fault, not something to paper over";
 }
 
 } // namespace

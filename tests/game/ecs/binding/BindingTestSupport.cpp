@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/di/EngineBindings.h"
 #include "game/boot/GameTypes.h"
 #include "game/ecs/binding/ComponentCacheInstaller.h"
 #include "game/ecs/binding/SceneObjectEntityInstaller.h"
@@ -61,6 +62,7 @@ BindingScene::BindingScene(const std::string& dataRoot)
     contexts.Reset();
     Calls().clear();
     container.BeginInstall();
+    engine::di::BindEngineServices(container, engine);
     container.Bind<Velmora::Contexts>().FromInstance(contexts);
     Velmora::ComponentCacheInstaller().InstallBindings(container);
     Velmora::SceneObjectEntityInstaller().InstallBindings(container);

@@ -38,7 +38,8 @@ protected:
     engine::TypeRegistry _types;
     engine::AssetDatabase _assets{VELMORA_TEST_DATA_DIR, _types};
     std::shared_ptr<ABTestConfigMap> _map = Named<ABTestConfigMap>(_assets, "Map");
-    ABTestConsoleCommands _commands{*_map};
+    engine::HeadlessHost _host;
+    ABTestConsoleCommands _commands{*_map, _host.GetEngine().Scenes()};
 };
 
 TEST_F(ABTestConsoleCommandsTest, PickStoresTheCohortAndShowsIt) {

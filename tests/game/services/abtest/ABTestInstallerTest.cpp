@@ -6,6 +6,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/di/Container.h"
+#include "engine/di/EngineBindings.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/log/Log.h"
 #include "game/meta/storage/PreferencesFile.h"
@@ -39,6 +40,7 @@ protected:
     engine::AssetDatabase& Assets() { return _host.GetEngine().Assets(); }
     void Install() {
         _container.BeginInstall();
+        engine::di::BindEngineServices(_container, _host.GetEngine());
         _container.Bind<Greeter>().AsSingle();
         _installer->InstallBindings(_container);
         _container.FinishInstall();

@@ -43,7 +43,7 @@ protected:
         };
     }
     LocalizationService& Start(L defaultLanguage, std::vector<L> supported) {
-        _service.Init(*_storage, _table, defaultLanguage, supported);
+        _service.Init(*_storage, _table, defaultLanguage, supported, _host->GetEngine());
         return _service;
     }
     int Stored() const { return _storage->GetInt(LocalizationService::saveKey, -100); }
@@ -138,7 +138,7 @@ TEST_F(LocalizationServiceTest, StoredLanguagesThatAreNotSupportedReadAsTheDefau
         _storage->SetInt(LocalizationService::saveKey, c.stored);
         engine::ScopedLogCapture log;
         LocalizationService service;
-        service.Init(*_storage, _table, L::DE, {L::en_US, L::PTBR, L::DE});
+        service.Init(*_storage, _table, L::DE, {L::en_US, L::PTBR, L::DE}, _host->GetEngine());
         EXPECT_EQ(service.ManualLanguage(), L::DE);
         EXPECT_EQ(service.CurrentLanguage(), L::DE);
         EXPECT_EQ(service.GetLocalizedText("YES"), "Ja");

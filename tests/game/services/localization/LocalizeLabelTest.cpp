@@ -34,7 +34,7 @@ protected:
             Record("rich", "<color=#ff8800>win</color>", "<color=#ff8800>sieg</color>"),
             Record("untranslated", "only english", ""),
         };
-        _service.Init(_storage, _table, Language::en_US, {Language::en_US, Language::DE});
+        _service.Init(_storage, _table, Language::en_US, {Language::en_US, Language::DE}, _host.GetEngine());
         _container.Bind<LocalizationService>().FromInstance(_service);
     }
 

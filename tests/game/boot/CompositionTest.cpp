@@ -1,0 +1,134 @@
+// The game composes from its containers alone: the engine's services are injected, never reached
+// for through the process-wide engine, and a missing injection fails loudly with the consumer's name.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "ecsgen/Components.h"
+#include "ecsgen/Contexts.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/di/EngineBindings.h"
+#include "engine/di/SceneContext.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PublisherSdk.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
+#include "game/boot/FrameTimer.h"
+#include "game/boot/GameApplication.h"
+#include "game/flow/levels/LevelService.h"
+#include "game/flow/state/GameResultButton.h"
+#include "game/flow/state/GameStateService.h"
+
+namespace {
+
+engine::EngineConfig Config() {
+    engine::EngineConfig c;
+    c.dataRoot = VELMORA_DATA_DIR;
+    c.dataFolder = std::filesystem::temp_directory_path() / ("velmora-composition-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(c.dataFolder);
+    std::filesystem::create_directories(c.dataFolder);
+    return c;
+}
+
+engine::di::Container& ContainerOf(engine::Engine& engine, const char* scene) {
+    return *engine::di::SceneContext::Of(*engine.Scenes().GetSceneByName(scene))->GetContainer();
+}
+
+// The game's scenes are built on one engine while a second one, made later, is the process-wide
+// engine: whatever reached for Engine::Current() would land on the second.
+TEST(CompositionTest, TheGameScenesComposeAndRunOnTheirOwnEngine) {
+    Velmora::RegisterGameTypesOnce();
+    auto& contexts = Velmora::Contexts::sharedInstance();
+    contexts.Reset();
+    engine::ScopedLogCapture log;
+    {
+        engine::HeadlessHost host(Config());
+        engine::Engine& game = host.GetEngine();
+        engine::di::EnableSceneContexts(game);
+        auto other = std::make_unique<engine::Engine>();
+        ASSERT_EQ(&engine::Engine::Current(), other.get());
+
+        game.Scenes().LoadNow("Boot");
+        // The test drives the boot itself: no SDK start, no second load of the game scenes.
+        game.GetModule<engine::PublisherSdk>().SetReadyHandler({});
+        game.Scenes().LoadNow("Core");
+        game.Scenes().LoadNow("Interface");
+
+        EXPECT_EQ(other->ObjectCount(), 0u) << "nothing was made in the process-wide engine";
+        engine::di::Container& boot = ContainerOf(game, "Boot");
+        engine::di::Container& core = ContainerOf(game, "Core");
+        EXPECT_EQ(&core.Resolve<engine::Engine>(), &game);
+        EXPECT_EQ(&core.Resolve<engine::SceneManager>(), &game.Scenes());
+        EXPECT_EQ(&core.Resolve<engine::Time>(), &game.GetTime());
+        EXPECT_EQ(&boot.Resolve<engine::Random>(), &game.GetRandom());
+        other.reset(); // the waits of the run below use the process-wide engine: the game's again
+
+        auto& levels = boot.Resolve<Velmora::LevelService>();
+        engine::Spawn(levels.LoadLevel(0, 0));
+        host.RunFor(1.0);
+        ASSERT_NE(game.Scenes().GetSceneByName("Level01"), nullptr);
+        EXPECT_EQ(game.Scenes().ActiveScene()->Name(), "Level01");
+        EXPECT_EQ(boot.Resolve<Velmora::GameStateService>().CurrentState(), Velmora::GameState::MainMenu);
+        EXPECT_GT(boot.Resolve<Velmora::FrameTimer>().ScaledTime, 0.9f) << "the trees ticked on the game's clock";
+    }
+    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error) + log.Sink().Count(engine::LogLevel::Exception), 0u);
+    contexts.Reset();
+}
+
+// A dependency nobody bound is refused by the container, naming the one who needed it; a behaviour
+// used without having been injected at all is a programmer error that names itself.
+TEST(CompositionTest, AMissingInjectionFailsLoudlyNamingTheConsumer) {
+    engine::HeadlessHost host(Config());
+    engine::Engine& game = host.GetEngine();
+    auto& contexts = Velmora::Contexts::sharedInstance();
+    struct Case {
+        const char* what;
+        std::function<void(engine::di::Container&)> act;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"a behaviour's Init",
+         [&](engine::di::Container& c) {
+             auto& button = game.CreateObject("Win").AddComponent<Velmora::GameResultButton>();
+             c.InjectObject(button);
+         },
+         "Cannot resolve Velmora::GameStateService for Velmora::GameResultButton"},
+        {"a service's constructor",
+         [](engine::di::Container& c) {
+             c.Bind<Velmora::FrameTimer>().AsSingle();
+             c.Resolve<Velmora::FrameTimer>();
+         },
+         "Cannot resolve engine::Time for Velmora::FrameTimer in container 'test': no binding"},
+    };
+    for (const Case& k : cases) {
+        engine::di::Container container(nullptr, "test");
+        try {
+            k.act(container);
+            ADD_FAILURE() << k.what << ": resolved";
+        } catch (const engine::di::ResolveError& e) {
+            EXPECT_NE(std::string(e.what()).find(k.fragment), std::string::npos) << k.what << ": " << e.what();
+        }
+    }
+
+    engine::ScopedAssertHandler throwing;
+    auto& lonely = game.CreateObject("LoseTarget").AddComponent<Velmora::GameResultButton>();
+    try {
+        lonely.OnTouchUp();
+        FAIL() << "a button that was never injected acted";
+    } catch (const engine::AssertionError& e) {
+        EXPECT_NE(std::string(e.what()).find("GameResultButton on 'LoseTarget' was not injected"), std::string::npos)
+            << e.what();
+    }
+}
+
+} // namespace
