@@ -24,6 +24,7 @@ Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, 
     : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
       _info(std::move(info)), _entityType(entityType), _entities(0),
       _componentPools(static_cast<std::size_t>(totalComponents)),
+      _componentArenas(static_cast<std::size_t>(totalComponents)),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
     if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents)
         throw EcsException(fmt::format("Invalid context info for '{}'! {} component names for {} components.",
@@ -40,6 +41,7 @@ Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, 
 Context::~Context() {
     _entityIndices.clear();
     for (Entity* entity : _entityObjects) entity->~Entity();
+    for (const ComponentChunk& chunk : _componentChunks) chunk.destroy(chunk.objects);
     for (const Block& block : _blocks)
         ::operator delete(block.memory, block.capacity * _recordSize, std::align_val_t{_recordAlignment});
 }
@@ -208,11 +210,6 @@ void Context::OnEntityReleased(Entity* entity) {
         --_retainedEntitiesCount;
     }
     _reusableEntities.push_back(entity);
-}
-
-IComponent* Context::AdoptComponent(std::unique_ptr<IComponent> component) {
-    _componentObjects.push_back(std::move(component));
-    return _componentObjects.back().get();
 }
 
 std::vector<Group::Change>& Context::AcquireChangeBuffer() {

@@ -9,6 +9,7 @@
 // Lifetime: the context owns every entity and component object it made. Collectors, systems and
 // entity references must not outlive it.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -102,7 +103,8 @@ private:
                     IComponent* component);
     void OnEntityDestroyed(Entity* entity);
     void OnEntityReleased(Entity* entity);
-    IComponent* AdoptComponent(std::unique_ptr<IComponent> component);
+    // A never used component object for `index`, from the index's current chunk.
+    template <typename T> T* MakeComponent(int index);
     std::vector<Group::Change>& AcquireChangeBuffer();
     Entity* MakeEntityObject();
 
@@ -126,12 +128,24 @@ private:
     std::vector<Block> _blocks;
     std::size_t _blockUsed = 0;
     std::vector<Entity*> _entityObjects;
-    std::vector<std::unique_ptr<IComponent>> _componentObjects;
     EntitySet _entities;
     std::vector<Entity*> _reusableEntities;
     std::vector<Entity*> _destroyBuffer;
     int _retainedEntitiesCount = 0;
     std::vector<std::vector<IComponent*>> _componentPools;
+    // Component objects are made in chunks per index, so that the components of entities made one
+    // after the other lie one after the other.
+    struct ComponentChunk {
+        void* objects;
+        void (*destroy)(void* objects);
+    };
+    struct ComponentArena {
+        void* next = nullptr;
+        std::size_t left = 0;
+        std::size_t lastChunk = 0;
+    };
+    std::vector<ComponentChunk> _componentChunks;
+    std::vector<ComponentArena> _componentArenas;
 
     std::vector<std::unique_ptr<Group>> _groups;
     std::unordered_map<Matcher, Group*, MatcherHash> _groupsByMatcher;
@@ -142,5 +156,21 @@ private:
 
     std::vector<std::unique_ptr<IEntityIndex>> _entityIndices;
 };
+
+template <typename T> T* Context::MakeComponent(int index) {
+    ComponentArena& arena = _componentArenas[static_cast<std::size_t>(index)];
+    if (arena.left == 0) {
+        // 8, 16, ... up to 256 objects a chunk.
+        const std::size_t count = arena.lastChunk == 0 ? 8 : std::min<std::size_t>(256, arena.lastChunk * 2);
+        _componentChunks.reserve(_componentChunks.size() + 1);
+        T* objects = new T[count];
+        _componentChunks.push_back({objects, [](void* chunk) { delete[] static_cast<T*>(chunk); }});
+        arena = {objects, count, count};
+    }
+    T* component = static_cast<T*>(arena.next);
+    arena.next = component + 1;
+    --arena.left;
+    return component;
+}
 
 } // namespace ecs

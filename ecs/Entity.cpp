@@ -171,10 +171,6 @@ void Entity::ReplaceSlot(int index, IComponent* replacement) {
     _pools[index].push_back(previous);
 }
 
-IComponent* Entity::AdoptComponent(std::unique_ptr<IComponent> component) {
-    return _context->AdoptComponent(std::move(component));
-}
-
 std::string Entity::ComponentName(int index) const { return _context->ComponentName(index); }
 
 void Entity::CheckIndex(int index) const {

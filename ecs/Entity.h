@@ -142,7 +142,6 @@ private:
     void ReplaceComponentSlowly(int index, IComponent* component);
     void NotifyReplaced(int index, IComponent* previous, IComponent* next);
     [[noreturn]] void ThrowMissing(int index) const;
-    IComponent* AdoptComponent(std::unique_ptr<IComponent> component);
     std::string ComponentName(int index) const;
     void CheckIndex(int index) const;
 
@@ -160,6 +159,14 @@ private:
     std::vector<std::uint32_t> _places;
 };
 
+} // namespace ecs
+
+// After the class: the inline parts of the context, its groups and their sets need the complete
+// entity type.
+#include "ecs/Context.h"
+
+namespace ecs {
+
 template <typename T> T* Entity::CreateComponent(int index) {
     std::vector<IComponent*>& pool = _pools[index];
     if (!pool.empty()) {
@@ -168,16 +175,8 @@ template <typename T> T* Entity::CreateComponent(int index) {
         assert(dynamic_cast<T*>(component) && "component pool holds another type");
         return static_cast<T*>(component);
     }
-    return static_cast<T*>(AdoptComponent(std::make_unique<T>()));
+    return _context->MakeComponent<T>(index);
 }
-
-} // namespace ecs
-
-// After the class: the inline parts of the context, its groups and their sets need the complete
-// entity type.
-#include "ecs/Context.h"
-
-namespace ecs {
 
 inline void Entity::NotifyReplaced(int index, IComponent* previous, IComponent* next) {
     _context->OnComponentReplaced(this, index, previous, next);
