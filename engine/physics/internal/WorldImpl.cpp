@@ -241,6 +241,56 @@ private:
     const ColliderRecord& _self;
 };
 
+// Bullet finds a body to remove by searching its list of moving bodies, which makes a teardown of many
+// bodies quadratic. This world keeps each body's position in that list (in the body's third user
+// index, which nothing else uses) and removes it as Bullet does, moving the last entry into its slot,
+// so the list and therefore the simulation are exactly what Bullet's own removal would leave.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        Track(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        Track(body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        int at = body->getUserIndex3();
+        auto& moving = m_nonStaticRigidBodies;
+        if (at >= 0 && at < moving.size() && moving[at] == body) {
+            moving.swap(at, moving.size() - 1);
+            moving[at]->setUserIndex3(at);
+            moving.pop_back();
+        } else {
+            moving.remove(body);
+        }
+        body->setUserIndex3(-1);
+        btCollisionWorld::removeCollisionObject(body);
+    }
+
+private:
+    // A body that is not static was appended to the moving list.
+    void Track(btRigidBody* body) {
+        auto& moving = m_nonStaticRigidBodies;
+        bool appended = moving.size() > 0 && moving[moving.size() - 1] == body;
+        body->setUserIndex3(appended ? moving.size() - 1 : -1);
+    }
+};
+
+// Takes `record` out of `list` in constant time: the last entry moves into its slot. `slot` is the
+// record's member that holds its position. An owned record is freed here.
+template <typename List, typename Record> void TakeOut(List& list, Record& record, std::size_t Record::*slot) {
+    std::size_t at = record.*slot;
+    if (at + 1 != list.size()) {
+        list[at] = std::move(list.back());
+        (*list[at]).*slot = at;
+    }
+    list.pop_back();
+}
+
 // ---- collider shapes ----
 // Sizes are scaled by the transform's lossy scale; a shape never gets thinner than 1e-4 m, which
 // Bullet cannot handle.
@@ -312,8 +362,8 @@ WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _configuration.get());
+    _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                             _configuration.get());
     _world->setGravity(btVector3(0, -9.81f, 0));
     // Objects that do not move keep their boxes; the ones we move are updated one by one.
     _world->setForceUpdateAllAabbs(false);
@@ -432,8 +482,12 @@ void WorldImpl::Add(Collider& c) {
     r.tag.collider = &r;
     BuildShape(r);
     c._record = &r;
+    r.slot = _colliders.size();
     _colliders.push_back(std::move(record));
-    if (r.trigger) _triggers.push_back(&r);
+    if (r.trigger) {
+        r.triggerSlot = _triggers.size();
+        _triggers.push_back(&r);
+    }
     Place(r);
 }
 
@@ -478,9 +532,8 @@ void WorldImpl::Remove(Collider& c) {
     if (r->body) Detach(*r);
     DropStandalone(*r);
     c._record = nullptr;
-    _triggers.erase(std::remove(_triggers.begin(), _triggers.end(), r), _triggers.end());
-    _colliders.erase(std::remove_if(_colliders.begin(), _colliders.end(), [&](auto& p) { return p.get() == r; }),
-                     _colliders.end());
+    if (r->trigger) TakeOut(_triggers, *r, &ColliderRecord::triggerSlot);
+    TakeOut(_colliders, *r, &ColliderRecord::slot); // frees the record
     // The world is consistent again before anyone hears of it.
     EndContactsOf(c);
 }
@@ -626,7 +679,9 @@ void WorldImpl::Add(Rigidbody& r) {
     b.body->setWorldTransform(ToBt(b.pose));
     b.body->setInterpolationWorldTransform(ToBt(b.pose));
     r._record = &b;
+    b.slot = _bodies.size();
     _bodies.push_back(std::move(record));
+    _bodiesSorted = false;
     for (Collider* c : r.GetSceneObject().GetComponents<Collider>()) {
         ColliderRecord* cr = c->_record;
         if (cr && !cr->body && !cr->trigger && !cr->controller && !cr->mesh && cr->shape) Attach(*cr, b, false);
@@ -651,8 +706,8 @@ void WorldImpl::Remove(Rigidbody& r) {
         c->body = nullptr;
         MakeStandalone(*c);
     }
-    _bodies.erase(std::remove_if(_bodies.begin(), _bodies.end(), [&](auto& p) { return p.get() == b; }),
-                  _bodies.end());
+    TakeOut(_bodies, *b, &BodyRecord::slot); // frees the record
+    _bodiesSorted = false;                   // the last body moved into its slot
 }
 
 void WorldImpl::SettingsChanged(Rigidbody& r) {
@@ -669,7 +724,7 @@ void WorldImpl::SettingsChanged(Rigidbody& r) {
         RebuildBody(*b);
         b->body->setLinearVelocity(velocity);
         b->body->setAngularVelocity(angular);
-        UpdateJointActivity();
+        UpdateJointActivityOf(*b);
         return;
     }
     ApplySettings(*b);
@@ -695,6 +750,7 @@ void WorldImpl::Add(Joint& j) {
     auto record = std::make_unique<JointRecord>();
     record->joint = &j;
     j._record = record.get();
+    record->slot = _joints.size();
     _joints.push_back(std::move(record));
     TryBuild(*_joints.back());
 }
@@ -704,8 +760,7 @@ void WorldImpl::Remove(Joint& j) {
     if (!r) return;
     DestroyConstraint(*r);
     j._record = nullptr;
-    _joints.erase(std::remove_if(_joints.begin(), _joints.end(), [&](auto& p) { return p.get() == r; }),
-                  _joints.end());
+    TakeOut(_joints, *r, &JointRecord::slot); // frees the record
 }
 
 bool WorldImpl::IsActive(const Joint& j) const {
@@ -754,32 +809,36 @@ void WorldImpl::TryBuild(JointRecord& jr) {
     jr.connected = b;
     jr.constraint = std::move(c);
     _world->addConstraint(jr.constraint.get(), true);
-    UpdateJointActivity();
+    a->joints.push_back(&jr);
+    if (b) b->joints.push_back(&jr);
+    UpdateJointActivity(jr);
 }
 
 void WorldImpl::DestroyConstraint(JointRecord& jr) {
     if (!jr.constraint) return;
     _world->removeConstraint(jr.constraint.get());
     jr.constraint.reset();
+    for (BodyRecord* body : {jr.own, jr.connected})
+        if (body) std::erase(body->joints, &jr);
     jr.own = jr.connected = nullptr;
 }
 
-void WorldImpl::DestroyConstraintsOf(const BodyRecord& body) {
-    for (auto& j : _joints)
-        if (j->own == &body || j->connected == &body) {
-            DestroyConstraint(*j);
-            _jointsPending = true;
-        }
+void WorldImpl::DestroyConstraintsOf(BodyRecord& body) {
+    auto joints = body.joints; // DestroyConstraint edits the list
+    for (JointRecord* j : joints) DestroyConstraint(*j);
+    if (!joints.empty()) _jointsPending = true;
 }
 
-void WorldImpl::UpdateJointActivity() {
-    for (auto& j : _joints) {
-        if (!j->constraint) continue;
-        bool ownMoves = !j->own->rigidbody->IsKinematic();
-        bool otherMoves = j->connected && !j->connected->rigidbody->IsKinematic();
-        // Between two kinematic bones a constraint only costs solver time.
-        j->constraint->setEnabled(ownMoves || otherMoves);
-    }
+void WorldImpl::UpdateJointActivity(JointRecord& j) {
+    if (!j.constraint) return;
+    bool ownMoves = !j.own->rigidbody->IsKinematic();
+    bool otherMoves = j.connected && !j.connected->rigidbody->IsKinematic();
+    // Between two kinematic bones a constraint only costs solver time.
+    j.constraint->setEnabled(ownMoves || otherMoves);
+}
+
+void WorldImpl::UpdateJointActivityOf(BodyRecord& body) {
+    for (JointRecord* j : body.joints) UpdateJointActivity(*j);
 }
 
 // ---- stepping ----
@@ -836,6 +895,7 @@ void WorldImpl::WriteBack() {
     if (!_bodiesSorted) {
         // Parents first: writing a parent moves its children.
         std::stable_sort(_bodies.begin(), _bodies.end(), [](auto& x, auto& y) { return x->depth < y->depth; });
+        for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->slot = i;
         _bodiesSorted = true;
     }
     for (auto& bp : _bodies) {

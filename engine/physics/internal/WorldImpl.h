@@ -29,6 +29,7 @@ namespace engine::physics_internal {
 
 struct BodyRecord;
 struct ColliderRecord;
+struct JointRecord;
 
 // Stored in every Bullet object's user pointer.
 struct ObjectTag {
@@ -53,6 +54,8 @@ struct ColliderRecord {
     // Nearest body (Rigidbody or controller) of the collider's hierarchy, cached per step.
     long long attachedStep = -1;
     const void* attached = nullptr;
+    std::size_t slot = 0;        // position in the world's collider list
+    std::size_t triggerSlot = 0; // position in the trigger list (triggers only)
 };
 
 struct BodyRecord {
@@ -62,8 +65,10 @@ struct BodyRecord {
     std::vector<ColliderRecord*> colliders;
     ObjectTag tag;
     Pose pose; // last pose read from or written to the transform
+    std::vector<JointRecord*> joints; // built constraints that hold this body
     int depth = 0;
     bool inWorld = false;
+    std::size_t slot = 0; // position in the world's body list
 };
 
 struct JointRecord {
@@ -71,6 +76,7 @@ struct JointRecord {
     std::unique_ptr<btTypedConstraint> constraint;
     BodyRecord* own = nullptr;
     BodyRecord* connected = nullptr;
+    std::size_t slot = 0; // position in the world's joint list
 };
 
 enum class ContactEvent { Enter, Stay, Exit };
@@ -156,8 +162,9 @@ private:
 
     void TryBuild(JointRecord& joint);
     void DestroyConstraint(JointRecord& joint);
-    void DestroyConstraintsOf(const BodyRecord& body);
-    void UpdateJointActivity();
+    void DestroyConstraintsOf(BodyRecord& body);
+    void UpdateJointActivity(JointRecord& joint);
+    void UpdateJointActivityOf(BodyRecord& body);
 
     void Refilter();
     void SyncFromTransforms();
@@ -179,6 +186,8 @@ private:
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::unique_ptr<btSphereShape> _pointShape; // stands in for bodies without colliders
 
+    // Each record knows its slot, so leaving is constant time (the last entry takes the slot): a
+    // scene teardown stays linear in the number of objects.
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
     std::vector<ColliderRecord*> _triggers;
