@@ -1,0 +1,156 @@
+// The round through the real executable: scripted touches on a copy of the content whose first level
+// lines its balls up between the player and the basket, and the --autoplay bot on the real content.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+struct RoundRun {
+    int exitCode = -1;
+    std::vector<json> events;
+    std::vector<json> Of(const std::string& name) const {
+        std::vector<json> out;
+        for (const auto& e : events)
+            if (e["event"] == name) out.push_back(e);
+        return out;
+    }
+};
+
+class RoundEndToEndTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              fmt::format("velmora-round-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // A copy of the content whose Level01 has its balls on the player's line to the basket (x = -2).
+    std::filesystem::path LinedUpContent() {
+        const auto content = dir / "content";
+        std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
+        const auto level = content / "scenes" / "Level01.json";
+        json scene = json::parse(std::ifstream(level));
+        for (auto& object : scene["objects"])
+            if (object["name"] == "Balls") {
+                object["children"] = json::array();
+                for (int i = 0; i < 3; ++i)
+                    object["children"].push_back(
+                        {{"name", fmt::format("Ball{}", i)}, {"template", "BallCollectible"}, {"position", {-2, 0.3, -6 + 0.6 * i}}});
+            }
+        std::ofstream(level) << scene.dump(2);
+        return content;
+    }
+
+    RoundRun Play(const json& script, double seconds, const std::string& extra) {
+        std::ofstream(dir / "script.json") << script.dump(2);
+        const auto events = dir / "events.jsonl";
+        const std::string command = fmt::format(
+            "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1",
+            VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(), events.string(), extra,
+            (dir / "output.txt").string());
+        RoundRun run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(events);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty()) run.events.push_back(json::parse(line));
+        return run;
+    }
+};
+
+// A stick held from `at` for `seconds`, pushed along (dx, dy) on the screen.
+void Walk(json& script, double at, double seconds, double dx, double dy) {
+    script.push_back({{"at", at}, {"action", "pointer"}, {"phase", "down"}, {"x", 540}, {"y", 700}});
+    script.push_back({{"at", at + 0.05}, {"action", "pointer"}, {"phase", "move"}, {"x", 540 + dx}, {"y", 700 + dy}});
+    script.push_back({{"at", at + seconds}, {"action", "pointer"}, {"phase", "up"}, {"x", 540 + dx}, {"y", 700 + dy}});
+}
+
+void SwipeUp(json& script, double at) {
+    script.push_back({{"at", at}, {"action", "swipe"}, {"from", {540, 400}}, {"to", {540, 800}}, {"duration", 0.1}});
+}
+
+TEST_F(RoundEndToEndTest, ADragWalksThePlayerAndWalkingIntoBallsPicksThemUp) {
+    json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}}});
+    Walk(script, 2.5, 1.0, 0, 200);
+    RoundRun run = Play(script, 5, fmt::format("--content '{}' --snapshots 0.5", LinedUpContent().string()));
+    ASSERT_EQ(run.exitCode, 0);
+    double firstZ = 0, lastZ = 0;
+    bool first = true;
+    for (const json& s : run.Of("Snapshot")) {
+        if (s["player"].is_null()) continue;
+        const double z = s["player"]["position"][2].get<double>();
+        if (first) firstZ = z;
+        first = false;
+        lastZ = z;
+    }
+    EXPECT_NEAR(firstZ, -7.0, 0.01);
+    EXPECT_GT(lastZ, -2.0) << "a full stick for about a second walks several units up the field";
+    const auto pickups = run.Of("Pickup");
+    ASSERT_EQ(pickups.size(), 3u);
+    for (std::size_t i = 0; i < pickups.size(); ++i) {
+        EXPECT_EQ(pickups[i]["who"], "Player");
+        EXPECT_EQ(pickups[i]["count"], static_cast<int>(i) + 1);
+    }
+}
+
+TEST_F(RoundEndToEndTest, SwipesFromTheThreeDistanceBandsScoreOneTwoAndThreeAndWinTheLevel) {
+    // FieldEasy: 1 point up to 5 units from the basket, 2 below 9, 3 beyond; the target is 4.
+    json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}}});
+    Walk(script, 2.5, 1.9, 0, 200);  // up to about z = 4: 1 point
+    SwipeUp(script, 5.0);
+    Walk(script, 8.0, 0.55, 0, -200); // back to about z = 1: 2 points
+    SwipeUp(script, 9.5);
+    Walk(script, 12.5, 0.95, 0, -200); // back to about z = -4: 3 points
+    SwipeUp(script, 14.0);
+    script.push_back({{"at", 18.5}, {"action", "click"}, {"target", "ContinueButton"}});
+    RoundRun run = Play(script, 21, fmt::format("--content '{}'", LinedUpContent().string()));
+    ASSERT_EQ(run.exitCode, 0);
+
+    const auto goals = run.Of("Goal");
+    ASSERT_EQ(goals.size(), 3u);
+    const int points[] = {1, 2, 3};
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        EXPECT_EQ(goals[i]["points"], points[i]) << "goal " << i << " from " << goals[i]["distance"];
+        EXPECT_EQ(goals[i]["who"], "Player");
+    }
+    EXPECT_EQ(run.Of("Shot").size(), 3u);
+    bool won = false;
+    for (const json& e : run.Of("GameResult")) won = won || e["value"] == "Success";
+    EXPECT_TRUE(won) << "the third goal brings the target of 4 below zero";
+    bool nextLevel = false;
+    for (const json& e : run.Of("CurrentLevel")) nextLevel = nextLevel || e["scene"] == "Level02";
+    EXPECT_TRUE(nextLevel) << "continuing after the win loads the next level";
+    bool goalPulse = false;
+    for (const json& e : run.Of("Haptic")) goalPulse = goalPulse || e["kind"] == "MediumImpact";
+    EXPECT_TRUE(goalPulse);
+}
+
+TEST_F(RoundEndToEndTest, TheBotWinsTheFirstLevelWithinTwoMinutes) {
+    json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}}});
+    RoundRun run = Play(script, 125, "--autoplay");
+    ASSERT_EQ(run.exitCode, 0);
+    double gameplayAt = -1, wonAt = -1;
+    for (const json& e : run.events) {
+        if (e["event"] == "GameState" && e["current"] == "Gameplay" && gameplayAt < 0) gameplayAt = e["time"];
+        if (e["event"] == "GameResult" && e["value"] == "Success" && wonAt < 0) wonAt = e["time"];
+    }
+    ASSERT_GE(gameplayAt, 0);
+    ASSERT_GE(wonAt, 0) << "the bot did not win Level01";
+    EXPECT_LT(wonAt - gameplayAt, 120.0);
+    EXPECT_FALSE(run.Of("Pickup").empty());
+}
+
+} // namespace
