@@ -179,7 +179,7 @@ void Context::OnComponentAddedOrRemoved(Entity* entity, int index, IComponent* c
 
 void Context::TellGroups(const std::vector<Group*>& groups, Group::Change* changes, Entity* entity, int index,
                          IComponent* component) {
-    // The count now: a group made by an observer has just taken the entity in already.
+    // The groups as they are now: a group an observer makes below has taken the entity in already.
     const std::size_t count = groups.size();
     bool changed = false;
     for (std::size_t i = 0; i < count; ++i) {
