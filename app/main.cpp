@@ -20,6 +20,8 @@
 #include "engine/host/StopSignals.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenCapture.h"
+#include "engine/platform/Rumble.h"
+#include "engine/render/SdlRumble.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WindowOptions.h"
 #include "game/automation/AutomationSession.h"
@@ -114,6 +116,8 @@ int Run(const AppOptions& options, const char* argv0) {
     auto sdl = std::make_unique<engine::SdlWindow>(window);
     engine::ScheduleScreenshots(*sdl, options.window);
     engine::RealtimeHost host(config, std::move(sdl));
+    // Haptic pulses rumble a game controller when one is plugged in.
+    engine::Rumble::Of(host.GetEngine()).SetDevice(std::make_unique<engine::SdlRumble>());
     return Play(host, options, startup);
 }
 

@@ -17,6 +17,7 @@ class HapticFeedbackOnStageEndSystem final : public ecs::ReactiveSystem<MetaEnti
 public:
     explicit HapticFeedbackOnStageEndSystem(Contexts& contexts);
     void Init(IHapticFeedbackService& haptics) { _haptics = &haptics; }
+    using ecs::ReactiveSystem<MetaEntity>::Execute;
 
 protected:
     bool Filter(MetaEntity* entity) override { return entity->hasGameResult(); }

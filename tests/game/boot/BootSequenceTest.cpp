@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "../gameplay/RoundTestSupport.h"
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
@@ -200,6 +201,7 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     Velmora::GameStateInstaller::Install(container);
     Velmora::SaveInstaller().InstallBindings(container);
     Velmora::TimerInstaller::Install(container);
+    roundtest::BindRoundServices(container, engine);
     auto& timer = container.Resolve<Velmora::FrameTimer>();
     Velmora::VariableStepSystems variable(contexts);
     Velmora::FixedStepSystems fixed(contexts);

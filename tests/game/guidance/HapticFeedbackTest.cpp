@@ -1,0 +1,131 @@
+// Haptics: the kind-to-device table, the switch silencing every pulse (the level-end one too), and
+// the toggle's choice surviving a restart of the store.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../flow/FlowTestSupport.h"
+#include "ecsgen/Contexts.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/gameplay/RoundEvents.h"
+#include "game/guidance/haptics/DeviceHapticFeedbackService.h"
+#include "game/guidance/haptics/HapticFeedbackOnStageEndSystem.h"
+#include "game/guidance/haptics/InitHapticFeedbackSystem.h"
+#include "game/guidance/haptics/ToggleHapticButton.h"
+#include "game/meta/storage/PreferencesFile.h"
+#include "game/meta/storage/PreferencesStorage.h"
+#include "game/meta/storage/SaveKeys.h"
+
+namespace {
+
+using namespace Velmora;
+
+class RecordingDevice final : public IDeviceHaptics {
+public:
+    std::vector<DeviceHapticType> played;
+    void Play(DeviceHapticType type, bool allowFallbackVibration) override {
+        EXPECT_FALSE(allowFallbackVibration);
+        played.push_back(type);
+    }
+};
+
+class HapticFeedbackTest : public ::testing::Test, protected flowtest::FlowFixture {
+protected:
+    HapticFeedbackTest() : round(engine.GetModule<RoundEvents>()), service(contexts, round, &device) {
+        round.SetSink([this](std::string_view event, const nlohmann::json& fields) {
+            if (event == "Haptic") recorded.push_back(fields["kind"].get<std::string>());
+        });
+    }
+    ~HapticFeedbackTest() override { round.SetSink(nullptr); }
+
+    RecordingDevice device;
+    RoundEvents& round;
+    DeviceHapticFeedbackService service;
+    std::vector<std::string> recorded;
+};
+
+TEST_F(HapticFeedbackTest, EachGameKindPlaysItsDevicePulseAndIsRecorded) {
+    struct Case {
+        HapticFeedbcakType game;
+        DeviceHapticType device;
+        const char* name;
+    } cases[] = {
+        {HapticFeedbcakType::LightImpact, DeviceHapticType::LightImpact, "LightImpact"},
+        {HapticFeedbcakType::MediumImpact, DeviceHapticType::MediumImpact, "MediumImpact"},
+        {HapticFeedbcakType::HeavyImpact, DeviceHapticType::HeavyImpact, "HeavyImpact"},
+        {HapticFeedbcakType::Success, DeviceHapticType::Success, "Success"},
+        {HapticFeedbcakType::Failure, DeviceHapticType::Failure, "Failure"},
+        {HapticFeedbcakType::Selection, DeviceHapticType::Selection, "Selection"},
+        {HapticFeedbcakType::Warning, DeviceHapticType::Warning, "Warning"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int>(DeviceHapticFeedbackService::HapticFeedbackTypeToDeviceType(c.game)),
+                  static_cast<int>(c.device));
+        service.Haptic(c.game);
+        ASSERT_FALSE(device.played.empty());
+        EXPECT_EQ(device.played.back(), c.device);
+        EXPECT_EQ(recorded.back(), c.name);
+    }
+    // A value outside the kinds maps to "none" and plays nothing.
+    const auto other = static_cast<HapticFeedbcakType>(42);
+    EXPECT_EQ(DeviceHapticFeedbackService::HapticFeedbackTypeToDeviceType(other), DeviceHapticType::None);
+    const std::size_t before = device.played.size();
+    service.Haptic(other);
+    EXPECT_EQ(device.played.size(), before);
+}
+
+TEST_F(HapticFeedbackTest, SwitchedOffNothingPulsesNotEvenTheLevelEnd) {
+    HapticFeedbackOnStageEndSystem stageEnd(contexts);
+    stageEnd.Init(service);
+    contexts.meta.isHapticDisabled(true);
+    service.Haptic(HapticFeedbcakType::MediumImpact);
+    contexts.meta.ReplaceGameResult(GameResult::Success);
+    stageEnd.Execute();
+    EXPECT_TRUE(device.played.empty());
+    EXPECT_TRUE(recorded.empty());
+
+    contexts.meta.isHapticDisabled(false);
+    contexts.meta.ReplaceGameResult(GameResult::Failure);
+    stageEnd.Execute();
+    contexts.meta.ReplaceGameResult(GameResult::None);
+    stageEnd.Execute();
+    EXPECT_EQ(recorded, (std::vector<std::string>{"Failure"})) << "a result back to None plays nothing";
+}
+
+TEST_F(HapticFeedbackTest, TheTogglesChoiceSurvivesARestart) {
+    engine::SceneObject& root = engine.Scenes().CreateObject("HapticToggle");
+    engine::SceneObject& buttonObject = engine.Scenes().CreateObject("Button", &root.GetTransform());
+    buttonObject.AddComponent<engine::Image>();
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    auto& toggle = root.AddComponent<ToggleHapticButton>();
+    toggle.persistentName = SaveKeys::hapticFeedback;
+    toggle.onColor = engine::Color(1, 0, 0, 1);
+    toggle.offColor = engine::Color(0, 1, 0, 1);
+    toggle.Init(*storage, contexts);
+
+    button.onClick.Invoke();
+    EXPECT_TRUE(contexts.meta.isHapticDisabled());
+    EXPECT_EQ(buttonObject.GetComponent<engine::Image>()->color, toggle.onColor);
+
+    // A restart: a new store over the same file, and start-up reads the key.
+    contexts.meta.isHapticDisabled(false);
+    storage.reset();
+    file = PreferencesFile::Open(folder / "prefs.db");
+    storage = std::make_unique<PreferencesStorage>(*file);
+    InitHapticFeedbackSystem init(contexts);
+    init.Init(*storage);
+    init.Initialize();
+    EXPECT_TRUE(contexts.meta.isHapticDisabled());
+
+    toggle.Init(*storage, contexts);
+    button.onClick.Invoke();
+    EXPECT_FALSE(contexts.meta.isHapticDisabled());
+    EXPECT_FALSE(storage->GetBool(SaveKeys::hapticFeedback));
+}
+
+} // namespace
