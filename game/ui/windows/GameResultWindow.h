@@ -1,0 +1,36 @@
+#pragma once
+// Opens its window when the game result becomes `result`; another result leaves it as it is (the
+// screens that show a result sit inside the game-over window, which hides them). At start a window
+// whose result is not the current one is closed.
+
+#include "ecs/EntityRef.h"
+#include "ecsgen/Contexts.h"
+#include "ecsgen/Listeners.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Behaviour.h"
+#include "game/flow/state/GameState.h"
+
+namespace Velmora {
+
+class Window;
+
+class GameResultWindow final : public engine::Behaviour,
+                              public engine::di::Injectable<GameResultWindow>,
+                              public IAnyGameResultListener {
+public:
+    GameResult result = GameResult::None;
+
+    void Init(Contexts& contexts);
+    void OnAnyGameResult(MetaEntity* entity, GameResult value) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Contexts* _contexts = nullptr;
+    Window* _window = nullptr;
+    ecs::EntityRef<MetaEntity> _listener;
+};
+
+} // namespace Velmora

@@ -1,0 +1,33 @@
+#include "game/ui/windows/MainMenuHardwareButton.h"
+
+#include "engine/core/Engine.h"
+#include "game/services/localization/LocalizationService.h"
+#include "game/ui/modal/ModalService.h"
+
+namespace Velmora {
+
+void MainMenuHardwareButton::Init(ModalService& modalService, LocalizationService* localization) {
+    _modalService = &modalService;
+    _localization = localization;
+}
+
+void MainMenuHardwareButton::Clicked() {
+    if (!_modalService) return;
+    auto text = [this](const char* code, const char* fallback) {
+        return _localization ? _localization->GetLocalizedText(code, fallback) : std::string(fallback);
+    };
+    auto params = std::make_shared<ModalWindowParams>();
+    params->Header = text(QuitHeaderCode, "QUIT?");
+    params->HeaderCode = QuitHeaderCode;
+    params->ContentBottom = text(QuitContentCode, "DO YOU WANT TO QUIT GAME?");
+    // Sized for the interface's 1080-wide reference screen.
+    ButtonSetUp no(text("NO", "NO"), {}, {}, true, true, 64, true);
+    no.Code = "NO";
+    engine::Engine* engine = &GetEngine();
+    ButtonSetUp yes(text("YES", "YES"), [engine] { engine->RequestQuit(0); }, {}, true, true, 64);
+    yes.Code = "YES";
+    params->Buttons = {no, yes};
+    _modalService->ShowModal(std::move(params));
+}
+
+} // namespace Velmora
