@@ -25,7 +25,8 @@ Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, 
       _info(std::move(info)), _entityType(entityType), _entities(0),
       _componentPools(static_cast<std::size_t>(totalComponents)),
       _componentArenas(static_cast<std::size_t>(totalComponents)),
-      _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
+      _groupsForIndex(static_cast<std::size_t>(totalComponents)),
+      _observedGroups(static_cast<std::size_t>(totalComponents), 0) {
     if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents)
         throw EcsException(fmt::format("Invalid context info for '{}'! {} component names for {} components.",
                                        _info.name, _info.componentNames.size(), totalComponents),
@@ -114,7 +115,8 @@ Group& Context::GetGroup(const Matcher& matcher) {
 
     Matcher named = matcher;
     if (named.ComponentNames().empty()) named.SetComponentNames(_info.componentNames);
-    _groups.push_back(std::make_unique<Group>(std::move(named), static_cast<int>(_groups.size()), _heldWords));
+    _groups.push_back(
+        std::make_unique<Group>(std::move(named), static_cast<int>(_groups.size()), _heldWords, _observedGroups.data()));
     Group* group = _groups.back().get();
     for (Entity* entity : _entities) group->HandleEntity(entity);
     for (int index : matcher.Indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group);

@@ -150,6 +150,8 @@ private:
     std::vector<std::unique_ptr<Group>> _groups;
     std::unordered_map<Matcher, Group*, MatcherHash> _groupsByMatcher;
     std::vector<std::vector<Group*>> _groupsForIndex;
+    // Per component index: how many of its groups have observers (a replacement tells no one else).
+    std::vector<int> _observedGroups;
     // One buffer per nesting level of component changes made from inside group observers.
     std::vector<std::unique_ptr<std::vector<Group::Change>>> _changeBuffers;
     std::size_t _changeDepth = 0;

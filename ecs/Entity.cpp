@@ -18,6 +18,7 @@ std::string OwnerName(const void* owner) { return fmt::format("{}", fmt::ptr(own
 void Entity::Initialize(Context* context, int totalComponents, std::uint64_t* held) {
     _context = context;
     _pools = context->_componentPools.data();
+    _observedGroups = context->_observedGroups.data();
     _held = held;
     _totalComponents = totalComponents;
     _places.reserve(context->_groups.size() + 1);
@@ -70,6 +71,12 @@ void Entity::ReplaceComponentSlowly(int index, IComponent* component) {
     else if (component)
         AddComponent(index, component);
 }
+
+void Entity::NotifyReplaced(int index, IComponent* previous, IComponent* next) {
+    _context->OnComponentReplaced(this, index, previous, next);
+}
+
+void Entity::Recycle(int index, IComponent* component) { _pools[index].push_back(component); }
 
 void Entity::ThrowMissing(int index) const {
     CheckIndex(index);

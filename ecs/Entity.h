@@ -51,9 +51,9 @@ public:
         // The common case inline: a live entity swapping one held component for another.
         if (_enabled && previous && component && component != previous) [[likely]] {
             slot = component;
-            NotifyReplaced(index, previous, component);
+            if (_observedGroups[index] != 0) NotifyReplaced(index, previous, component);
             // Only now: observers may read the previous component during the notification.
-            _pools[index].push_back(previous);
+            Recycle(index, previous);
             return;
         }
         ReplaceComponentSlowly(index, component);
@@ -140,7 +140,9 @@ private:
     void Reactivate(int creationIndex);
     void ReplaceSlot(int index, IComponent* replacement);
     void ReplaceComponentSlowly(int index, IComponent* component);
+    // Out of line, so that the replacement above stays small enough to inline.
     void NotifyReplaced(int index, IComponent* previous, IComponent* next);
+    void Recycle(int index, IComponent* component);
     [[noreturn]] void ThrowMissing(int index) const;
     std::string ComponentName(int index) const;
     void CheckIndex(int index) const;
@@ -148,6 +150,8 @@ private:
     Context* _context = nullptr;
     // The context's component pools, by index.
     std::vector<IComponent*>* _pools = nullptr;
+    // The context's count of observed groups, by index.
+    const int* _observedGroups = nullptr;
     std::uint64_t* _held = nullptr;
     int _creationIndex = 0;
     std::uint32_t _version = 0;
@@ -176,10 +180,6 @@ template <typename T> T* Entity::CreateComponent(int index) {
         return static_cast<T*>(component);
     }
     return _context->MakeComponent<T>(index);
-}
-
-inline void Entity::NotifyReplaced(int index, IComponent* previous, IComponent* next) {
-    _context->OnComponentReplaced(this, index, previous, next);
 }
 
 inline bool EntitySet::Add(Entity* entity) {

@@ -10,8 +10,9 @@
 
 namespace ecs {
 
-Group::Group(Matcher matcher, int id, std::size_t heldWords)
-    : _matcher(std::move(matcher)), _id(id), _words(heldWords), _masks(3 * heldWords, 0), _entities(id + 1) {
+Group::Group(Matcher matcher, int id, std::size_t heldWords, int* observedGroups)
+    : _matcher(std::move(matcher)), _id(id), _words(heldWords), _masks(3 * heldWords, 0),
+      _observedGroups(observedGroups), _entities(id + 1) {
     auto mark = [this](std::span<const int> indices, std::size_t set) {
         for (int index : indices)
             _masks[set * _words + static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (index % 64);
@@ -39,13 +40,18 @@ Entity* Group::GetSingleEntity() const {
 }
 
 void Group::AddObserver(IGroupObserver* observer) {
-    if (std::find(_observers.begin(), _observers.end(), observer) == _observers.end())
-        _observers.push_back(observer);
+    if (std::find(_observers.begin(), _observers.end(), observer) != _observers.end()) return;
+    if (_observers.empty())
+        for (int index : _matcher.Indices()) ++_observedGroups[index];
+    _observers.push_back(observer);
 }
 
 void Group::RemoveObserver(IGroupObserver* observer) {
     auto it = std::find(_observers.begin(), _observers.end(), observer);
-    if (it != _observers.end()) _observers.erase(it);
+    if (it == _observers.end()) return;
+    _observers.erase(it);
+    if (_observers.empty())
+        for (int index : _matcher.Indices()) --_observedGroups[index];
 }
 
 std::string Group::ToString() const { return "Group(" + _matcher.ToString() + ")"; }

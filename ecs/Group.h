@@ -24,8 +24,9 @@ public:
     enum class Change : unsigned char { None, Added, Removed };
 
     // `id` is unique among the groups of one context; `heldWords` is the context's number of 64-bit
-    // words of component bits per entity.
-    Group(Matcher matcher, int id, std::size_t heldWords);
+    // words of component bits per entity. `observedGroups` counts, per component index, the groups on
+    // that index that have observers; the group keeps its share up to date.
+    Group(Matcher matcher, int id, std::size_t heldWords, int* observedGroups);
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -66,6 +67,7 @@ private:
     std::size_t _words;
     std::vector<std::uint64_t> _masks;
     bool _wantsAny;
+    int* _observedGroups;
     EntitySet _entities;
     std::vector<IGroupObserver*> _observers;
 };
