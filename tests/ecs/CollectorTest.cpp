@@ -78,5 +78,26 @@ TEST(Collector, SeveralTriggersAndDeactivation) {
     EXPECT_EQ((std::vector<int>{0}), Collected(*collector));
 }
 
+TEST(Collector, ReplacementsStillReachTheOtherGroupsOfAnIndexWhenOneCollectorStops) {
+    TestContext context;
+    auto onPosition = context.CreateCollector(ecs::Matcher::AllOf({Index::Position}).Added());
+    auto onBoth = context.CreateCollector(ecs::Matcher::AllOf({Index::Position, Index::Velocity}).Added());
+    auto twiceOnBoth = context.CreateCollector(ecs::Matcher::AllOf({Index::Position, Index::Velocity}).Added());
+    TestEntity* entity = context.CreateEntity();
+    entity->AddPosition(0);
+    entity->AddVelocity(0);
+    for (auto* collector : {onPosition.get(), onBoth.get(), twiceOnBoth.get()}) collector->ClearCollectedEntities();
+
+    onPosition->Deactivate();
+    onBoth->Deactivate();
+    entity->ReplacePosition(1);
+    EXPECT_EQ(1, twiceOnBoth->Count()) << "its group still has an observer";
+    twiceOnBoth->Deactivate();
+    onPosition->Activate();
+    entity->ReplacePosition(2);
+    EXPECT_EQ(1, onPosition->Count());
+    EXPECT_EQ(0, onBoth->Count());
+}
+
 } // namespace
 } // namespace ecstest
