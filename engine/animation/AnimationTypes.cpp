@@ -50,6 +50,7 @@ void RegisterAnimationTypes(TypeRegistry& r) {
         .Field("hasExitTime", &AnimatorTransition::hasExitTime)
         .Field("exitTime", &AnimatorTransition::exitTime)
         .Field("duration", &AnimatorTransition::duration)
+        .Min(0)
         .Field("offset", &AnimatorTransition::offset)
         .Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
     r.Record<AnimatorState>("AnimatorState")

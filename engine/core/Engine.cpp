@@ -21,24 +21,6 @@ namespace {
 
 Engine* g_current = nullptr;
 
-void LoadLayerNames(const std::filesystem::path& dataRoot) {
-    auto file = dataRoot / "layers.json";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
-    try {
-        nlohmann::json json = ReadJsonFile(file);
-        if (!json.is_object() || !json.contains("layers") || !json["layers"].is_object())
-            throw DataError(file.string(), "/layers", "expected an object of layer names to numbers");
-        for (auto it = json["layers"].begin(); it != json["layers"].end(); ++it) {
-            if (!it.value().is_number_integer() || it.value().get<int>() < 0 || it.value().get<int>() >= Layers::Count)
-                throw DataError(file.string(), "/layers/" + it.key(), "expected a layer number in 0..31");
-            Layers::SetName(it.value().get<int>(), it.key());
-        }
-    } catch (const DataError& e) {
-        Log::Error(e.what());
-    }
-}
-
 } // namespace
 
 TaskScheduler& CurrentScheduler() { return Engine::Current().Scheduler(); }
@@ -50,7 +32,7 @@ Engine::Engine(EngineConfig config)
     g_current = this;
     _time.SetFixedDeltaTime(_config.fixedStep);
     _input.SetScreen(_config.screenSize, _config.dpi);
-    LoadLayerNames(_config.dataRoot);
+    Layers::LoadNames(_config.dataRoot / "layers.json");
     _assets = std::make_unique<AssetDatabase>(_config.dataRoot, *_types);
     _scenes = std::make_unique<SceneManager>(*this);
 }

@@ -1,7 +1,9 @@
 #include "engine/data/AssetDatabase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,16 +13,27 @@
 
 namespace engine {
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+namespace {
+template <typename Json> Json ParseJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string(), "", "file not found or not readable");
     std::stringstream buffer;
     buffer << in.rdbuf();
     try {
-        return nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
+        return Json::parse(buffer.str());
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for a double (1e999) is refused by the parser this way.
+        throw DataError(file.string(), "", fmt::format("number out of range: {}", e.what()));
+    } catch (const nlohmann::json::exception& e) {
         throw DataError(file.string(), "", fmt::format("malformed JSON: {}", e.what()));
     }
+}
+} // namespace
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file) { return ParseJsonFile<nlohmann::json>(file); }
+
+nlohmann::ordered_json ReadOrderedJsonFile(const std::filesystem::path& file) {
+    return ParseJsonFile<nlohmann::ordered_json>(file);
 }
 
 AssetDatabase::AssetDatabase(std::filesystem::path dataRoot, TypeRegistry& types)
@@ -38,16 +51,21 @@ void AssetDatabase::Rescan() {
 void AssetDatabase::Scan(const std::filesystem::path& folder, bool templates) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string name = it->path().stem().string();
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    // Directory order differs between machines; which copy of a repeated name is used must not.
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string name = file.stem().string();
         if (auto prev = _index.find(name); prev != _index.end()) {
-            Log::Error("{}: asset name '{}' is already used by {}; this file is ignored", it->path().string(), name,
-                       prev->second.string());
+            Log::Error("{}: asset name '{}' is already used by {}; this file is ignored (asset names must be "
+                       "unique across assets/ and templates/)",
+                       file.string(), name, prev->second.string());
             continue;
         }
-        _index[name] = it->path();
+        _index[name] = file;
         if (templates) _templateNames.insert(name);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Finds and loads shared assets by name. Configuration assets live in data/assets/**/<name>.json
 // ({"type": "<registered asset type>", ...fields}); templates in data/templates/**/<name>.json.
-// Names are file stems and must be unique across both folders. Each asset is loaded once and
-// shared; ReleaseUnused drops the ones nobody holds any more.
+// Names are file stems and must be unique across both folders: a repeated name is logged as an
+// error naming both files, and the first file in path order (assets/ before templates/) is used.
+// Each asset is loaded once and shared; ReleaseUnused drops the ones nobody holds any more.
 
 #include <filesystem>
 #include <map>
@@ -22,8 +23,10 @@ namespace engine {
 class LoadContext;
 class TypeRegistry;
 
-// Reads a JSON file; a missing or malformed file is a DataError naming it.
+// Reads a JSON file; a missing or malformed file (a number out of range too) is a DataError naming it.
 nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+// The same, keeping the keys of objects in file order (for files whose order matters to messages).
+nlohmann::ordered_json ReadOrderedJsonFile(const std::filesystem::path& file);
 
 class AssetDatabase {
 public:
@@ -63,7 +66,6 @@ private:
     std::set<std::string> _templateNames;
     std::map<std::string, std::shared_ptr<Asset>> _cache;
     std::set<std::string> _loading;
-    std::vector<std::string> _indexErrors;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/data/LoadContext.h"
 
-#include <cassert>
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -8,6 +8,8 @@ AssetDatabase& LoadContext::Assets() const {
     if (!_assets) Fail("asset references are not available here");
     return *_assets;
 }
+
+void LoadContext::Report(const std::string& problem) const { Log::Error(DataError(_file, Path(), problem).what()); }
 
 std::string LoadContext::Path() const {
     std::string p;

@@ -35,6 +35,8 @@ public:
     void Pop() { _path.pop_back(); }
 
     [[noreturn]] void Fail(const std::string& problem) const { throw DataError(_file, Path(), problem); }
+    // A problem the load survives (the value is left out): logged as an error naming file and path.
+    void Report(const std::string& problem) const;
 
     // Object references ("Path/To/Object" inside the file) are resolved after the whole file is built.
     using Resolver = std::function<SceneObject*(std::string_view path)>;

@@ -9,6 +9,62 @@
 
 namespace engine {
 
+namespace {
+
+std::string Number(double v) { return fmt::format("{}", v); }
+
+// What is wrong with one number by the limits, or empty.
+std::string NumberProblem(const FieldLimits& l, double v) {
+    if (l.min && (l.minExclusive ? !(v > *l.min) : !(v >= *l.min)))
+        return fmt::format("{} is {} {}", Number(v), l.minExclusive ? "not above" : "below", Number(*l.min));
+    if (l.max && !(v <= *l.max)) return fmt::format("{} is above {}", Number(v), Number(*l.max));
+    return {};
+}
+
+// A list without the items whose `key` is empty, missing or repeats an earlier item's (each reported).
+nlohmann::json KeepUniqueItems(const nlohmann::json& list, const std::string& key, LoadContext& ctx) {
+    nlohmann::json kept = nlohmann::json::array();
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& item = list[i];
+        if (!item.is_object()) {
+            kept.push_back(item); // reading it reports the wrong type
+            continue;
+        }
+        PathScope at(ctx, i);
+        PathScope field(ctx, std::string_view(key));
+        auto value = item.find(key);
+        std::string text = value != item.end() && value->is_string() ? value->get<std::string>() : std::string();
+        if (text.empty()) {
+            ctx.Report(fmt::format("each entry needs a non-empty '{}'; this entry is left out", key));
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), text) != seen.end()) {
+            ctx.Report(fmt::format("'{}' is used by an earlier entry; this entry is left out", text));
+            continue;
+        }
+        seen.push_back(text);
+        kept.push_back(item);
+    }
+    return kept;
+}
+
+} // namespace
+
+std::string FieldInfo::Problem(const nlohmann::json& value) const {
+    const FieldLimits& l = limits;
+    if (l.nonEmpty && (value.is_string() || value.is_array()) && value.empty())
+        return value.is_string() ? "expected a non-empty text" : "expected at least one entry";
+    if (!l.min && !l.max) return {};
+    if (value.is_number()) return NumberProblem(l, value.get<double>());
+    if (value.is_array() && kind == FieldKind::Vector)
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (value[i].is_number())
+                if (std::string p = NumberProblem(l, value[i].get<double>()); !p.empty())
+                    return fmt::format("component {}: {}", i, p);
+    return {};
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const auto& f : fields)
         if (f.name == fieldName) return &f;
@@ -70,6 +126,16 @@ void TypeRegistry::ReadFields(const TypeInfo& type, void* object, const nlohmann
         PathScope scope(ctx, std::string_view(key));
         const FieldInfo* field = type.FindField(key);
         if (!field) ctx.Fail(fmt::format("unknown field '{}' of type {}", key, type.name));
+        if (field->limits.Any()) {
+            if (std::string problem = field->Problem(it.value()); !problem.empty()) {
+                ctx.Report(problem + "; the default is kept");
+                continue;
+            }
+            if (!field->limits.uniqueKey.empty() && it.value().is_array()) {
+                field->read(object, KeepUniqueItems(it.value(), field->limits.uniqueKey, ctx), ctx);
+                continue;
+            }
+        }
         field->read(object, it.value(), ctx);
     }
 }

@@ -6,11 +6,13 @@
 //   registry.Asset<MovementConfig>("MovementConfig").Field("runSpeed", &MovementConfig::runSpeed);
 //   registry.Record<Zone>("Zone").Field("levels", &Zone::levels);       // nested value type
 //   registry.Enum<GameState>("GameState", {{"None", GameState::None}, ...});
+//   registry.Component<Ball>("Ball").Field("radius", &Ball::radius).Above(0);   // a limit of the field
 //
 // Registration is explicit (each module has a Register...Types function called at start-up).
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -20,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/data/LoadContext.h"
 
 namespace engine {
@@ -29,12 +32,29 @@ class Component;
 
 enum class FieldKind { Bool, Integer, Float, String, Enum, Vector, Color, Curve, AssetRef, ObjectRef, List, Record, Map };
 
+// What an authored value must be beyond its type. The limits live with the field so that the loader
+// and the configuration editor apply one rule. When loading, a value outside them is reported with the
+// file and the field and the field keeps its default; a list item that breaks `uniqueKey` is reported
+// and dropped, and the other items are kept.
+struct FieldLimits {
+    std::optional<double> min; // numbers, and each number of a vector
+    std::optional<double> max;
+    bool minExclusive = false; // the value must be above `min`, not equal to it
+    bool nonEmpty = false;     // strings and lists
+    std::string uniqueKey;     // lists of records: each item needs a non-empty value of this field, unlike the others'
+    bool Any() const { return min || max || nonEmpty || !uniqueKey.empty(); }
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Record;
     std::string typeName;
     std::function<void(void* object, const nlohmann::json& value, LoadContext& ctx)> read;
     std::function<nlohmann::json(const void* object)> write;
+    FieldLimits limits;
+    // What is wrong with `value` by the limits (min, max, nonEmpty), or empty when it is within them.
+    // A value of another type passes: reading it reports that.
+    std::string Problem(const nlohmann::json& value) const;
 };
 
 enum class TypeKind { Component, Asset, Record };
@@ -147,9 +167,28 @@ public:
         return *this;
     }
 
+    // Limits of the field added last (see FieldLimits).
+    TypeBuilder& Min(double least) { return Limit([&](FieldLimits& l) { l.min = least; }); }
+    TypeBuilder& Above(double bound) {
+        return Limit([&](FieldLimits& l) {
+            l.min = bound;
+            l.minExclusive = true;
+        });
+    }
+    TypeBuilder& Max(double most) { return Limit([&](FieldLimits& l) { l.max = most; }); }
+    TypeBuilder& Range(double least, double most) { return Min(least).Max(most); }
+    TypeBuilder& NonEmpty() { return Limit([](FieldLimits& l) { l.nonEmpty = true; }); }
+    TypeBuilder& UniqueBy(std::string key) { return Limit([&](FieldLimits& l) { l.uniqueKey = std::move(key); }); }
+
     const TypeInfo& Info() const { return _info; }
 
 private:
+    template <typename F> TypeBuilder& Limit(F&& set) {
+        VLM_ASSERT(!_info.fields.empty(), "a limit of type {} comes before any of its fields", _info.name);
+        set(_info.fields.back().limits);
+        return *this;
+    }
+
     TypeRegistry& _registry;
     TypeInfo& _info;
 };

@@ -81,8 +81,10 @@ void RegisterEffectsTypes(TypeRegistry& r) {
         .Field("count", &ParticleBurst::count);
     r.Component<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
+        .Min(0)
         .Field("looping", &ParticleSystem::looping)
         .Field("startDelay", &ParticleSystem::startDelay)
+        .Min(0)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("startSize", &ParticleSystem::startSize)

@@ -21,7 +21,9 @@ void RegisterNavigationTypes(TypeRegistry& registry) {
         .Field("acceleration", &NavMeshAgent::acceleration)
         .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
         .Field("radius", &NavMeshAgent::radius)
+        .Above(0)
         .Field("height", &NavMeshAgent::height)
+        .Above(0)
         .Field("baseOffset", &NavMeshAgent::baseOffset)
         .Field("updateRotation", &NavMeshAgent::updateRotation);
 

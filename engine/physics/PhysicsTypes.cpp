@@ -41,6 +41,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Component<Rigidbody>("Rigidbody")
         .Property<float>(
             "mass", [](const Rigidbody& r) { return r.Mass(); }, [](Rigidbody& r, float v) { r.SetMass(v); })
+        .Above(0)
         .Property<float>(
             "drag", [](const Rigidbody& r) { return r.Drag(); }, [](Rigidbody& r, float v) { r.SetDrag(v); })
         .Property<float>(
@@ -62,12 +63,14 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     auto sphere = registry.Component<SphereCollider>("SphereCollider");
     ColliderFields(sphere);
     sphere.Property<float>(
-        "radius", [](const SphereCollider& c) { return c.Radius(); }, [](SphereCollider& c, float v) { c.SetRadius(v); });
+        "radius", [](const SphereCollider& c) { return c.Radius(); }, [](SphereCollider& c, float v) { c.SetRadius(v); })
+        .Above(0);
 
     auto box = registry.Component<BoxCollider>("BoxCollider");
     ColliderFields(box);
     box.Property<Vector3>(
-        "size", [](const BoxCollider& c) { return c.Size(); }, [](BoxCollider& c, Vector3 v) { c.SetSize(v); });
+        "size", [](const BoxCollider& c) { return c.Size(); }, [](BoxCollider& c, Vector3 v) { c.SetSize(v); })
+        .Above(0);
 
     auto capsule = registry.Component<CapsuleCollider>("CapsuleCollider");
     ColliderFields(capsule);
@@ -75,9 +78,11 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Property<float>(
             "radius", [](const CapsuleCollider& c) { return c.Radius(); },
             [](CapsuleCollider& c, float v) { c.SetRadius(v); })
+        .Above(0)
         .Property<float>(
             "height", [](const CapsuleCollider& c) { return c.Height(); },
             [](CapsuleCollider& c, float v) { c.SetHeight(v); })
+        .Min(0)
         .Property<CapsuleDirection>(
             "direction", [](const CapsuleCollider& c) { return c.Direction(); },
             [](CapsuleCollider& c, CapsuleDirection v) { c.SetDirection(v); });
@@ -94,9 +99,11 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Property<float>(
             "radius", [](const CharacterController& c) { return c.Radius(); },
             [](CharacterController& c, float v) { c.SetRadius(v); })
+        .Above(0)
         .Property<float>(
             "height", [](const CharacterController& c) { return c.Height(); },
             [](CharacterController& c, float v) { c.SetHeight(v); })
+        .Min(0)
         .Field("slopeLimit", &CharacterController::slopeLimit)
         .Field("skinWidth", &CharacterController::skinWidth)
         .Field("minMoveDistance", &CharacterController::minMoveDistance);

@@ -1,6 +1,12 @@
 #include "engine/scene/Layers.h"
 
 #include <array>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/data/AssetDatabase.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -45,6 +51,42 @@ void Layers::Reset() {
     for (auto& n : names) n.clear();
     names[0] = "Default";
     names[5] = "UI";
+}
+
+void Layers::LoadNames(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    nlohmann::ordered_json json;
+    try {
+        json = ReadOrderedJsonFile(file);
+    } catch (const DataError& e) {
+        Log::Error(e.what());
+        return;
+    }
+    if (!json.is_object() || !json.contains("layers") || !json["layers"].is_object()) {
+        Log::Error("{}: /layers: expected an object of layer names to numbers", file.string());
+        return;
+    }
+    std::array<std::string, Count> namedBy; // the entry of this file that named each layer
+    for (const auto& [name, value] : json["layers"].items()) {
+        std::string problem;
+        int layer = -1;
+        if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() >= Count)
+            problem = fmt::format("expected a layer number in 0..{}, found {}", Count - 1, value.dump());
+        else if (layer = value.get<int>(); !namedBy[static_cast<std::size_t>(layer)].empty())
+            problem = fmt::format("layer {} is already named '{}' in this file; this entry is ignored", layer,
+                                  namedBy[static_cast<std::size_t>(layer)]);
+        else if (name.empty())
+            problem = "a layer name cannot be empty";
+        if (!problem.empty()) {
+            Log::Error("{}: /layers/{}: {}", file.string(), name, problem);
+            continue;
+        }
+        // A default name the file gives another number moves there.
+        if (int before = NameToLayer(name); before >= 0) SetName(before, "");
+        namedBy[static_cast<std::size_t>(layer)] = name;
+        SetName(layer, name);
+    }
 }
 
 } // namespace engine

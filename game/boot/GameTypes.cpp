@@ -53,7 +53,9 @@ void RegisterBootTypes(engine::TypeRegistry& r) {
     r.Component<BootLoadingScreenView>("BootLoadingScreenView")
         .Field("canvasGroup", &BootLoadingScreenView::canvasGroup)
         .Field("duration", &BootLoadingScreenView::duration)
+        .Min(0)
         .Field("delay", &BootLoadingScreenView::delay)
+        .Min(0)
         .Field("ease", &BootLoadingScreenView::ease);
     r.Component<UpdateManager>("UpdateManager");
     r.Component<DevelopmentOnly>("DevelopmentOnly");

@@ -31,6 +31,7 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
         .Field("DoublePointsThreshold", &FieldConfig::DoublePointsThreshold)
         .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
         .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
+        .Min(0)
         .Field("colorTheme", &FieldConfig::colorTheme)
         .Field("enemyRespawn", &FieldConfig::enemyRespawn)
         .Field("ballRespawn", &FieldConfig::ballRespawn);
@@ -46,7 +47,8 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
     r.Component<EnableOnGameState>("EnableOnGameState")
         .Field("toEnable", &EnableOnGameState::toEnable)
         .Field("states", &EnableOnGameState::states)
-        .Field("delay", &EnableOnGameState::delay);
+        .Field("delay", &EnableOnGameState::delay)
+        .Min(0);
     r.Component<GameStateButton>("GameStateButton").Field("dstState", &GameStateButton::dstState);
     r.Component<GameResultButton>("GameResultButton").Field("isSucces", &GameResultButton::isSucces);
     r.Component<ContinueGameRequestButton>("ContinueGameRequestButton");

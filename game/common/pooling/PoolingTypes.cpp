@@ -22,7 +22,7 @@ void RegisterPoolingTypes(engine::TypeRegistry& r) {
     r.Asset<PrewarmConfig>("PrewarmConfig").Field("list", &PrewarmConfig::list);
     r.Component<ObjectPoolInstaller>("ObjectPoolInstaller")
         .Field("objectPoolRoot", &ObjectPoolInstaller::objectPoolRoot);
-    r.Component<DespawnAfer>("DespawnAfer").Field("delay", &DespawnAfer::delay);
+    r.Component<DespawnAfer>("DespawnAfer").Field("delay", &DespawnAfer::delay).Min(0);
     r.Component<ParticleSystemPooled>("ParticleSystemPooled");
     r.Component<FadeParticles>("FadeParticles")
         .Field("fadeTime", &FadeParticles::fadeTime)

@@ -9,7 +9,8 @@ namespace Velmora {
 void RegisterCollectibleTypes(engine::TypeRegistry& r) {
     r.Component<PickupAnimationView>("PickupAnimationView")
         .Field("particleSystem", &PickupAnimationView::particleSystem)
-        .Field("duration", &PickupAnimationView::duration);
+        .Field("duration", &PickupAnimationView::duration)
+        .Min(0);
 }
 
 } // namespace Velmora

@@ -21,10 +21,12 @@ void RegisterLocalizationTypes(engine::TypeRegistry& r) {
         element.Field(field.fieldName, field.member);
 
     r.Asset<LocalizationStorage>("LocalizationStorage")
-        .Field("localizations", &LocalizationStorage::localizations);
+        .Field("localizations", &LocalizationStorage::localizations)
+        .UniqueBy("code");
     r.Asset<LocalizationInstaller>("LocalizationInstaller")
         .Field("defaultLanguage", &LocalizationInstaller::defaultLanguage)
         .Field("supportedLanguages", &LocalizationInstaller::supportedLanguages)
+        .NonEmpty()
         .Field("localizationStorage", &LocalizationInstaller::localizationStorage);
     r.Component<LocalizeLabel>("LocalizeLabel")
         .Field("uppercaseMode", &LocalizeLabel::uppercaseMode)
