@@ -1,0 +1,15 @@
+#pragma once
+// Balls changing owner between characters: tackles, knockout hits and (when switched on) captures.
+
+#include "game/boot/InjectableFeature.h"
+
+namespace Velmora {
+
+class Contexts;
+
+class TakeoverSystem final : public InjectableFeature {
+public:
+    explicit TakeoverSystem(Contexts& contexts);
+};
+
+} // namespace Velmora
