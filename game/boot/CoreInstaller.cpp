@@ -14,8 +14,14 @@
 #include "game/ecs/binding/SceneObjectEntityInstaller.h"
 #include "game/flow/state/GameStateInstaller.h"
 #include "game/flow/timers/TimerInstaller.h"
+#include "game/guidance/tutorial/TutorialInstaller.h"
+#include "game/meta/offers/OffersInstaller.h"
+#include "game/meta/resources/ResourceInstaller.h"
+#include "game/meta/skins/SkinInstaller.h"
 #include "game/meta/storage/SaveInstaller.h"
 #include "game/meta/storage/StorageInstaller.h"
+#include "game/services/ads/AdsInstaller.h"
+#include "game/services/analytics/AnalyticsInstaller.h"
 
 namespace Velmora {
 namespace {
@@ -46,9 +52,15 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     SaveInstaller().InstallBindings(container);
     ComponentCacheInstaller().InstallBindings(container);
     GameStateInstaller::Install(container);
+    AnalyticsInstaller().InstallBindings(container);
     StorageInstaller().InstallBindings(container);
+    ResourceInstaller().InstallBindings(container);
+    SkinInstaller().InstallBindings(container);
+    AdsInstaller().InstallBindings(container);
     SceneObjectEntityInstaller().InstallBindings(container);
     TimerInstaller::Install(container);
+    OffersInstaller().InstallBindings(container);
+    TutorialInstaller().InstallBindings(container);
 }
 
 } // namespace Velmora

@@ -12,6 +12,8 @@
 #include "game/gameplay/shooting/ScoreSystem.h"
 #include "game/gameplay/shooting/ShootingSystem.h"
 #include "game/meta/collectibles/CollectibleSystems.h"
+#include "game/meta/resources/ResourceSystems.h"
+#include "game/meta/skins/SkinSystems.h"
 #include "game/meta/storage/SaveSystem.h"
 
 namespace Velmora {
@@ -31,8 +33,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     //                                     11 PlayerTacklingSystem
     Add<ShootingSystem>(contexts);      // 12 the player's throws and the magnets
     Add<BasketMovementDetectorSystem>(contexts); // 13 whether the basket moves
-    //                                     14 ResourceSystems
-    //                                     15 SkinSystems
+    Add<ResourceSystems>(contexts);     // 14 banked and round resources
+    Add<SkinSystems>(contexts);         // 15 the worn skin
     Add<SpawningSystem>(contexts);      // 16 field points, ball respawn
     Add<SaveSystem>(contexts);          // 17 one flush for the step's save request
     Add<InputCleanupSystems>(contexts); // 18 destroys the step's one-shot input entities

@@ -29,7 +29,12 @@
 #include "game/flow/FlowTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/guidance/GuidanceTypes.h"
+#include "game/guidance/tutorial/TutorialTypes.h"
 #include "game/meta/collectibles/CollectibleTypes.h"
+#include "game/meta/offers/OfferTypes.h"
+#include "game/meta/resources/ResourceTypes.h"
+#include "game/meta/skins/SkinTypes.h"
+#include "game/services/analytics/AnalyticsTypes.h"
 #include "game/services/abtest/ABTestTypes.h"
 #include "game/services/localization/LocalizationTypes.h"
 #include "game/ui/GameUiTypes.h"
@@ -79,7 +84,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterPoolingTypes(registry);
     RegisterFlowTypes(registry);
     RegisterGameplayTypes(registry);
+    RegisterResourceTypes(registry);
     RegisterCollectibleTypes(registry);
+    RegisterSkinTypes(registry);
+    RegisterOfferTypes(registry);
+    RegisterTutorialTypes(registry);
+    RegisterAnalyticsTypes(registry);
     RegisterGuidanceTypes(registry);
     RegisterLocalizationTypes(registry);
     RegisterABTestTypes(registry);

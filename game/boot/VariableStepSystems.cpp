@@ -5,6 +5,8 @@
 #include "ecsgen/EventSystems.h"
 #include "game/gameplay/input/InputSystems.h"
 #include "game/guidance/haptics/HapticFeedbackVariableStepSystem.h"
+#include "game/guidance/tutorial/TutorialSystem.h"
+#include "game/services/analytics/AnalyticsSystem.h"
 
 namespace Velmora {
 
@@ -13,8 +15,8 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);          // 1 touch polling
     Add<GameEventSystems>(contexts);      // 2 listener systems of the Game context
     Add<MetaEventSystems>(contexts);      // 3 listener systems of the Meta context
-    //  4 AnalyticsSystem                    level start / finish        (not in the game yet)
-    //  5 TutorialSystem                                                 (not in the game yet)
+    Add<AnalyticsSystem>(contexts);       // 4 level start / finish reports
+    Add<TutorialSystem>(contexts);        // 5 first-time hints
     Add<MetaCleanupSystems>(contexts);    // 6 destroys this frame's Signal entities
     Add<HapticFeedbackVariableStepSystem>(contexts); // 7 level-end pulse, stored haptics switch
 }

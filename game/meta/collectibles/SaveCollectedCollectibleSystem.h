@@ -1,0 +1,39 @@
+#pragma once
+// Remembers the collectibles the player takes (not the opponent's), by zone, level and position:
+// "vlm.collectible_1_4_(2.500, 0.000, -7.125)" = true. Nothing when persistentCollectibles is off.
+
+#include <vector>
+
+#include "ecs/ReactiveSystem.h"
+#include "ecsgen/Contexts.h"
+#include "engine/di/Container.h"
+#include "game/meta/collectibles/CollectibleConfig.h"
+#include "game/meta/storage/IStorageService.h"
+#include <string>
+
+#include "engine/math/Math.h"
+
+namespace Velmora {
+
+class SaveCollectedCollectibleSystem final : public ecs::ReactiveSystem<GameEntity>, public engine::di::Injectable<SaveCollectedCollectibleSystem> {
+public:
+    explicit SaveCollectedCollectibleSystem(Contexts& contexts);
+    using ecs::ReactiveSystem<GameEntity>::Execute;
+    void Init(CollectibleConfig& config, IStorageService& storage) {
+        _config = &config;
+        _storage = &storage;
+    }
+    // The stored key of a collectible at `position` in the current zone and level ("" without them).
+    static std::string KeyOf(const Contexts& contexts, const engine::Vector3& position);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    Contexts& _contexts;
+    CollectibleConfig* _config = nullptr;
+    IStorageService* _storage = nullptr;
+};
+
+} // namespace Velmora

@@ -1,0 +1,37 @@
+#include "game/meta/offers/OfferTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/meta/offers/Items.h"
+#include "game/meta/offers/OffersConfig.h"
+#include "game/meta/offers/OffersView.h"
+#include "game/services/abtest/ConfigAssetTypes.h"
+
+namespace Velmora {
+
+void RegisterOfferTypes(engine::TypeRegistry& r) {
+    r.Enum<OfferType>("OfferType", {{"None", OfferType::None},
+                                    {"Present", OfferType::Present},
+                                    {"NoAds", OfferType::NoAds},
+                                    {"Shop", OfferType::Shop},
+                                    {"ChestRoom", OfferType::ChestRoom},
+                                    {"DefenderShop", OfferType::DefenderShop}});
+    r.Enum<ChestPrizeKind>("ChestPrizeKind", {{"Coins", ChestPrizeKind::Coins},
+                                              {"Gems", ChestPrizeKind::Gems},
+                                              {"SkinToken", ChestPrizeKind::SkinToken}});
+    r.Record<ChestPrize>("ChestPrize").Field("kind", &ChestPrize::kind).Field("amount", &ChestPrize::amount);
+    ConfigAssetTypes::Register<OffersConfig>(r, "OffersConfig")
+        .Field("offersEnabled", &OffersConfig::offersEnabled)
+        .Field("minZoneForOffers", &OffersConfig::minZoneForOffers)
+        .Field("offerQueue", &OffersConfig::offerQueue)
+        .Field("chestRoomPrizes", &OffersConfig::chestRoomPrizes);
+    r.Component<OffersView>("OffersView")
+        .Field("shopOffer", &OffersView::shopOffer)
+        .Field("noAdsOffer", &OffersView::noAdsOffer)
+        .Field("presentOffer", &OffersView::presentOffer)
+        .Field("noOffer", &OffersView::noOffer)
+        .Field("chestRoom", &OffersView::chestRoom);
+    r.Asset<ItemType>("ItemType");
+    r.Asset<BundleItem>("BundleItem").Field("type", &BundleItem::type).Field("items", &BundleItem::items);
+}
+
+} // namespace Velmora

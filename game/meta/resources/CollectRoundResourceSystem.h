@@ -1,0 +1,30 @@
+#pragma once
+// A won level banks its round amounts, one ResourceService.Add per type (each one saved); a failed
+// level banks nothing.
+
+#include <vector>
+
+#include "ecs/ReactiveSystem.h"
+#include "ecsgen/Contexts.h"
+#include "engine/di/Container.h"
+#include "game/meta/resources/ResourceService.h"
+
+namespace Velmora {
+
+class CollectRoundResourceSystem final : public ecs::ReactiveSystem<MetaEntity>,
+                                         public engine::di::Injectable<CollectRoundResourceSystem> {
+public:
+    explicit CollectRoundResourceSystem(Contexts& contexts);
+    using ecs::ReactiveSystem<MetaEntity>::Execute;
+    void Init(ResourceService& resourceService) { _resourceService = &resourceService; }
+
+protected:
+    bool Filter(MetaEntity* entity) override;
+    void Execute(std::vector<MetaEntity*>& entities) override;
+
+private:
+    Contexts& _contexts;
+    ResourceService* _resourceService = nullptr;
+};
+
+} // namespace Velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/boot/InjectableFeature.h"
+
+namespace Velmora {
+
+class Contexts;
+
+// Banked and round amounts: loaded, saved, counted as collected, banked on a win, reset at gameplay.
+class ResourceSystems final : public InjectableFeature {
+public:
+    explicit ResourceSystems(Contexts& contexts);
+};
+
+} // namespace Velmora

@@ -1,0 +1,35 @@
+#include "game/meta/resources/ResourceTypes.h"
+
+#include "ecsgen/Types.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/meta/resources/KeyIndicator.h"
+#include "game/meta/resources/KeyRoundIndicator.h"
+#include "game/meta/resources/ResourceLabel.h"
+#include "game/meta/resources/ResourceType.h"
+#include "game/meta/resources/RoundCoinsLabel.h"
+#include "game/meta/resources/RoundGemsLabel.h"
+#include "game/meta/resources/RoundResourceLabel.h"
+
+namespace Velmora {
+
+void RegisterResourceTypes(engine::TypeRegistry& r) {
+    r.Enum<ResourceType>("ResourceType",
+                         {{"Coin", ResourceType::Coin}, {"Key", ResourceType::Key}, {"Gem", ResourceType::Gem}});
+    r.Record<Resource>("Resource").Field("resourceType", &Resource::resourceType).Field("amount", &Resource::amount);
+    r.Component<ResourceLabel>("ResourceLabel")
+        .Field("resourceType", &ResourceLabel::resourceType)
+        .Field("richText", &ResourceLabel::richText);
+    r.Component<RoundResourceLabel>("RoundResourceLabel")
+        .Field("resourceType", &RoundResourceLabel::resourceType)
+        .Field("richText", &RoundResourceLabel::richText);
+    r.Component<RoundCoinsLabel>("RoundCoinsLabel").Field("iconToApped", &RoundCoinsLabel::iconToApped);
+    r.Component<RoundGemsLabel>("RoundGemsLabel").Field("iconToApped", &RoundGemsLabel::iconToApped);
+    r.Component<KeyIndicator>("KeyIndicator")
+        .Field("keysOn", &KeyIndicator::keysOn)
+        .Field("keysOff", &KeyIndicator::keysOff);
+    r.Component<KeyRoundIndicator>("KeyRoundIndicator")
+        .Field("keysOn", &KeyRoundIndicator::keysOn)
+        .Field("keysOff", &KeyRoundIndicator::keysOff);
+}
+
+} // namespace Velmora

@@ -1,0 +1,35 @@
+#pragma once
+// At game over: the gems picked up in the level ("0" before any round amounts existed), followed by
+// iconToApped.
+
+#include "ecs/EntityRef.h"
+#include "ecsgen/Contexts.h"
+#include "ecsgen/Listeners.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Velmora {
+
+class RoundGemsLabel final : public engine::Behaviour,
+                              public engine::di::Injectable<RoundGemsLabel>,
+                              public IAnyGameStateListener {
+public:
+    std::string iconToApped;
+
+    void Init(Contexts& contexts);
+    void OnAnyGameState(MetaEntity* entity, GameState current, GameState previous) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Text* _label = nullptr;
+    Contexts* _contexts = nullptr;
+    ecs::EntityRef<MetaEntity> _listener;
+};
+
+} // namespace Velmora

@@ -1,0 +1,14 @@
+#include "game/services/analytics/OnLevelStartedAnalyticsSystem.h"
+
+#include <string>
+
+#include "ecsgen/Components.h"
+#include "ecsgen/Entities.h"
+
+namespace Velmora {
+
+void OnLevelStartedAnalyticsSystem::OnEnter(GameState) {
+    _analyticsService->OnGameStarted(std::to_string(_levelService->GetTotalCompletedLevels()));
+}
+
+} // namespace Velmora
