@@ -6,11 +6,15 @@
 #include "game/flow/state/GameStateSystem.h"
 #include "game/flow/timers/TimerSystem.h"
 #include "game/gameplay/balls/SpawningSystem.h"
+#include "game/gameplay/enemy/EnemySystem.h"
 #include "game/gameplay/movement/MovementSystem.h"
 #include "game/gameplay/movement/PhysicsSystem.h"
+#include "game/gameplay/obstacles/ObstacleSystem.h"
 #include "game/gameplay/shooting/BasketMovementDetectorSystem.h"
 #include "game/gameplay/shooting/ScoreSystem.h"
 #include "game/gameplay/shooting/ShootingSystem.h"
+#include "game/gameplay/takeover/PlayerTacklingSystem.h"
+#include "game/gameplay/takeover/TakeoverSystem.h"
 #include "game/meta/collectibles/CollectibleSystems.h"
 #include "game/meta/resources/ResourceSystems.h"
 #include "game/meta/skins/SkinSystems.h"
@@ -25,12 +29,12 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
     Add<TimerSystem>(contexts);         //  3 delayed calls that are due
     Add<PhysicsSystem>(contexts);       //  4 the explicit physics step, rigid bodies into components
     Add<MovementSystem>(contexts);      //  5 the characters' movement commands
-    //                                      6 ObstacleSystem
-    //                                      7 EnemySystem
+    Add<ObstacleSystem>(contexts);      //  6 bumper cycles and contacts
+    Add<EnemySystem>(contexts);         //  7 the opponent's own feature (no members)
     Add<CollectibleSystems>(contexts);  //  8 pickups of collectibles and balls
-    //                                      9 TakeoverSystem
+    Add<TakeoverSystem>(contexts);      //  9 tackles, knockouts, captures
     Add<ScoreSystem>(contexts);         // 10 score reset, goals, shoot areas
-    //                                     11 PlayerTacklingSystem
+    Add<PlayerTacklingSystem>(contexts); // 11 the player's strike from a swipe
     Add<ShootingSystem>(contexts);      // 12 the player's throws and the magnets
     Add<BasketMovementDetectorSystem>(contexts); // 13 whether the basket moves
     Add<ResourceSystems>(contexts);     // 14 banked and round resources

@@ -28,6 +28,7 @@
 #include "game/ecs/binding/BindingTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/gameplay/GameplayTypes.h"
+#include "game/gameplay/enemy/ContactTypes.h"
 #include "game/guidance/GuidanceTypes.h"
 #include "game/guidance/tutorial/TutorialTypes.h"
 #include "game/meta/collectibles/CollectibleTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterPoolingTypes(registry);
     RegisterFlowTypes(registry);
     RegisterGameplayTypes(registry);
+    RegisterContactTypes(registry);
     RegisterResourceTypes(registry);
     RegisterCollectibleTypes(registry);
     RegisterSkinTypes(registry);

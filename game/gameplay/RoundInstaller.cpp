@@ -10,6 +10,7 @@
 #include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallService.h"
 #include "game/gameplay/camera/CameraService.h"
+#include "game/gameplay/enemy/EnemyService.h"
 
 namespace Velmora {
 namespace {
@@ -31,6 +32,7 @@ void RoundInstaller::InstallBindings(engine::di::Container& container) {
     engine::Transform* cameraTransform = mainCamera ? &mainCamera->GetSceneObject().GetTransform() : nullptr;
     container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(cameraTransform));
     container.Bind<BallService>().AsSingle();
+    container.Bind<EnemyService>().AsSingle();
 }
 
 } // namespace Velmora

@@ -1,12 +1,13 @@
 #include "game/gameplay/movement/MovementSystem.h"
 
+#include "game/gameplay/enemy/EnemyBehaviourSystem.h"
 #include "game/gameplay/movement/PlayerMovementSystem.h"
 
 namespace Velmora {
 
 MovementSystem::MovementSystem(Contexts& contexts) {
     Add<PlayerMovementSystem>(contexts); // the player from the joystick
-    //                                      EnemyBehaviourSystem: the opponent
+    Add<EnemyBehaviourSystem>(contexts);  // the opponent's decisions
 }
 
 } // namespace Velmora
