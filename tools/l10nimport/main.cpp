@@ -30,17 +30,28 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
     return true;
 }
 
-// Writes next to the target first, so an interrupted write never leaves half a table.
-bool WriteFile(const std::filesystem::path& file, const std::string& text) {
+// Writes next to the target first, so an interrupted write never leaves half a table; on failure the
+// temporary file goes too. Empty `problem` on success.
+bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& problem) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        problem = "is a folder, not a table file";
+        return false;
+    }
     std::filesystem::path temporary = file;
     temporary += ".tmp";
+    bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
+        written = out && out.write(text.data(), static_cast<std::streamsize>(text.size())) && out.flush();
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+    if (written) std::filesystem::rename(temporary, file, error);
+    if (!written || error) {
+        problem = written ? "cannot replace the table: " + error.message() : "cannot write the table";
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,8 +87,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (same) return 0;
-    if (!WriteFile(table, text)) {
-        std::fprintf(stderr, "error: %s: cannot write the table\n", table.string().c_str());
+    if (std::string problem; !WriteFile(table, text, problem)) {
+        std::fprintf(stderr, "error: %s: %s\n", table.string().c_str(), problem.c_str());
         return 1;
     }
     std::fprintf(stderr, "wrote %s\n", table.string().c_str());

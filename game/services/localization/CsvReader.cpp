@@ -41,6 +41,8 @@ private:
             if (_text[_pos] == '"')
                 Fail(_line,
                      "a double quote inside an unquoted cell (quote the whole cell and double the quote)");
+            // A lone CR: lines end in CR only (an old Mac export), so the whole file would read as one row.
+            if (_text[_pos] == '\r') FailLoneCarriageReturn();
             cell += _text[_pos++];
         }
         return cell;
@@ -60,6 +62,7 @@ private:
                     ++_pos;
                     continue;
                 }
+                if (Peek() == '\r' && !AtLineEnd()) FailLoneCarriageReturn();
                 if (_pos < _text.size() && !AtLineEnd() && Peek() != ',')
                     Fail(_line, "text after the closing quote of a cell");
                 return cell;
@@ -80,6 +83,11 @@ private:
         if (_text[_pos] == '\r') ++_pos;
         ++_pos; // '\n'
         ++_line;
+    }
+
+    [[noreturn]] void FailLoneCarriageReturn() const {
+        Fail(_line, "a line ends in a carriage return alone (CR line endings); save the export with LF or "
+                    "CRLF line endings");
     }
 
     [[noreturn]] void Fail(int line, const std::string& problem) const {

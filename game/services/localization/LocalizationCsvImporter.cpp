@@ -74,6 +74,7 @@ public:
     ImportRun(std::string_view text, const std::string& file) : _text(text), _file(file) {}
 
     LocalizationCsvImporter::Result Run() {
+        CheckEncoding();
         auto rows = CsvReader::Read(_text, _file);
         if (rows.empty())
             throw engine::DataError(_file, "line 1", "the export is empty (expected a header row)");
@@ -90,10 +91,23 @@ public:
                      fmt::format("code \"{}\" is already defined on line {}", element.code, it->second));
             _result.localizations.push_back(std::move(element));
         }
+        // Writing a table without codes would silently remove every translation of the game.
+        if (_result.localizations.empty())
+            throw engine::DataError(_file, fmt::format("line {}", rows.back().line),
+                                    "the export has a header row but no codes; nothing is imported "
+                                    "(an empty table would remove every translation)");
         return std::move(_result);
     }
 
 private:
+    // Spreadsheets can also save UTF-16 text, which reads as garbage bytes and NULs to a CSV parser.
+    void CheckEncoding() const {
+        const bool bom16 = _text.substr(0, 2) == "\xFF\xFE" || _text.substr(0, 2) == "\xFE\xFF";
+        if (bom16 || _text.find('\0') != std::string_view::npos)
+            throw engine::DataError(_file, "line 1",
+                                    "the export is UTF-16 text, not UTF-8 (export the sheet as UTF-8 CSV)");
+    }
+
     Columns ReadHeader(const CsvReader::Row& header) {
         Columns columns;
         _header = header.cells;

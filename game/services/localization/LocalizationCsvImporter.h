@@ -9,7 +9,9 @@
 // member names. Texts are kept exactly as written; the two characters backslash and n stand for a
 // line break. Rows whose cells are all blank are skipped.
 //
-// Errors (engine::DataError naming the file, the line and column, and the problem): malformed CSV,
+// Errors (engine::DataError naming the file, the line and column, and the problem): an export with
+// a header row but no codes (its table would remove every translation), UTF-16 text, lines ending in
+// a carriage return alone, malformed CSV,
 // a missing, repeated or unknown column, a row with the wrong number of cells, an empty code, a code
 // with '+' or a double quote (labels use those to join codes and literals), a code given twice,
 // text that is not UTF-8. Warnings (the import goes on): an empty text, blanks around a code

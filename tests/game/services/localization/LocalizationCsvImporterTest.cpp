@@ -107,6 +107,13 @@ TEST(LocalizationCsvImporterTest, RejectsBadExportsNamingTheLineColumnAndProblem
     const std::string allButKorean = "code,en_US,ZHT,PL,DE,FR,ES,PTBR,RU,JA,IT,ZHS\n";
     const std::pair<std::string, std::string> cases[] = {
         {"", "export.csv: line 1: the export is empty"},
+        {Header, "export.csv: line 1: the export has a header row but no codes"},
+        {Header + ",,,,,,,,,,,,\n\n", "export.csv: line 3: the export has a header row but no codes"},
+        {"code,en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS\rYES,a,b,c,d,e,f,g,h,i,j,k,l\r",
+         "export.csv: line 1: a line ends in a carriage return alone"},
+        {std::string("\xFF\xFE") + std::string("c\0o\0d\0e\0", 8), "export.csv: line 1: the export is UTF-16"},
+        {std::string("\xFE\xFF") + std::string("\0c\0o\0d\0e", 8), "export.csv: line 1: the export is UTF-16"},
+        {std::string("c\0o\0d\0e\0", 8), "export.csv: line 1: the export is UTF-16"},
         {"en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS\n", "export.csv: line 1: no \"code\" column"},
         {allButKorean, "export.csv: line 1: no column for language KO"},
         {"code,en_US,ZHT,PL,DE,FR,ES,PTBR,KO,RU,JA,IT,ZHS,NL\n", "line 1, column NL: unknown column \"NL\""},
