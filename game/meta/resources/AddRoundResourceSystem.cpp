@@ -3,6 +3,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
+#include "game/meta/resources/ResourceType.h"
 
 namespace Velmora {
 
@@ -22,6 +23,10 @@ void AddRoundResourceSystem::Execute(std::vector<GameEntity*>& entities) {
         const Resource& resource = entity->resource()->value;
         values[resource.resourceType] += resource.amount;
         _contexts.meta.ReplaceRoundResources(values);
+        if (_roundEvents && _roundEvents->HasSink())
+            _roundEvents->Write("Collect", {{"who", RoundEvents::Who(entity->collected()->owner.Get())},
+                                            {"resource", ResourceTypeName(resource.resourceType)},
+                                            {"amount", resource.amount}});
     }
 }
 

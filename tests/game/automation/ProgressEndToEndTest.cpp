@@ -1,0 +1,191 @@
+// Progression through the real executable: resources banked on a win and kept across a restart, the
+// tutorials' first steps, the chest-room offer. The store is read and seeded with the sqlite3 client.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+class ProgressEndToEndTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              fmt::format("velmora-progress-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path Store() const { return dir / "data" / "preferences.db"; }
+
+    // The run's events; the exit code in `exitCode`.
+    std::vector<json> Play(const json& script, double seconds) {
+        std::ofstream(dir / "script.json") << script.dump(2);
+        auto events = dir / "events.jsonl";
+        std::filesystem::remove(events);
+        std::string command = fmt::format("'{}' --headless --dev --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' >'{}' 2>&1",
+                                          VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(),
+                                          events.string(), (dir / "output.txt").string());
+        int status = std::system(command.c_str());
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<json> out;
+        std::ifstream in(events);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty()) out.push_back(json::parse(line));
+        return out;
+    }
+    // One value of the store, as the sqlite3 client prints it ("" when absent).
+    std::string StoreValue(const std::string& key) const {
+        std::string command = fmt::format("sqlite3 '{}' \"select value from preferences where key = '{}'\"", Store().string(), key);
+        std::string out;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            std::array<char, 256> buffer{};
+            while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+            ::pclose(pipe);
+        }
+        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+        return out;
+    }
+    // Seeds the store: a first short run makes it, then the values are written into it (SQL literals).
+    void Seed(const std::vector<std::pair<std::string, std::string>>& values) {
+        Play(json::array({{{"at", 0.1}, {"action", "quit"}}}), 0.5);
+        std::string sql;
+        for (const auto& [key, value] : values) sql += fmt::format("insert or replace into preferences values ('{}', {});", key, value);
+        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' \"{}\"", Store().string(), sql).c_str()), 0);
+    }
+    static std::vector<json> Of(const std::vector<json>& events, const std::string& name) {
+        std::vector<json> out;
+        for (const auto& e : events)
+            if (e["event"] == name) out.push_back(e);
+        return out;
+    }
+    static bool Logged(const std::vector<json>& events, const std::string& message) {
+        for (const auto& e : Of(events, "Log"))
+            if (e["message"] == message) return true;
+        return false;
+    }
+    // Start, walk straight ahead over the three coins in front of the player, then end the level.
+    static json CollectAndEnd(const char* target) {
+        return json::array({
+            {{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+            {{"at", 2.5}, {"action", "pointer"}, {"phase", "down"}, {"x", 270}, {"y", 300}},
+            {{"at", 2.6}, {"action", "pointer"}, {"phase", "move"}, {"x", 270}, {"y", 420}},
+            {{"at", 2.7}, {"action", "pointer"}, {"phase", "move"}, {"x", 270}, {"y", 440}},
+            {{"at", 4.2}, {"action", "pointer"}, {"phase", "up"}, {"x", 270}, {"y", 440}},
+            {{"at", 4.5}, {"action", "click"}, {"target", target}},
+            {{"at", 6.0}, {"action", "quit"}},
+        });
+    }
+
+    int exitCode = -1;
+};
+
+TEST_F(ProgressEndToEndTest, CoinsCollectedInAWonLevelAreBankedAndSurviveARestart) {
+    auto events = Play(CollectAndEnd("WinTarget"), 8);
+    ASSERT_EQ(exitCode, 0);
+    auto collects = Of(events, "Collect");
+    ASSERT_EQ(collects.size(), 3u);
+    for (const auto& c : collects) {
+        EXPECT_EQ(c["who"], "Player");
+        EXPECT_EQ(c["resource"], "Coin");
+        EXPECT_EQ(c["amount"], 1);
+    }
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), "3");
+    EXPECT_EQ(StoreValue("vlm.resource.Key"), "0");
+    EXPECT_EQ(StoreValue("vlm.currentSkin"), "Classic");
+    EXPECT_EQ(StoreValue("vlm.unlockedSkinClassic"), "1");
+
+    auto again = Play(json::array(), 1);
+    ASSERT_EQ(exitCode, 0);
+    auto stored = Of(again, "StoredResources");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.front()["values"], (json{{"Coin", 3}, {"Gem", 0}, {"Key", 0}}));
+}
+
+TEST_F(ProgressEndToEndTest, ALostLevelBanksNothing) {
+    auto events = Play(CollectAndEnd("LoseTarget"), 8);
+    ASSERT_EQ(exitCode, 0);
+    auto round = Of(events, "RoundResources");
+    ASSERT_FALSE(round.empty());
+    EXPECT_EQ(round.back()["values"]["Coin"], 3);
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), "0");
+    for (const auto& s : Of(events, "StoredResources")) EXPECT_EQ(s["values"]["Coin"], 0);
+}
+
+TEST_F(ProgressEndToEndTest, AFreshPlayerIsShownMovingFirstAndTheLevelReportsReachTheSdk) {
+    auto events = Play(CollectAndEnd("WinTarget"), 8);
+    ASSERT_EQ(exitCode, 0);
+    auto steps = Of(events, "TutorialStep");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front()["value"], "DragToMove");
+    EXPECT_EQ(StoreValue("vlm.tutorialDragToMove"), "1");
+    EXPECT_EQ(StoreValue("vlm.tutorialSwipeToShoot"), "");
+    EXPECT_TRUE(Logged(events, "OnGameStarted skyvault event fired!"));
+    EXPECT_TRUE(Logged(events, "OnGameFinished skyvault event fired!"));
+    auto reports = Of(events, "Sdk");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["report"], "level_started");
+    EXPECT_EQ(reports[1]["report"], "level_completed");
+
+    // The next start: moving is known, nothing shows at first.
+    auto again = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                                   {{"at", 3.0}, {"action", "quit"}}}),
+                      4);
+    EXPECT_TRUE(Of(again, "TutorialStep").empty());
+}
+
+TEST_F(ProgressEndToEndTest, ZoneOneLevelZeroStartsTheAttackStep) {
+    Seed({{"vlm.zone", "1"}, {"vlm.level", "0"}, {"vlm.tutorialDragToMove", "1"}});
+    auto events = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                                    {{"at", 3.0}, {"action", "quit"}}}),
+                       4);
+    ASSERT_EQ(exitCode, 0);
+    auto steps = Of(events, "TutorialStep");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back()["value"], "SwipeToAttack");
+    EXPECT_TRUE(Logged(events, "Starting SwipeToAttack tutorial step!"));
+}
+
+TEST_F(ProgressEndToEndTest, ThreeBankedKeysLeadToTheChestRoomOffer) {
+    Seed({{"vlm.resource.Key", "3"}, {"vlm.resource.Coin", "40"}});
+    auto events = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                                    {{"at", 2.5}, {"action", "click"}, {"target", "WinTarget"}},
+                                    {{"at", 3.5}, {"action", "quit"}}}),
+                       5);
+    ASSERT_EQ(exitCode, 0);
+    auto offers = Of(events, "Offer");
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]["value"], "ChestRoom");
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), "40");
+}
+
+TEST_F(ProgressEndToEndTest, BadStoredValuesAreLoggedAndReadAsDefaultsWithoutLosingTheRest) {
+    Seed({{"vlm.resource.Coin", "-25"}, {"vlm.resource.Gem", "9"}, {"vlm.level", "2"}, {"vlm.currentSkin", "'NoSuchSkin'"}});
+    auto events = Play(json::array({{{"at", 1.0}, {"action", "quit"}}}), 2);
+    ASSERT_EQ(exitCode, 0);
+    auto stored = Of(events, "StoredResources");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.front()["values"], (json{{"Coin", 0}, {"Gem", 9}, {"Key", 0}}));
+    int warnings = 0;
+    for (const auto& e : Of(events, "Log"))
+        if (e["level"] == "Warning" && (e["message"].get<std::string>().find("vlm.resource.Coin") != std::string::npos ||
+                                        e["message"].get<std::string>().find("NoSuchSkin") != std::string::npos))
+            ++warnings;
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(StoreValue("vlm.currentSkin"), "Classic");
+    EXPECT_EQ(StoreValue("vlm.level"), "2");
+}
+
+} // namespace
