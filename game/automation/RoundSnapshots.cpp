@@ -5,6 +5,7 @@
 #include "ecsgen/Matchers.h"
 #include "engine/scene/Transform.h"
 #include "game/gameplay/RoundEvents.h"
+#include "game/gameplay/enemy/EnemyState.h"
 
 namespace Velmora {
 namespace {
@@ -42,6 +43,14 @@ nlohmann::json RoundSnapshots::Take(Contexts& contexts) {
     } else {
         s["player"] = nullptr;
     }
+    s["enemy"] = nullptr;
+    for (GameEntity* enemy : contexts.game.GetGroup(GameMatcher::Enemy()))
+        if (enemy->hasTransform()) {
+            s["enemy"] = {{"position", Vec(enemy->transform()->instance->Position())},
+                          {"state", EnemyStateName(enemy->enemy()->currentState)},
+                          {"carried", Carried(*enemy)}};
+            break;
+        }
     std::size_t free = 0;
     for (GameEntity* ball : contexts.game.GetGroup(GameMatcher::AllOf({GameMatcher::PickableBall(), GameMatcher::Collectible()})))
         if (!ball->hasActiveBall()) ++free;

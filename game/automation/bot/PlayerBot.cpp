@@ -63,6 +63,14 @@ GameEntity* PlayerBot::NearestFreeBall(const engine::Vector3& from) const {
     return best;
 }
 
+GameEntity* PlayerBot::TackleTarget(const engine::Vector3& from) const {
+    for (GameEntity* enemy : _contexts.game.GetGroup(GameMatcher::Enemy())) {
+        if (!enemy->hasTransform() || !enemy->hasHands() || !enemy->hands()->ball.Get() || enemy->hasPushed()) continue;
+        if (Horizontal(from, enemy->transform()->instance->Position()) < _settings.tackleReach) return enemy;
+    }
+    return nullptr;
+}
+
 void PlayerBot::Walk(const engine::Vector3& worldDirection) {
     engine::Input& input = _engine.GetInput();
     if (_phase != Phase::Walking) {
@@ -109,6 +117,11 @@ void PlayerBot::BeforeFrame() {
 
     const engine::Vector3 p = player->transform()->instance->Position();
     const std::size_t carried = Carried(*player);
+    if (GameEntity* enemy = TackleTarget(p); enemy && carried == 0 && !player->hasStrikeAttack()) {
+        if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
+        const engine::Vector3 e = enemy->transform()->instance->Position();
+        return StartSwipe(engine::Vector3(e.x - p.x, 0, e.z - p.z));
+    }
     GameEntity* ball = NearestFreeBall(p);
     if (ball && carried < _settings.wanted) {
         const engine::Vector3 target = ball->transform()->instance->Position();

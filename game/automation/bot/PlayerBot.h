@@ -3,7 +3,7 @@
 // way a finger would — pointer down, drags and up on the touch area for the joystick, quick strokes
 // for swipes — and reads the world to decide: in Gameplay it walks to the nearest free ball until it
 // carries `wanted` balls (or none are left), then walks into range of the basket and swipes towards
-// it, ball after ball. Screen directions come from the main camera's heading, as the game turns them.
+// it, ball after ball. Empty-handed, it swipes at an opponent holding a ball in reach (a tackle). Screen directions come from the main camera's heading, as the game turns them.
 
 #include <cstddef>
 
@@ -24,6 +24,7 @@ public:
         float stickPixels = 180;     // joystick drag from its centre
         float swipePixels = 320;     // length of a swipe stroke
         int swipeFrames = 4;         // frames a stroke takes
+        float tackleReach = 3.0f;    // empty-handed, swipe at an opponent holding a ball this close
     };
 
     PlayerBot(engine::Engine& engine, Contexts& contexts);
@@ -41,6 +42,8 @@ private:
     // The screen vector (pixels, y up) whose joystick or swipe the game turns into `worldDirection`.
     engine::Vector2 ScreenDirection(const engine::Vector3& worldDirection) const;
     GameEntity* NearestFreeBall(const engine::Vector3& from) const;
+    // The opponent holding a ball within tackleReach of `from`, or null.
+    GameEntity* TackleTarget(const engine::Vector3& from) const;
     bool Playing() const;
 
     engine::Engine& _engine;
