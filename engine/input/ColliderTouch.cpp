@@ -1,5 +1,10 @@
 #include "engine/input/ColliderTouch.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsHits.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,19 +17,36 @@
 namespace engine {
 namespace {
 
-std::vector<Behaviour*> TargetsOn(SceneObject& object) {
-    std::vector<Behaviour*> targets;
+std::vector<WeakRef<Behaviour>> TargetsOn(SceneObject& object) {
+    std::vector<WeakRef<Behaviour>> targets;
     for (auto& c : object.Components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsActiveAndEnabled() && dynamic_cast<ITouchTarget*>(b))
-            targets.push_back(b);
+            targets.emplace_back(b);
     return targets;
 }
 
-SceneObject* FindTarget(SceneObject& o, std::string_view name) {
-    if (!o.ActiveInHierarchy()) return nullptr;
-    if (o.Name() == name && o.GetComponent<Collider>() && !TargetsOn(o).empty()) return &o;
-    for (Transform* child : o.GetTransform().Children())
-        if (SceneObject* found = FindTarget(child->GetSceneObject(), name)) return found;
+// Tells each target that is still there; one that throws is logged and the others still hear of it.
+template <typename Call> void Tell(const std::vector<WeakRef<Behaviour>>& targets, const char* what, Call call) {
+    for (const auto& ref : targets) {
+        Behaviour* b = ref.Get();
+        if (!b) continue; // destroyed by an earlier target's callback
+        std::string object = b->GetSceneObject().Name();
+        RunGuardedDescribed([&] { return fmt::format("Touch target {} on '{}'", what, object); },
+                            [&] { call(*dynamic_cast<ITouchTarget*>(b)); });
+    }
+}
+
+// Depth first, parents before children, without recursion: authored nesting has no depth limit here.
+SceneObject* FindTarget(SceneObject& root, std::string_view name) {
+    std::vector<SceneObject*> pending{&root};
+    while (!pending.empty()) {
+        SceneObject& o = *pending.back();
+        pending.pop_back();
+        if (!o.ActiveInHierarchy()) continue;
+        if (o.Name() == name && o.GetComponent<Collider>() && !TargetsOn(o).empty()) return &o;
+        const auto& children = o.GetTransform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->GetSceneObject());
+    }
     return nullptr;
 }
 
@@ -51,25 +73,23 @@ void ColliderTouch::Down(const Vector2& pixel) {
     Ray ray = camera->ScreenPointToRay(pixel);
     RaycastHit hit;
     if (!world->Raycast(ray.origin, ray.direction, camera->farClipPlane, ~0u, hit, true) || !hit.object) return;
-    for (Behaviour* b : TargetsOn(*hit.object)) {
-        _touched.emplace_back(b);
-        dynamic_cast<ITouchTarget*>(b)->OnTouchDown();
-    }
+    auto targets = TargetsOn(*hit.object);
+    _touched = targets;
+    Tell(targets, "OnTouchDown", [](ITouchTarget& t) { t.OnTouchDown(); });
 }
 
 void ColliderTouch::Up() {
     auto touched = std::move(_touched);
     _touched.clear();
-    for (auto& ref : touched)
-        if (Behaviour* b = ref.Get()) dynamic_cast<ITouchTarget*>(b)->OnTouchUp();
+    Tell(touched, "OnTouchUp", [](ITouchTarget& t) { t.OnTouchUp(); });
 }
 
 bool ColliderTouch::Touch(std::string_view name) {
     for (Scene* scene : _engine.Scenes().LoadedScenes())
         for (SceneObject* root : scene->RootObjects())
             if (SceneObject* target = FindTarget(*root, name)) {
-                for (Behaviour* b : TargetsOn(*target)) dynamic_cast<ITouchTarget*>(b)->OnTouchDown();
-                for (Behaviour* b : TargetsOn(*target)) dynamic_cast<ITouchTarget*>(b)->OnTouchUp();
+                Tell(TargetsOn(*target), "OnTouchDown", [](ITouchTarget& t) { t.OnTouchDown(); });
+                Tell(TargetsOn(*target), "OnTouchUp", [](ITouchTarget& t) { t.OnTouchUp(); });
                 return true;
             }
     return false;

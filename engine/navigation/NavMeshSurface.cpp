@@ -1,5 +1,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,11 +18,11 @@ namespace {
 // Corner i of a box has x, y, z on the positive side where bits 0, 1, 2 of i are set.
 constexpr int BoxFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
 
+bool HasBody(const SceneObject& o) { return o.GetComponent<Rigidbody>() || o.GetComponent<CharacterController>(); }
+
 bool MovesOrIsMoved(const SceneObject& o) {
-    for (const Transform* t = &o.GetTransform(); t; t = t->Parent()) {
-        const SceneObject& s = t->GetSceneObject();
-        if (s.GetComponent<Rigidbody>() || s.GetComponent<CharacterController>()) return true;
-    }
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
+        if (HasBody(t->GetSceneObject())) return true;
     return false;
 }
 
@@ -64,27 +67,45 @@ private:
     std::vector<int>& _triangles;
 };
 
-void Collect(const SceneObject& o, unsigned layerMask, GeometryCollector& out) {
-    if (!o.ActiveInHierarchy()) return;
-    if ((layerMask >> o.Layer()) & 1u) {
-        for (Collider* c : o.GetComponents<Collider>()) {
-            if (!c->Enabled() || c->IsTrigger() || MovesOrIsMoved(o)) continue;
-            const Transform& t = o.GetTransform();
-            ColliderShape s = c->Shape();
-            switch (s.kind) {
-            case ColliderShape::Kind::Box: out.Box(t, c->Center(), s.size * 0.5f); break;
-            case ColliderShape::Kind::Sphere: out.Box(t, c->Center(), Vector3(s.radius)); break;
-            case ColliderShape::Kind::Capsule: {
-                Vector3 half(s.radius);
-                half[static_cast<int>(s.direction)] = std::max(s.height * 0.5f, s.radius);
-                out.Box(t, c->Center(), half);
-                break;
-            }
-            case ColliderShape::Kind::Mesh: out.Mesh(t, static_cast<const MeshCollider&>(*c)); break;
-            }
+// The solid colliders of one object that no body moves.
+void CollectColliders(const SceneObject& o, GeometryCollector& out) {
+    const Transform& t = o.GetTransform();
+    for (Collider* c : o.GetComponents<Collider>()) {
+        if (!c->Enabled() || c->IsTrigger()) continue;
+        ColliderShape s = c->Shape();
+        switch (s.kind) {
+        case ColliderShape::Kind::Box: out.Box(t, c->Center(), s.size * 0.5f); break;
+        case ColliderShape::Kind::Sphere: out.Box(t, c->Center(), Vector3(s.radius)); break;
+        case ColliderShape::Kind::Capsule: {
+            Vector3 half(s.radius);
+            half[static_cast<int>(s.direction)] = std::max(s.height * 0.5f, s.radius);
+            out.Box(t, c->Center(), half);
+            break;
+        }
+        case ColliderShape::Kind::Mesh: out.Mesh(t, static_cast<const MeshCollider&>(*c)); break;
         }
     }
-    for (const Transform* child : o.GetTransform().Children()) Collect(child->GetSceneObject(), layerMask, out);
+}
+
+// `root` and everything below it, parents before children, in child order. A loop with its own
+// stack, not recursion: how deep objects nest is up to the data. Whether a body moves an object is
+// carried down, so each object is looked at once.
+void Collect(const SceneObject& root, unsigned layerMask, GeometryCollector& out) {
+    struct Visit {
+        const SceneObject* object;
+        bool movedFromAbove;
+    };
+    const Transform* parent = root.GetTransform().Parent();
+    std::vector<Visit> pending{{&root, parent && MovesOrIsMoved(parent->GetSceneObject())}};
+    while (!pending.empty()) {
+        const auto [o, movedFromAbove] = pending.back();
+        pending.pop_back();
+        if (!o->ActiveInHierarchy()) continue; // nor is anything below it
+        bool moved = movedFromAbove || HasBody(*o);
+        if (!moved && ((layerMask >> o->Layer()) & 1u)) CollectColliders(*o, out);
+        const auto& children = o->GetTransform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back({&(*it)->GetSceneObject(), moved});
+    }
 }
 
 } // namespace
