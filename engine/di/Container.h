@@ -9,6 +9,7 @@
 //
 // Objects receive their dependencies three ways, none of which needs resolve code in the class:
 //   constructor  — T(A&, B&, ...): every parameter is an lvalue reference resolved by type
+//                  (a Container& parameter receives the container that builds the object)
 //   fields       — static constexpr auto InjectedFields = std::tuple{&T::_a, &T::_b}; (pointer members)
 //   method       — void Init(A&, B*, std::vector<C*>, WithId<"WorldUI", D>, Container&, ...)
 //                  references are required, pointers optional (null when unbound), a vector of
@@ -245,7 +246,8 @@ template <typename Owner> struct Container::AnyRef {
     Container* container;
     template <typename U, typename = std::enable_if_t<!std::is_same_v<std::remove_cv_t<U>, Owner>>>
     operator U&() const {
-        return container->Resolve<std::remove_cv_t<U>>({}, typeid(Owner));
+        if constexpr (std::is_same_v<std::remove_cv_t<U>, Container>) return *container;
+        else return container->Resolve<std::remove_cv_t<U>>({}, typeid(Owner));
     }
 };
 

@@ -1,10 +1,8 @@
 #include "game/common/pooling/ObjectPool.h"
 
-#include <stdexcept>
 #include <vector>
 
-#include <fmt/format.h>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Template.h"
 #include "engine/di/SceneContext.h"
@@ -55,10 +53,8 @@ engine::SceneObject& ObjectPool::Instantiate(const engine::Vector3& position,
 
 engine::SceneObject& ObjectPool::CreateInstance(const engine::Vector3& position,
                                                 const engine::Quaternion& rotation) {
-    if (!_prefab)
-        throw std::logic_error(fmt::format("ObjectPool '{}' has no template", GetSceneObject().Name()));
-    if (!_diContainer)
-        throw std::logic_error(fmt::format("ObjectPool '{}' was not injected", GetSceneObject().Name()));
+    VLM_ASSERT(_prefab, "ObjectPool '{}' has no template", GetSceneObject().Name());
+    VLM_ASSERT(_diContainer, "ObjectPool '{}' was not injected", GetSceneObject().Name());
     return engine::di::InstantiateInjected(*_diContainer, *_prefab, position, rotation);
 }
 

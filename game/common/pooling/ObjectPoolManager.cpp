@@ -1,7 +1,6 @@
 #include "game/common/pooling/ObjectPoolManager.h"
 
-#include <stdexcept>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
@@ -13,12 +12,12 @@
 namespace Velmora {
 
 ObjectPool& ObjectPoolManager::GetPool(const std::shared_ptr<engine::Template>& prefab) {
-    if (!prefab) throw std::invalid_argument("ObjectPoolManager: no template given");
+    VLM_ASSERT(prefab, "ObjectPoolManager: no template given");
     if (ObjectPool* pool = FindPool(*prefab)) return *pool;
     engine::Engine& engine = _rootTransform->GetSceneObject().GetEngine();
     engine::SceneObject& object = engine.CreateObject(prefab->AssetName() + " Pool");
     auto& pool = object.AddComponent<ObjectPool>();
-    if (_diContainer) _diContainer->InjectObject(pool);
+    _diContainer.InjectObject(pool);
     pool.SetPrefab(prefab);
     // Keeping the world placement leaves the pool at the origin, so instances parented to it with
     // their local values stay where they were placed.

@@ -25,9 +25,9 @@ namespace Velmora {
 
 class ObjectPoolManager final : public IObjectPoolService {
 public:
-    explicit ObjectPoolManager(engine::Transform& rootTransform) : _rootTransform(&rootTransform) {}
-    // Injection: the container that injects new pools and their instances.
-    void Init(engine::di::Container& container) { _diContainer = &container; }
+    // `container` injects new pools and, through them, their instances.
+    ObjectPoolManager(engine::Transform& rootTransform, engine::di::Container& container)
+        : _rootTransform(&rootTransform), _diContainer(container) {}
 
     engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab,
                                 const engine::Vector3& position, const engine::Quaternion& rotation) override;
@@ -51,7 +51,7 @@ private:
     std::vector<engine::WeakRef<ObjectPool>> _pools;
     ObjectPool::InstanceMap _instance2pool;
     engine::Transform* _rootTransform;
-    engine::di::Container* _diContainer = nullptr;
+    engine::di::Container& _diContainer;
     bool _isPrewarming = false;
 };
 

@@ -1,7 +1,9 @@
 #include "game/flow/levels/LevelService.h"
 
+#include <exception>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -53,7 +55,22 @@ const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
 }
 
 engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
+    if (const auto problems = _zoneList.Problems(); !problems.empty())
+        throw std::runtime_error("the zone list cannot be played: " + problems.front());
     co_await UnloadCurrentStage();
+    std::exception_ptr failure;
+    try {
+        co_await LoadStage(zoneNumber, levelNumber);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    // Nothing of the level is there: it must not be started, saved or unloaded later.
+    if (_contexts.meta.hasCurrentLevel()) _contexts.meta.RemoveCurrentLevel();
+    std::rethrow_exception(failure);
+}
+
+engine::Task<> LevelService::LoadStage(int zoneNumber, int levelNumber) {
     const ZoneConfig& zone = GetZoneForLevel(zoneNumber);
     levelNumber = GetClampedLevelNumber(zone, levelNumber);
     const LevelConfig& level = GetRandomLevel(zoneNumber, levelNumber, zone);
@@ -62,6 +79,7 @@ engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
         _contexts.meta.ReplaceCurrentZone(zoneNumber, &zone);
 
     co_await _scenes.LoadSceneAdditive(level.sceneName);
+    _loadedScene = level.sceneName;
     co_await engine::EndOfFrame();
     _scenes.SetActiveScene(_scenes.GetSceneByName(level.sceneName));
     _gameStateService.SetState(GameState::MainMenu);
@@ -71,6 +89,8 @@ engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
 }
 
 engine::Task<> LevelService::LoadNextLevel() {
+    if (!_contexts.meta.hasCurrentLevel() || !_contexts.meta.hasCurrentZone())
+        throw std::runtime_error("no level is loaded to go on from");
     int n = _contexts.meta.currentLevel()->number;
     int z = _contexts.meta.currentZone()->number;
     if (n + 1 < static_cast<int>(_contexts.meta.currentZone()->config->levels.size())) co_await LoadLevel(z, n + 1);
@@ -78,15 +98,16 @@ engine::Task<> LevelService::LoadNextLevel() {
 }
 
 engine::Task<> LevelService::RestartCurrentStage() {
+    if (!_contexts.meta.hasCurrentLevel() || !_contexts.meta.hasCurrentZone())
+        throw std::runtime_error("no level is loaded to restart");
     co_await LoadLevel(_contexts.meta.currentZone()->number, _contexts.meta.currentLevel()->number);
 }
 
 engine::Task<> LevelService::UnloadCurrentStage() {
-    if (!_contexts.meta.hasCurrentLevel()) co_return;
-    const std::string sceneName = _contexts.meta.currentLevel()->levelConfig->sceneName;
-    // After a failed load the level's scene is not there: the stage is still reset, so that the
-    // next request can load again.
-    if (_scenes.GetSceneByName(sceneName)) co_await _scenes.UnloadScene(sceneName);
+    if (!_contexts.meta.hasCurrentLevel() && _loadedScene.empty()) co_return;
+    // Only the scene this service loaded: a level named after another loaded scene never took it over.
+    const std::string sceneName = std::exchange(_loadedScene, {});
+    if (!sceneName.empty() && _scenes.GetSceneByName(sceneName)) co_await _scenes.UnloadScene(sceneName);
     co_await _scenes.ReleaseUnusedAssets();
     co_await engine::NextFixedStep();
     co_await engine::NextFrame();

@@ -3,6 +3,14 @@
 // (and with it every Game entity), loads the new one, publishes the current level and zone and puts
 // the game into the main menu. Zone numbers grow for ever; past the configured zones the game loops
 // over zones loopAgainFrom.., optionally with each pass's levels in a fixed shuffled order.
+//
+// Failures end the load task with an error and leave no level behind (no CurrentLevel), so a level
+// that did not load cannot be started: a zone list that cannot be played (ZoneList::Problems), a
+// level scene that cannot be loaded (missing, malformed, or the name of a scene already loaded), and
+// a next or restarted level asked for while no level is loaded. Only the scene this service loaded
+// is ever unloaded.
+
+#include <string>
 
 #include "ecsgen/Contexts.h"
 #include "engine/scene/SceneManager.h" // injected by type: complete here
@@ -29,12 +37,18 @@ public:
     const LevelConfig& GetRandomLevel(int zoneNumber, int levelNumber, const ZoneConfig& zone) const;
     int GetTotalCompletedLevels() const;
     int ZoneLoopCount() const;
+    // The zone list's problems (empty when it can be played).
+    std::vector<std::string> Problems() const { return _zoneList.Problems(); }
 
 private:
+    // Steps after the unload: the level's configuration published, its scene loaded and made active.
+    engine::Task<> LoadStage(int zoneNumber, int levelNumber);
+
     ZoneList& _zoneList;
     Contexts& _contexts;
     GameStateService& _gameStateService;
     engine::SceneManager& _scenes;
+    std::string _loadedScene; // the level scene this service loaded, until it unloads it
     WangHash _hashFunction{3};
 };
 

@@ -3,6 +3,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
+#include "engine/log/Log.h"
 #include "engine/tasks/TaskOperation.h"
 #include "engine/tasks/Waits.h"
 
@@ -19,6 +20,11 @@ void LoadLevelSystem::Init(LevelService& levelService, GameStateService& gameSta
 bool LoadLevelSystem::Filter(InputEntity* entity) { return entity->isLoadLevelRequest(); }
 
 void LoadLevelSystem::Execute(std::vector<InputEntity*>&) {
+    if (_contexts.meta.hasLevelLoading() && !_contexts.meta.levelLoading()->task.IsDone()) {
+        engine::Log::Info("Level request dropped: a level load is running");
+        _contexts.input.isLoadLevelRequest(false);
+        return;
+    }
     bool isWin = _contexts.meta.hasGameResult() && _contexts.meta.gameResult()->value == GameResult::Success;
     _contexts.meta.ReplaceLevelLoading(engine::StartAsOperation(LoadOrRestart(isWin)));
     _contexts.input.isLoadLevelRequest(false);

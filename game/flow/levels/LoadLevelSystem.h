@@ -1,6 +1,7 @@
 #pragma once
 // A level request: half a second later the next level after a win, the same level otherwise. The
-// running load is published as LevelLoading; the request flag is cleared.
+// running load is published as LevelLoading; the request flag is cleared. A request while a load is
+// still running is dropped (one load at a time: a second one would load a level twice or skip one).
 
 #include <vector>
 

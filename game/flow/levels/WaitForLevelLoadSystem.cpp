@@ -18,6 +18,7 @@ void WaitForLevelLoadSystem::Execute() {
     } catch (...) {
         engine::Log::Error("Level load failed");
     }
+    _gameStateService->SetState(GameState::MainMenu);
 }
 
 } // namespace Velmora

@@ -1,27 +1,33 @@
 #include "game/flow/levels/ZoneList.h"
 
+#include <fmt/format.h>
+
+#include "engine/data/DataError.h"
 #include "engine/log/Log.h"
 
 namespace Velmora {
 
-bool ZoneList::IsValid() const {
-    if (zones.empty() || loopAgainFrom < 0 || loopAgainFrom >= static_cast<int>(zones.size())) return false;
-    for (const ZoneConfig& zone : zones)
-        if (zone.levels.empty()) return false;
-    return true;
+std::vector<std::string> ZoneList::Problems() const {
+    const std::string file = SourceFile().empty() ? "ZoneList '" + AssetName() + "'" : SourceFile();
+    std::vector<std::string> problems;
+    auto add = [&](std::string field, std::string problem) {
+        problems.emplace_back(engine::DataError(file, std::move(field), std::move(problem)).what());
+    };
+    const int count = static_cast<int>(zones.size());
+    if (zones.empty()) add("/zones", "the zone list is empty; no level can be played");
+    else if (loopAgainFrom < 0 || loopAgainFrom >= count)
+        add("/loopAgainFrom", fmt::format("{} is outside 0..{}", loopAgainFrom, count - 1));
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        if (zones[i].levels.empty()) add(fmt::format("/zones/{}/levels", i), "a zone needs a level");
+        for (std::size_t j = 0; j < zones[i].levels.size(); ++j)
+            if (zones[i].levels[j].sceneName.empty())
+                add(fmt::format("/zones/{}/levels/{}/sceneName", i, j), "empty");
+    }
+    return problems;
 }
 
 void ZoneList::OnLoaded() {
-    if (zones.empty()) engine::Log::Error("{}: /zones: the zone list is empty", SourceFile());
-    if (loopAgainFrom < 0 || loopAgainFrom >= static_cast<int>(zones.size()))
-        engine::Log::Error("{}: /loopAgainFrom: {} is outside 0..{}", SourceFile(), loopAgainFrom,
-                           static_cast<int>(zones.size()) - 1);
-    for (std::size_t i = 0; i < zones.size(); ++i) {
-        if (zones[i].levels.empty()) engine::Log::Error("{}: /zones/{}/levels: a zone needs a level", SourceFile(), i);
-        for (std::size_t j = 0; j < zones[i].levels.size(); ++j)
-            if (zones[i].levels[j].sceneName.empty())
-                engine::Log::Error("{}: /zones/{}/levels/{}/sceneName: empty", SourceFile(), i, j);
-    }
+    for (const std::string& problem : Problems()) engine::Log::Error(problem);
 }
 
 } // namespace Velmora

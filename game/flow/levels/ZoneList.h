@@ -2,6 +2,7 @@
 // The zones in play order. After the last zone, zones loopAgainFrom.. repeat for ever, their levels
 // shuffled per pass when loopRandom is set.
 
+#include <string>
 #include <vector>
 
 #include "engine/data/Asset.h"
@@ -16,9 +17,12 @@ public:
     std::vector<ZoneConfig> zones;
 
     // Checks 0 <= loopAgainFrom < zones and that every zone has a level with a scene; logs the
-    // problems with the asset's file name.
+    // problems with the asset's file name and field.
     void OnLoaded() override;
-    bool IsValid() const;
+    // Each problem as "<file>: <field>: <problem>"; none for a list that can be played.
+    std::vector<std::string> Problems() const;
+    // No problems: LevelService refuses to load from a list that is not.
+    bool IsValid() const { return Problems().empty(); }
 };
 
 } // namespace Velmora

@@ -23,8 +23,13 @@ void PauseBlende::OnAnyPausedRemoved(MetaEntity*) {
     if (_sceneObject) _sceneObject->SetActive(false);
 }
 
-void PauseBlende::OnDestroy() {
+PauseBlende::~PauseBlende() { StopListening(); }
+
+void PauseBlende::OnDestroy() { StopListening(); }
+
+void PauseBlende::StopListening() {
     if (MetaEntity* listener = _listener) listener->Destroy();
+    _listener = nullptr;
 }
 
 } // namespace Velmora

@@ -1,5 +1,7 @@
 #pragma once
-// The dimming overlay: shown while the game is paused.
+// The dimming overlay: shown while the game is paused. Its injection deactivates its own object, so it
+// may never wake and so never get OnDestroy: its listener entity goes with the behaviour itself (on
+// destruction or when freed), whether it woke or not.
 
 #include "ecs/EntityRef.h"
 #include "ecsgen/Contexts.h"
@@ -14,6 +16,7 @@ class PauseBlende final : public engine::Behaviour,
                           public IAnyPausedListener,
                           public IAnyPausedRemovedListener {
 public:
+    ~PauseBlende() override;
     void Init(Contexts& contexts);
     void OnAnyPaused(MetaEntity* entity) override;
     void OnAnyPausedRemoved(MetaEntity* entity) override;
@@ -22,6 +25,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StopListening();
+
     Contexts* _contexts = nullptr;
     engine::SceneObject* _sceneObject = nullptr;
     ecs::EntityRef<MetaEntity> _listener;

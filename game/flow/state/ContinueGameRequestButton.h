@@ -1,6 +1,7 @@
 #pragma once
 // The game-over screen's continue: resumes and requests the next load (the next level after a win,
-// the same level otherwise).
+// the same level otherwise). It takes no click while a load is requested or running, so a second tap
+// cannot start a second load.
 
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"

@@ -1,13 +1,17 @@
 #include "game/flow/state/GameStateButton.h"
 
+#include "ecsgen/Components.h"
+#include "engine/core/Assert.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
 namespace Velmora {
 
-void GameStateButton::Init(TimerService& timerService, GameStateService& gameStateService) {
+void GameStateButton::Init(TimerService& timerService, GameStateService& gameStateService, Contexts& contexts) {
     _timerService = &timerService;
     _gameStateService = &gameStateService;
+    _contexts = &contexts;
 }
 
 void GameStateButton::Awake() {
@@ -20,7 +24,12 @@ void GameStateButton::OnDestroy() {
 }
 
 void GameStateButton::Click() {
-    if (!_gameStateService || !_timerService) return;
+    VLM_ASSERT(_gameStateService && _timerService && _contexts,
+               "GameStateButton on '{}' was not injected: its scene needs a container", GetSceneObject().Name());
+    if (!_contexts->meta.hasCurrentLevel() || _contexts->meta.hasLevelLoading()) {
+        engine::Log::Warning("GameStateButton on '{}': no level is loaded; nothing to start", GetSceneObject().Name());
+        return;
+    }
     if (_gameStateService->CurrentState() != dstState) _gameStateService->SetState(dstState);
     GameStateService* states = _gameStateService;
     _timerService->SetTimer(1.0f, TimeMode::Unscaled, [states] {

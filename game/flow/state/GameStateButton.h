@@ -1,6 +1,9 @@
 #pragma once
-// A UI button that moves the game to `dstState` and, one unscaled second later, to gameplay.
+// A UI button that moves the game to `dstState` and, one unscaled second later, to gameplay. Without
+// a loaded level (none yet, one that failed to load, or a load running) it does nothing: there is
+// nothing to play.
 
+#include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
 #include "game/flow/state/GameStateService.h"
@@ -12,7 +15,7 @@ class GameStateButton final : public engine::Behaviour, public engine::di::Injec
 public:
     GameState dstState = GameState::Preparation;
 
-    void Init(TimerService& timerService, GameStateService& gameStateService);
+    void Init(TimerService& timerService, GameStateService& gameStateService, Contexts& contexts);
     void Click();
 
 protected:
@@ -22,6 +25,7 @@ protected:
 private:
     TimerService* _timerService = nullptr;
     GameStateService* _gameStateService = nullptr;
+    Contexts* _contexts = nullptr;
     int _clickListener = 0;
 };
 

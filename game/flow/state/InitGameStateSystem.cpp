@@ -25,7 +25,10 @@ void InitGameStateSystem::TearDown() {
 }
 
 void InitGameStateSystem::OnBootDone() {
-    int stored = _storageService->GetInt(SaveKeys::startingGameSate, static_cast<int>(GameState::MainMenu));
+    // The main menu is the only state a boot may end in (the others need a level being played);
+    // anything else stored is reported once, naming the key, and the main menu is used.
+    constexpr int mainMenu = static_cast<int>(GameState::MainMenu);
+    int stored = _storageService->GetIntInRange(SaveKeys::startingGameSate, mainMenu, mainMenu, mainMenu);
     _gameStateService->SetState(static_cast<GameState>(stored));
 }
 

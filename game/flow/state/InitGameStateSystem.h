@@ -1,6 +1,6 @@
 #pragma once
 // Writes None when the trees initialise (during the core scene load) and, once booting is done,
-// the stored starting state (default MainMenu).
+// the stored starting state (default MainMenu; the only state accepted, see OnBootDone).
 
 #include "ecs/IInitializeSystem.h"
 #include "ecs/ITearDownSystem.h"

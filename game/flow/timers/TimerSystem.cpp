@@ -22,7 +22,7 @@ void TimerSystem::Execute() {
     } guard{this};
     for (GameEntity* entity : _buffer) {
         if (!entity->IsEnabled() || !entity->hasTimer()) continue; // cancelled by an earlier callback
-        if (_contexts.input.isLoadLevelRequest()) {
+        if (_contexts.input.isLoadLevelRequest() || _contexts.meta.hasLevelLoading()) {
             entity->Destroy();
             continue;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Fires and destroys the timers that are due (strictly later clock sample than the due time). While a
-// level load is requested, timers are dropped without being called. Timers made by a callback wait
-// for the next step.
+// level load is requested or running (LevelLoading), timers are dropped without being called: they
+// belong to the level that is going away. Timers made by a callback wait for the next step.
 
 #include <vector>
 

@@ -138,11 +138,11 @@ std::string LocalizationService::GetLanguageText(Language language) {
     case Language::FR:
         return "FRANÇAIS";
     case Language::ES:
-        return "ESPAŃOL";
+        return "ESPAÑOL";
     case Language::PTBR:
         return "PORTUGUÊS";
     case Language::ZHT:
-        return "中國傳統的";
+        return "繁體中文";
     case Language::KO:
         return "한국어";
     case Language::RU:

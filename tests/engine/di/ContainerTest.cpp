@@ -67,6 +67,13 @@ struct Other : engine::di::Injectable<Other> {
     void Init(Clock& c) { clock = &c; }
 };
 
+// Keeps the container that built it, to inject what it makes later.
+struct Factory {
+    Factory(Clock& clock, Container& container) : clock(clock), container(container) {}
+    Clock& clock;
+    Container& container;
+};
+
 struct LoopA;
 struct LoopB {
     explicit LoopB(LoopA& a) : a(a) {}
@@ -136,6 +143,12 @@ TEST(ContainerTest, ConstructorAndFieldInjection) {
     FieldUser& f = c.Resolve<FieldUser>();
     EXPECT_EQ(f._clock, &c.Resolve<Clock>());
     EXPECT_EQ(f._scheduler, &s);
+
+    Container child(&c);
+    child.Bind<Factory>().AsSingle();
+    Factory& factory = child.Resolve<Factory>();
+    EXPECT_EQ(&factory.container, &child) << "a Container& parameter is the container that builds";
+    EXPECT_EQ(&factory.clock, &c.Resolve<Clock>());
 }
 
 TEST(ContainerTest, ResolveAllKeepsBindingOrderParentFirst) {

@@ -7,6 +7,7 @@
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
+#include "engine/app/ExitCodes.h"
 #include "engine/di/EngineBindings.h"
 #include "engine/di/SceneContext.h"
 #include "engine/host/HeadlessHost.h"
@@ -90,22 +91,49 @@ TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
     Velmora::Contexts::sharedInstance().Reset();
 }
 
-TEST(BootSequenceTest, AFailingStepStopsTheSequenceAndIsLogged) {
+// Bad boot scenes, each a fixture under tests/data/scenes: a step that fails ends the run with the
+// start-failed code; entries that would load a scene twice are reported and skipped.
+TEST(BootSequenceTest, BadBootScenesFailLoudlyOrSkipWhatWouldLoadTwice) {
     Velmora::RegisterGameTypesOnce();
-    engine::ScopedLogCapture log;
-    BootDoneCounter counter;
-    BootStrapper::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
-    {
-        engine::HeadlessHost host(Config(VELMORA_TEST_DATA_DIR));
-        Velmora::StartApplication(host.GetEngine(), "BootMissingCore");
-        host.RunFor(0.5);
-        EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Exception,
-                                        "Unhandled error in an asynchronous operation"));
-        EXPECT_TRUE(log.Sink().Contains("scene 'NoSuchCore' does not exist"));
-        EXPECT_EQ(counter.calls, 0);
-        EXPECT_NE(host.GetEngine().Find("BootStrapper"), nullptr);
+    struct Case {
+        const char* bootScene;
+        int exitCode;
+        int bootDoneCalls;
+        std::vector<std::string> loaded;
+        std::vector<std::string> errors; // fragments of the error lines
+        std::size_t errorLines;
+    };
+    const Case cases[] = {
+        {"BootMissingCore", engine::ExitCodes::StartFailed, 0, {"BootMissingCore"},
+         {"The game could not start: ", "scene 'NoSuchCore' does not exist"}, 1},
+        {"BootListsItself", engine::ExitCodes::Success, 1, {"BootListsItself", "BootStubCore", "BootStubExtra"},
+         {"scenes/BootListsItself.json: BootStrapper/additionalScenesToLoad/0: 'BootListsItself' is the boot scene "
+          "itself",
+          "BootStrapper/additionalScenesToLoad/2: 'BootStubCore' is the core scene",
+          "BootStrapper/additionalScenesToLoad/3: 'BootStubExtra' is listed twice"},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bootScene);
+        engine::ScopedLogCapture log;
+        BootDoneCounter counter;
+        BootStrapper::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
+        {
+            engine::HeadlessHost host(Config(VELMORA_TEST_DATA_DIR));
+            Velmora::StartApplication(host.GetEngine(), c.bootScene);
+            host.RunFor(2.0);
+            EXPECT_EQ(host.GetEngine().ExitCode(), c.exitCode);
+            EXPECT_EQ(host.GetEngine().QuitRequested(), c.exitCode != engine::ExitCodes::Success);
+            EXPECT_EQ(counter.calls, c.bootDoneCalls);
+            std::vector<std::string> names;
+            for (engine::Scene* scene : host.GetEngine().Scenes().LoadedScenes()) names.push_back(scene->Name());
+            EXPECT_EQ(names, c.loaded) << "booted once, each scene loaded once";
+            for (const std::string& error : c.errors)
+                EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, error)) << error;
+            EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), c.errorLines);
+        }
+        BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
     }
-    BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
 }
 
 struct RecordingOperation final : Velmora::IBootOperation {

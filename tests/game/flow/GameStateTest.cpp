@@ -2,6 +2,7 @@
 
 #include "FlowTestSupport.h"
 #include "ecsgen/Components.h"
+#include "engine/log/Log.h"
 #include "game/boot/BootStrapper.h"
 #include "game/flow/state/EnterGameStateSystem.h"
 #include "game/flow/state/InitGameStateSystem.h"
@@ -44,21 +45,26 @@ TEST(GameStateTest, AnEnterActionIsSkippedWhenTheStateMovedOnBeforeItsTurn) {
     EXPECT_TRUE(f.contexts.meta.flagSaveRequest());
 }
 
-TEST(GameStateTest, BootStartsInNoneAndEntersTheStoredStateWhenBootIsDone) {
+// The stored starting state is not trusted: only the main menu is a state a boot may end in.
+TEST(GameStateTest, BootStartsInNoneAndEntersTheMainMenuWhateverIsStored) {
     struct Case {
         int stored; // -1: nothing stored
-        GameState expected;
+        bool reported;
     };
-    for (Case c : {Case{-1, GameState::MainMenu}, Case{3, GameState::Gameplay}}) {
+    for (Case c : {Case{-1, false}, Case{1, false}, Case{3, true}, Case{99, true}, Case{-7, true}}) {
+        SCOPED_TRACE(c.stored);
         flowtest::FlowFixture f;
-        if (c.stored >= 0) f.storage->SetInt(Velmora::SaveKeys::startingGameSate, c.stored);
+        if (c.stored != -1) f.storage->SetInt(Velmora::SaveKeys::startingGameSate, c.stored);
         Velmora::InitGameStateSystem init(f.contexts);
         init.Init(*f.storage, f.states);
         init.Initialize();
         EXPECT_EQ(f.states.CurrentState(), GameState::None);
+        engine::ScopedLogCapture log;
         Velmora::BootStrapper::BootDone().Invoke();
-        EXPECT_EQ(f.states.CurrentState(), c.expected);
-        EXPECT_EQ(f.contexts.meta.gameState()->previous, GameState::None);
+        Velmora::BootStrapper::BootDone().Invoke(); // reported once per key
+        EXPECT_EQ(f.states.CurrentState(), GameState::MainMenu);
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Warning), c.reported ? 1u : 0u);
+        if (c.reported) EXPECT_TRUE(log.Sink().Contains("vlm.startingGameState"));
         init.TearDown();
     }
 }

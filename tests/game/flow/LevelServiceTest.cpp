@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <set>
 
 #include "FlowTestSupport.h"
@@ -10,7 +12,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskOperation.h"
 #include "game/flow/levels/LevelService.h"
+#include "game/flow/levels/LoadLevelBootOperation.h"
 #include "game/flow/levels/WaitForLevelLoadSystem.h"
+#include "game/meta/storage/SaveKeys.h"
 
 using Velmora::LevelService;
 
@@ -137,6 +141,7 @@ TEST_F(LevelLoadTest, AFailedLoadIsReportedOnceAndTheNextLoadWorks) {
     zones->zones[0].levels[1].sceneName = "FlowLevelBroken";
     Run(levels.LoadLevel(0, 0));
     Velmora::WaitForLevelLoadSystem wait(f.contexts);
+    wait.Init(f.states);
     f.contexts.meta.ReplaceLevelLoading(engine::StartAsOperation(levels.LoadNextLevel()));
     for (int i = 0; i < 30; ++i) {
         f.host.Step();
@@ -148,6 +153,110 @@ TEST_F(LevelLoadTest, AFailedLoadIsReportedOnceAndTheNextLoadWorks) {
     Run(levels.LoadLevel(1, 0));
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelC"}));
     EXPECT_EQ(f.states.CurrentState(), Velmora::GameState::MainMenu);
+}
+
+// Loads that cannot succeed, next to a scene a level must never take over (FlowLevelC, loaded on its
+// own, standing in for the core scene): the load ends with an error naming the problem, nothing of the bad level
+// stays, the resident scene stays, and the flow is back in the main menu with no level to start.
+TEST_F(LevelLoadTest, AFailedLoadLeavesNoLevelAndNeverTouchesAnotherScene) {
+    struct Case {
+        const char* what;
+        std::function<void(Velmora::ZoneList&)> spoil;
+        bool fromALevel; // FlowLevelA is loaded and played first
+        std::function<engine::Task<>(LevelService&)> load;
+        const char* error;
+    };
+    auto first = [](LevelService& l) { return l.LoadLevel(0, 0); };
+    auto next = [](LevelService& l) { return l.LoadNextLevel(); };
+    const Case cases[] = {
+        {"an empty zone list", [](Velmora::ZoneList& z) { z.zones.clear(); }, false, first,
+         "/zones: the zone list is empty; no level can be played"},
+        {"a zone without levels", [](Velmora::ZoneList& z) { z.zones[1].levels.clear(); }, false, first,
+         "/zones/1/levels: a zone needs a level"},
+        {"a missing level scene", [](Velmora::ZoneList& z) { z.zones[0].levels[1].sceneName = "FlowNoSuchLevel"; },
+         true, next, "FlowNoSuchLevel"},
+        {"a level named after a loaded scene",
+         [](Velmora::ZoneList& z) { z.zones[0].levels[1].sceneName = "FlowLevelC"; }, true, next,
+         "scene 'FlowLevelC' is already loaded"},
+        {"a restart after a failed load",
+         [](Velmora::ZoneList& z) { z.zones[0].levels[1].sceneName = "FlowNoSuchLevel"; }, true,
+         [](LevelService& l) -> engine::Task<> {
+             try {
+                 co_await l.LoadNextLevel();
+             } catch (const std::exception&) {
+             }
+             co_await l.RestartCurrentStage();
+         },
+         "no level is loaded to restart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.engine.Scenes().UnloadAll();
+        f.contexts.Reset();
+        f.engine.Scenes().LoadNow("FlowLevelC");
+        auto list = flowtest::MakeZones({2, 1}, 0, false);
+        list->zones[0].levels[0].sceneName = "FlowLevelA";
+        list->zones[0].levels[1].sceneName = "FlowLevelB";
+        list->zones[1].levels[0].sceneName = "FlowLevelC";
+        LevelService service(*list, f.contexts, f.states, f.engine.Scenes());
+        if (c.fromALevel) Run(service.LoadLevel(0, 0));
+        c.spoil(*list);
+
+        engine::ScopedLogCapture log;
+        Velmora::WaitForLevelLoadSystem wait(f.contexts);
+        wait.Init(f.states);
+        f.states.SetState(Velmora::GameState::GameOver);
+        f.contexts.meta.ReplaceLevelLoading(engine::StartAsOperation(c.load(service)));
+        for (int i = 0; i < 60 && f.contexts.meta.hasLevelLoading(); ++i) {
+            f.host.Step();
+            wait.Execute();
+        }
+        EXPECT_FALSE(f.contexts.meta.hasLevelLoading());
+        EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, c.error)) << "reported, naming the problem";
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 1u) << "once";
+        EXPECT_FALSE(f.contexts.meta.hasCurrentLevel()) << "no level to start";
+        EXPECT_EQ(f.states.CurrentState(), Velmora::GameState::MainMenu);
+        EXPECT_EQ(Loaded(), (std::vector<std::string>{"FlowLevelC"}));
+    }
+}
+
+// Stored progress is not trusted: a zone outside 0..MaxZoneNumber is reported once, naming the key,
+// and the boot loads zone 0; a level outside its zone is clamped.
+TEST_F(LevelLoadTest, TheBootLoadsTheStoredLevelWithinRange) {
+    struct Case {
+        int zone, level;
+        int loadedZone, loadedLevel;
+        bool reported;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, false},        {0, 7, 0, 1, false},        {0, -3, 0, 0, false},
+        {-1, 1, 0, 1, true},        {INT_MAX, 0, 0, 0, true},  {INT_MIN, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone << ", level " << c.level);
+        f.engine.Scenes().UnloadAll();
+        f.contexts.Reset();
+        Velmora::PreferencesStorage storage(*f.file);
+        storage.SetInt(Velmora::SaveKeys::zone, c.zone);
+        storage.SetInt(Velmora::SaveKeys::level, c.level);
+        Velmora::LoadLevelBootOperation boot(levels, storage);
+        engine::ScopedLogCapture log;
+        Run(boot.Invoke());
+        EXPECT_EQ(f.contexts.meta.currentZone()->number, c.loadedZone);
+        EXPECT_EQ(f.contexts.meta.currentLevel()->number, c.loadedLevel);
+        EXPECT_EQ(log.Sink().Contains(engine::LogLevel::Warning, "vlm.zone"), c.reported);
+    }
+}
+
+TEST_F(LevelLoadTest, AZoneListThatCannotBePlayedBootsWithoutALevel) {
+    zones->zones.clear();
+    Velmora::LoadLevelBootOperation boot(levels, *f.storage);
+    engine::ScopedLogCapture log;
+    Run(boot.Invoke());
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "No level can be played: "));
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "/zones: the zone list is empty"));
+    EXPECT_FALSE(f.contexts.meta.hasCurrentLevel());
+    EXPECT_TRUE(Loaded().empty());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
+#include "ecsgen/EventSystems.h"
+#include "engine/di/Container.h"
+#include "game/flow/pause/PauseBlende.h"
 #include "game/flow/pause/PauseService.h"
 #include "game/flow/timers/TimerService.h"
 #include "game/flow/timers/TimerSystem.h"
@@ -65,6 +68,33 @@ TEST_F(PauseServiceTest, APausedGameHoldsScaledTimersAndResumesThem) {
     pause.SetPause(false);
     f.host.RunFor(1.0);
     EXPECT_TRUE(fired);
+}
+
+// The overlay deactivates its own object when injected, before it can wake, so it may never get
+// OnDestroy: its listener must still go with it, and a later pause must not reach a freed overlay.
+TEST(PauseBlendeTest, TheListenerGoesWithTheOverlayEvenIfItNeverWoke) {
+    flowtest::FlowFixture f;
+    engine::di::Container container;
+    container.Bind<Velmora::Contexts>().FromInstance(f.contexts);
+    auto& holder = f.engine.CreateObject("Interface");
+    holder.SetActive(false); // a scene under construction: nothing wakes yet
+    auto& overlay = f.engine.CreateObject("PauseBlende", &holder.GetTransform());
+    auto& blende = overlay.AddComponent<Velmora::PauseBlende>();
+    const int before = f.contexts.meta.Count();
+    container.InjectObject(blende);
+    EXPECT_EQ(f.contexts.meta.Count(), before + 1);
+    holder.SetActive(true);
+    EXPECT_FALSE(overlay.ActiveSelf());
+    EXPECT_FALSE(blende.IsAwake());
+
+    f.engine.Destroy(holder);
+    f.host.Step();
+    EXPECT_EQ(f.contexts.meta.Count(), before) << "the listener entity went with the overlay";
+    Velmora::MetaEventSystems events(f.contexts);
+    f.contexts.meta.isPaused(true); // would reach the freed overlay otherwise
+    events.Execute();
+    f.contexts.meta.isPaused(false);
+    events.Execute();
 }
 
 } // namespace

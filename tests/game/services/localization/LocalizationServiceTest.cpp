@@ -87,8 +87,8 @@ TEST(LocalizationServiceMapping, DeviceLanguageCodesMapToTableLanguages) {
 
 TEST(LocalizationServiceMapping, DisplayNamesAreTheLanguageTable) {
     const std::pair<int, const char*> cases[] = {
-        {0, "ENGLISH"},   {1, "POLSKI"},     {2, "DEUTSCH"}, {3, "FRANÇAIS"}, {4, "ESPAŃOL"},
-        {5, "PORTUGUÊS"}, {6, "中國傳統的"}, {7, "한국어"},  {8, "Русский"},  {9, "日本語"},
+        {0, "ENGLISH"},   {1, "POLSKI"},     {2, "DEUTSCH"}, {3, "FRANÇAIS"}, {4, "ESPAÑOL"},
+        {5, "PORTUGUÊS"}, {6, "繁體中文"}, {7, "한국어"},  {8, "Русский"},  {9, "日本語"},
         {10, "ITALIANO"}, {11, "中文简体"},  {12, "NONE"},   {13, "NONE"},    {-1, "NONE"},
     };
     for (const auto& [value, name] : cases)
