@@ -1,11 +1,11 @@
 #include "game/ui/pooling/WorldUIPoolService.h"
 
-#include <stdexcept>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Assert.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,8 +13,8 @@
 
 namespace Velmora {
 
-WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache)
-    : _root(&engine::Engine::Current().CreateObject("World UI Pool")), _componentCache(componentCache) {}
+WorldUIPoolService::WorldUIPoolService(ComponentCache& componentCache, engine::SceneManager& scenes)
+    : _root(&scenes.CreateObject("World UI Pool")), _componentCache(componentCache), _scenes(scenes) {}
 
 engine::SceneObject& WorldUIPoolService::Create(const std::shared_ptr<engine::Template>& prefab,
                                                 const engine::Vector3& position,
@@ -23,8 +23,8 @@ engine::SceneObject& WorldUIPoolService::Create(const std::shared_ptr<engine::Te
         SetOpacity(*widget, 1);
         return *widget;
     }
-    if (!prefab) throw std::invalid_argument("WorldUIPoolService: no template given");
-    engine::SceneObject& widget = engine::Engine::Current().Instantiate(*prefab, position, rotation);
+    VLM_ASSERT(prefab, "WorldUIPoolService: no template given");
+    engine::SceneObject& widget = _scenes.Instantiate(*prefab, position, rotation);
     if (engine::SceneObject* root = _root.Get()) widget.GetTransform().SetParent(&root->GetTransform(), true);
     return widget;
 }

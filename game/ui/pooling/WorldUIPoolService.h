@@ -5,7 +5,7 @@
 // from, where it is, and makes it visible again. Only when the queue is empty is the requested
 // template instantiated. A widget returned while already queued is reported and ignored.
 //
-// The "World UI Pool" object is made in the active scene when the service is constructed.
+// The "World UI Pool" object is made in the active scene of `scenes` when the service is constructed.
 
 #include <cstdint>
 #include <deque>
@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "game/common/pooling/IObjectPoolService.h"
 // Injected by type: complete here.
+#include "engine/scene/SceneManager.h"
 #include "game/ecs/binding/ComponentCache.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ namespace Velmora {
 
 class WorldUIPoolService final : public IObjectPoolService {
 public:
-    explicit WorldUIPoolService(ComponentCache& componentCache);
+    WorldUIPoolService(ComponentCache& componentCache, engine::SceneManager& scenes);
 
     engine::SceneObject& Create(const std::shared_ptr<engine::Template>& prefab,
                                 const engine::Vector3& position, const engine::Quaternion& rotation) override;
@@ -50,6 +51,7 @@ private:
     std::deque<engine::WeakRef<engine::SceneObject>> _pool;
     std::unordered_set<std::uint64_t> _queued;
     ComponentCache& _componentCache;
+    engine::SceneManager& _scenes;
 };
 
 } // namespace Velmora
