@@ -8,14 +8,29 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UiInstaller.h"
+#include "game/ui/hud/LevelLabel.h"
+#include "game/ui/hud/LevelProgressView.h"
+#include "game/ui/hud/LevelWidgetView.h"
+#include "game/ui/hud/ZoneLabel.h"
+#include "game/ui/hud/ZoneProgressBar.h"
+#include "game/ui/loading/LoadingWindow.h"
+#include "game/ui/loading/TransitionEffectView.h"
 #include "game/ui/modal/ModalConfig.h"
 #include "game/ui/modal/ModalWindow.h"
 #include "game/ui/modal/ModalWindowRoot.h"
 #include "game/ui/pooling/WorldUIPoolInstaller.h"
+#include "game/ui/signals/ActivateOnSignal.h"
+#include "game/ui/signals/InvokeOnSignal.h"
 #include "game/ui/signals/Signal.h"
+#include "game/ui/signals/SignalEvent.h"
 #include "game/ui/signals/SignalButton.h"
 #include "game/ui/signals/SignalWindow.h"
+#include "game/ui/widgets/ButtonTween.h"
 #include "game/ui/widgets/LanguageButton.h"
+#include "game/ui/widgets/MoveInOutAnimation.h"
+#include "game/ui/widgets/OpenURLButton.h"
+#include "game/ui/widgets/StoperIndicator.h"
+#include "game/ui/widgets/ToggleTween.h"
 #include "game/ui/windows/CloseWindowOnGameStart.h"
 #include "game/ui/windows/GameResultWindow.h"
 #include "game/ui/windows/GameStateWindow.h"
@@ -68,6 +83,50 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("language", &LanguageButton::language)
         .Field("selectedColor", &LanguageButton::selectedColor)
         .Field("normalColor", &LanguageButton::normalColor);
+
+    r.Component<SignalEvent>("SignalEvent").Field("signals", &SignalEvent::signals);
+    r.Component<ActivateOnSignal>("ActivateOnSignal")
+        .Field("startActive", &ActivateOnSignal::startActive)
+        .Field("activateSignals", &ActivateOnSignal::activateSignals)
+        .Field("deactivateSignals", &ActivateOnSignal::deactivateSignals);
+    r.Component<InvokeOnSignal>("InvokeOnSignal")
+        .Field("activateSignals", &InvokeOnSignal::activateSignals)
+        .Field("deactivateSignals", &InvokeOnSignal::deactivateSignals)
+        .Field("OnActivateSignal", &InvokeOnSignal::OnActivateSignal)
+        .Field("OnDeactivateSignal", &InvokeOnSignal::OnDeactivateSignal);
+
+    r.Enum<LevelLabel::Mode>("LevelLabelMode", {{"Absolute", LevelLabel::Mode::Absolute}, {"WithinZone", LevelLabel::Mode::WithinZone}});
+    r.Component<LevelLabel>("LevelLabel").Field("mode", &LevelLabel::mode).Field("offset", &LevelLabel::offset);
+    r.Component<ZoneLabel>("ZoneLabel").Field("offset", &ZoneLabel::offset);
+    r.Component<LevelWidgetView>("LevelWidgetView")
+        .Field("backgroundSprite", &LevelWidgetView::backgroundSprite)
+        .Field("activeMaterial", &LevelWidgetView::activeMaterial)
+        .Field("inactiveMaterial", &LevelWidgetView::inactiveMaterial)
+        .Field("currentIndicator", &LevelWidgetView::currentIndicator);
+    r.Component<ZoneProgressBar>("ZoneProgressBar").Field("stageWidgets", &ZoneProgressBar::stageWidgets);
+    r.Component<LevelProgressView>("LevelProgressView").Field("fill", &LevelProgressView::fill);
+    r.Component<LoadingWindow>("LoadingWindow");
+    r.Component<TransitionEffectView>("TransitionEffectView")
+        .Field("image", &TransitionEffectView::image)
+        .Field("globalRectTransform", &TransitionEffectView::globalRectTransform)
+        .Field("globalCanvas", &TransitionEffectView::globalCanvas)
+        .Field("disableResetOnStart", &TransitionEffectView::disableResetOnStart)
+        .Field("fadeInShapeAnimDuration", &TransitionEffectView::fadeInShapeAnimDuration)
+        .Field("fadeInFromScale", &TransitionEffectView::fadeInFromScale)
+        .Field("fadeInScaleEase", &TransitionEffectView::fadeInScaleEase)
+        .Field("fadeInAlphaDuration", &TransitionEffectView::fadeInAlphaDuration)
+        .Field("fadeInFromRotation", &TransitionEffectView::fadeInFromRotation)
+        .Field("fadeInRotationEase", &TransitionEffectView::fadeInRotationEase)
+        .Field("fadeInArtOffset", &TransitionEffectView::fadeInArtOffset)
+        .Field("fadeInArtDuration", &TransitionEffectView::fadeInArtDuration)
+        .Field("fadeInArtEase", &TransitionEffectView::fadeInArtEase)
+        .Field("minimumShowTime", &TransitionEffectView::minimumShowTime);
+
+    r.Component<ButtonTween>("ButtonTween").Field("target", &ButtonTween::target);
+    r.Component<ToggleTween>("ToggleTween");
+    r.Component<MoveInOutAnimation>("MoveInOutAnimation");
+    r.Component<OpenURLButton>("OpenURLButton").Field("_url", &OpenURLButton::_url);
+    r.Component<StoperIndicator>("StoperIndicator").Field("_timerText", &StoperIndicator::_timerText);
 }
 
 } // namespace Velmora

@@ -147,6 +147,7 @@ void ModalWindow::Open(const ModalWindowParams& params) {
     _title = params.HeaderCode.empty() ? params.Header : params.HeaderCode;
     _hasChoice = false;
     UiEvents::Of(GetEngine()).ModalOpened(_title);
+    _announced = true;
     _opened.Invoke();
     if (_sizeFitter) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_sizeFitter);
 }
@@ -196,7 +197,9 @@ void ModalWindow::Close() {
     for (ButtonInstance& instance : _buttons)
         if (instance.hardwareButton) instance.hardwareButton->SetEnabled(false);
     if (_closeHardwareButton) _closeHardwareButton->SetEnabled(false);
-    bool wasOpen = IsOpen();
+    // Only a dialog that was shown is announced closed: hiding the authored dialog at start is no close.
+    bool wasOpen = IsOpen() && _announced;
+    _announced = false;
     _canvasGroup->alpha = 0;
     _canvasGroup->interactable = false;
     _canvasGroup->blocksRaycasts = false;

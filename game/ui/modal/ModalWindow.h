@@ -87,6 +87,7 @@ private:
     bool _gathered = false;
     bool _pauseOnOpen = false;
     std::string _title;
+    bool _announced = false;
     std::string _chosen;
     bool _hasChoice = false;
     BetterEvent<> _opened{10};

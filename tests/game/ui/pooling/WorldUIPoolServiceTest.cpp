@@ -20,7 +20,7 @@ using engine::SceneObject;
 class WorldUIPoolServiceTest : public BindingScene {
 protected:
     WorldUIPoolServiceTest() : BindingScene(VELMORA_TEST_DATA_DIR "/pooling") {
-        container.Install(engine.CreateObject("PoolSetup").AddComponent<Velmora::WorldUIPoolInstaller>());
+        container.Install(engine.Scenes().CreateObject("PoolSetup").AddComponent<Velmora::WorldUIPoolInstaller>());
         widgets = dynamic_cast<Velmora::WorldUIPoolService*>(
             &container.Resolve<Velmora::IObjectPoolService>("WorldUI"));
         widgetA = engine.Assets().LoadTemplate("PoolWidgetA");

@@ -132,10 +132,11 @@ protected:
     }
 
     std::vector<std::string> recorded;
+    // Before the host: the engine's objects leave their listener entities when it shuts down.
+    Contexts contexts;
     engine::HeadlessHost host{Config(), 1.0 / 60};
     engine::Engine& e = host.GetEngine();
     engine::SceneObject* canvas = nullptr;
-    Contexts contexts;
     MetaEventSystems events{contexts};
     MetaCleanupSystems cleanup{contexts};
     ModalService modals;

@@ -1,0 +1,388 @@
+// The level widgets, the loading feedback, the signal consumers and the small widgets, on a headless
+// engine with the game's contexts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecsgen/CleanupSystems.h"
+#include "ecsgen/Components.h"
+#include "ecsgen/Contexts.h"
+#include "ecsgen/Entities.h"
+#include "ecsgen/EventSystems.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "flow/FlowTestSupport.h"
+#include "game/common/timers/Timer.h"
+#include "game/flow/levels/LevelService.h"
+#include "game/ui/UiEvents.h"
+#include "game/ui/hud/LevelLabel.h"
+#include "game/ui/hud/LevelProgressView.h"
+#include "game/ui/hud/LevelWidgetView.h"
+#include "game/ui/hud/ZoneLabel.h"
+#include "game/ui/hud/ZoneProgressBar.h"
+#include "game/ui/loading/LoadingWindow.h"
+#include "game/ui/loading/TransitionEffectView.h"
+#include "game/ui/signals/ActivateOnSignal.h"
+#include "game/ui/signals/InvokeOnSignal.h"
+#include "game/ui/signals/Signal.h"
+#include "game/ui/widgets/ButtonTween.h"
+#include "game/ui/widgets/OpenURLButton.h"
+#include "game/ui/widgets/StoperIndicator.h"
+#include "game/ui/windows/Window.h"
+
+using namespace Velmora;
+
+namespace {
+
+class HudFixture : public ::testing::Test {
+protected:
+    HudFixture() {
+        engine::RegisterUiTypes(engine::TypeRegistry::Global());
+        canvas = &e.Scenes().CreateObject("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        e.Scenes().CreateObject("Timer").AddComponent<Timer>();
+        UiEvents::Of(e).SetSink([this](std::string_view event, const nlohmann::json& fields) {
+            recorded.push_back(std::string(event) + " " + fields.dump());
+        });
+    }
+
+    engine::SceneObject& Object(const std::string& name, engine::SceneObject* parent = nullptr) {
+        engine::SceneObject& o = e.Scenes().CreateObject(name, &(parent ? parent : canvas)->GetTransform());
+        o.AddComponent<engine::RectTransform>();
+        return o;
+    }
+    void Frame() {
+        f.host.Step();
+        events.Execute();
+        cleanup.Cleanup();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+
+    flowtest::FlowFixture f;
+    engine::Engine& e = f.engine;
+    Contexts& contexts = f.contexts;
+    MetaEventSystems events{contexts};
+    MetaCleanupSystems cleanup{contexts};
+    engine::SceneObject* canvas = nullptr;
+    std::vector<std::string> recorded;
+};
+
+using LevelWidgetsTest = HudFixture;
+
+TEST_F(LevelWidgetsTest, LevelLabelShowsTheNumberWithinTheZoneOrTheCompletedTotalPlusTheOffset) {
+    auto zones = flowtest::MakeZones({3, 2, 4}, 0, false);
+    LevelService levels(*zones, contexts, f.states, e.Scenes());
+    struct Case {
+        LevelLabel::Mode mode;
+        int offset, zone, level;
+        std::string shown;
+    };
+    for (const Case& c : {Case{LevelLabel::Mode::WithinZone, 1, 1, 1, "2"}, Case{LevelLabel::Mode::WithinZone, 0, 2, 3, "3"},
+                          Case{LevelLabel::Mode::Absolute, 1, 1, 1, "5"}, Case{LevelLabel::Mode::Absolute, 0, 2, 0, "5"},
+                          Case{LevelLabel::Mode::Absolute, 1, 0, 0, "1"}}) {
+        engine::SceneObject& o = Object("Level");
+        auto& text = o.AddComponent<engine::Text>();
+        auto& label = o.AddComponent<LevelLabel>();
+        label.mode = c.mode;
+        label.offset = c.offset;
+        label.Init(contexts, levels);
+        const ZoneConfig& zone = zones->zones[static_cast<std::size_t>(c.zone)];
+        contexts.meta.ReplaceCurrentZone(c.zone, &zone);
+        contexts.meta.ReplaceCurrentLevel(c.level, &zone.levels[static_cast<std::size_t>(c.level)]);
+        Frame();
+        EXPECT_EQ(text.text, c.shown) << "zone " << c.zone << " level " << c.level << " offset " << c.offset;
+        e.Scenes().DestroyImmediate(o);
+    }
+}
+
+TEST_F(LevelWidgetsTest, ZoneLabelAndTheRowOfMarkersFollowTheZoneAndTheLevel) {
+    auto zones = flowtest::MakeZones({3, 5}, 0, false);
+    engine::SceneObject& zoneObject = Object("Zone");
+    auto& zoneText = Object("Value", &zoneObject).AddComponent<engine::Text>();
+    zoneObject.AddComponent<ZoneLabel>().Init(contexts);
+
+    auto active = std::make_shared<engine::Material>();
+    auto inactive = std::make_shared<engine::Material>();
+    engine::SceneObject& row = Object("Row");
+    auto& bar = row.AddComponent<ZoneProgressBar>();
+    std::vector<engine::Image*> indicators;
+    for (int i = 0; i < 5; ++i) {
+        engine::SceneObject& marker = Object("Marker" + std::to_string(i), &row);
+        auto& widget = marker.AddComponent<LevelWidgetView>();
+        widget.backgroundSprite = &marker.AddComponent<engine::Image>();
+        widget.currentIndicator = &Object("Current", &marker).AddComponent<engine::Image>();
+        widget.activeMaterial = active;
+        widget.inactiveMaterial = inactive;
+        indicators.push_back(widget.currentIndicator);
+        bar.stageWidgets.push_back(&widget);
+    }
+    bar.Init(contexts);
+
+    contexts.meta.ReplaceCurrentZone(0, &zones->zones[0]);
+    contexts.meta.ReplaceCurrentLevel(1, &zones->zones[0].levels[1]);
+    Frame();
+    EXPECT_EQ(zoneText.text, "1");
+    using S = LevelWidgetView::State;
+    const std::vector<S> expected{S::Previous, S::Current, S::Next, S::Next, S::Next};
+    for (std::size_t i = 0; i < 5; ++i) {
+        LevelWidgetView& w = *bar.stageWidgets[i];
+        EXPECT_EQ(w.GetSceneObject().ActiveSelf(), i < 3) << "marker " << i << ": the zone has 3 levels";
+        EXPECT_EQ(w.GetState(), expected[i]) << i;
+        EXPECT_EQ(w.backgroundSprite->material, i == 0 ? active : inactive) << i;
+        EXPECT_EQ(indicators[i]->Enabled(), i == 1) << i;
+    }
+    contexts.meta.ReplaceCurrentZone(1, &zones->zones[1]);
+    contexts.meta.ReplaceCurrentLevel(4, &zones->zones[1].levels[4]);
+    Frame();
+    EXPECT_EQ(zoneText.text, "2");
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(bar.stageWidgets[i]->GetSceneObject().ActiveSelf()) << i;
+        EXPECT_EQ(bar.stageWidgets[i]->GetState(), i < 4 ? S::Previous : S::Current) << i;
+    }
+}
+
+TEST_F(LevelWidgetsTest, ProgressFillStartsEmptyAndFollowsTheLevelProgress) {
+    engine::SceneObject& o = Object("Progress");
+    auto& view = o.AddComponent<LevelProgressView>();
+    view.fill = &o.AddComponent<engine::Image>();
+    view.Init(contexts);
+    EXPECT_EQ(view.fill->fillAmount, 0.0f);
+    for (float value : {0.25f, 1.0f, 0.0f}) {
+        contexts.meta.ReplaceLevelProgress(value);
+        Frame();
+        EXPECT_EQ(view.fill->fillAmount, value);
+    }
+}
+
+using LoadingTest = HudFixture;
+
+TEST_F(LoadingTest, TheLoadingScreenShowsWhileALoadRunsAndStaysUpWhenItFails) {
+    engine::SceneObject& o = Object("Loading");
+    o.AddComponent<engine::CanvasGroup>().SetVisible(true);
+    Window& window = o.AddComponent<Window>();
+    window.Init();
+    o.AddComponent<LoadingWindow>().Init(contexts);
+    EXPECT_FALSE(window.IsActive()) << "closed when injected";
+
+    engine::AsyncOperation load;
+    contexts.meta.ReplaceLevelLoading(load);
+    Frame();
+    EXPECT_TRUE(window.IsActive());
+    Frames(3);
+    EXPECT_TRUE(window.IsActive());
+    load.Complete();
+    Frame();
+    EXPECT_FALSE(window.IsActive());
+
+    engine::AsyncOperation failing;
+    contexts.meta.ReplaceLevelLoading(failing);
+    Frame();
+    failing.Fail(std::make_exception_ptr(std::runtime_error("no such scene")));
+    Frames(2);
+    EXPECT_TRUE(window.IsActive()) << "a failed load leaves the screen up";
+}
+
+struct Overlay {
+    TransitionEffectView* view;
+    engine::CanvasGroup* group;
+    engine::Image* image;
+};
+
+Overlay MakeOverlay(HudFixture& fx, engine::SceneObject& o, float minimum) {
+    auto& group = o.AddComponent<engine::CanvasGroup>();
+    auto& image = o.AddComponent<engine::Image>();
+    o.SetActive(false);
+    auto& view = o.AddComponent<TransitionEffectView>();
+    view.image = &image;
+    view.globalCanvas = &group;
+    view.globalRectTransform = o.GetComponent<engine::RectTransform>();
+    view.minimumShowTime = minimum;
+    o.SetActive(true);
+    (void)fx;
+    return {&view, &group, &image};
+}
+
+TEST_F(LoadingTest, AFastLoadKeepsTheOverlayForTheMinimumTimeThenPlaysItBackwards) {
+    engine::SceneObject& o = Object("Transition");
+    Overlay overlay = MakeOverlay(*this, o, 0.8f);
+    TransitionEffectView& view = *overlay.view;
+    view.Init(contexts);
+    EXPECT_TRUE(view.IsCloseScheduled()) << "the first FadeOut only schedules";
+    EXPECT_EQ(overlay.group->alpha, 0.0f);
+    EXPECT_NE(overlay.image->material, nullptr);
+    EXPECT_EQ(overlay.image->material, view.GetMaterial()) << "a private copy drives the artwork";
+    EXPECT_EQ(view.GetMaterial()->GetFloat(TransitionEffectView::TransitionProperty), 0.0f);
+    EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, 8.0f);
+
+    engine::AsyncOperation load;
+    contexts.meta.ReplaceLevelLoading(load);
+    Frame();
+    EXPECT_TRUE(view.IsPlaying());
+    EXPECT_TRUE(overlay.group->blocksRaycasts) << "shown, it blocks touches";
+    Frames(5);
+    load.Complete(); // after about 0.1 s: faster than the minimum
+    Frame();
+    EXPECT_TRUE(view.IsPlaying()) << "kept until the minimum time";
+    EXPECT_TRUE(view.IsCloseScheduled());
+    Frames(25); // about 0.53 s shown by now: the sequence (0.45 s) has completed
+    EXPECT_FLOAT_EQ(view.GetMaterial()->GetFloat(TransitionEffectView::TransitionProperty), 1.0f);
+    EXPECT_FLOAT_EQ(overlay.group->alpha, 1.0f);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(view.IsPlaying());
+    Frames(18);
+    EXPECT_FALSE(view.IsPlaying()) << "closed once the minimum time has passed";
+    EXPECT_GE(view.ShowTimer(), 0.8f - 1e-4f);
+    Frames(40);
+    EXPECT_EQ(overlay.group->alpha, 0.0f) << "played back to the start";
+    EXPECT_FLOAT_EQ(view.GetMaterial()->GetFloat(TransitionEffectView::TransitionProperty), 0.0f);
+    EXPECT_FALSE(overlay.group->blocksRaycasts || overlay.group->interactable) << "rewound, touches pass";
+}
+
+TEST_F(LoadingTest, ASlowLoadClosesTheOverlayAsSoonAsItEnds) {
+    engine::SceneObject& o = Object("Transition");
+    Overlay overlay = MakeOverlay(*this, o, 0.25f);
+    overlay.view->Init(contexts);
+    engine::AsyncOperation load;
+    contexts.meta.ReplaceLevelLoading(load);
+    Frames(60);
+    EXPECT_TRUE(overlay.view->IsPlaying());
+    load.Complete();
+    Frame();
+    EXPECT_FALSE(overlay.view->IsPlaying());
+    EXPECT_TRUE(overlay.view->GetSequence()->IsBackwards());
+}
+
+TEST_F(LoadingTest, StartingShownCompletesTheSequenceAtOnce) {
+    engine::SceneObject& o = Object("Transition");
+    auto& group = o.AddComponent<engine::CanvasGroup>();
+    o.SetActive(false);
+    auto& view = o.AddComponent<TransitionEffectView>();
+    view.globalCanvas = &group;
+    view.image = &o.AddComponent<engine::Image>();
+    view.disableResetOnStart = true;
+    o.SetActive(true);
+    EXPECT_EQ(group.alpha, 1.0f);
+    EXPECT_TRUE(group.blocksRaycasts);
+    EXPECT_FLOAT_EQ(view.GetMaterial()->GetFloat(TransitionEffectView::TransitionProperty), 1.0f);
+}
+
+using SignalConsumersTest = HudFixture;
+
+TEST_F(SignalConsumersTest, ActivateOnSignalSwitchesItsObjectAndInvokeOnSignalRunsItsBindings) {
+    auto on = std::make_shared<Signal>(), off = std::make_shared<Signal>(), both = std::make_shared<Signal>(),
+         other = std::make_shared<Signal>();
+    engine::SceneObject& panel = Object("Panel");
+    auto& activate = panel.AddComponent<ActivateOnSignal>();
+    activate.activateSignals = {on, both};
+    activate.deactivateSignals = {off, both};
+    activate.Init(contexts);
+
+    struct Recorder : engine::Behaviour {
+        std::vector<std::string> heard;
+        void OnMessage(std::string_view m) override { heard.emplace_back(m); }
+    };
+    engine::SceneObject& target = Object("Target");
+    auto& recorder = target.AddComponent<Recorder>();
+    engine::SceneObject& invoker = Object("Invoker");
+    auto& invoke = invoker.AddComponent<InvokeOnSignal>();
+    invoke.activateSignals = {on, both};
+    invoke.deactivateSignals = {off, both};
+    invoke.OnActivateSignal = {engine::MessageBinding{&target, "Activated"}};
+    invoke.OnDeactivateSignal = {engine::MessageBinding{&target, "Deactivated"}};
+    invoke.Init(contexts);
+
+    struct Step {
+        std::shared_ptr<Signal> signal;
+        bool active;
+        std::vector<std::string> heard;
+    };
+    panel.SetActive(false);
+    for (const Step& step : {Step{on, true, {"Activated"}}, Step{off, false, {}}, Step{other, false, {}},
+                             Step{both, true, {"Activated", "Deactivated"}}}) {
+        recorder.heard.clear();
+        Signal::Emit(contexts, *step.signal);
+        Frame();
+        EXPECT_EQ(panel.ActiveSelf(), step.active);
+        EXPECT_EQ(recorder.heard, step.heard);
+    }
+}
+
+using SmallWidgetsTest = HudFixture;
+
+TEST_F(SmallWidgetsTest, StopwatchTextPadsHoursAndMinutes) {
+    struct Case {
+        int minutes;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "00:00"}, Case{1, "00:01"}, Case{9, "00:09"}, Case{10, "00:10"}, Case{60, "01:00"},
+                          Case{125, "02:05"}, Case{599, "09:59"}, Case{600, "10:00"}, Case{601, "10:01"}, Case{1439, "23:59"}})
+        EXPECT_EQ(StoperIndicator::Format(c.minutes), c.text) << c.minutes;
+}
+
+TEST_F(SmallWidgetsTest, StopwatchRoundsUpToTheNextMinuteAndCountsDownOnRealTime) {
+    engine::SceneObject& o = Object("Stopwatch");
+    auto& stopwatch = o.AddComponent<StoperIndicator>();
+    stopwatch._timerText = &o.AddComponent<engine::Text>();
+    stopwatch.SetTime(60);
+    EXPECT_EQ(stopwatch._timerText->text, "00:02") << "60 s rounds up";
+    Frames(2);
+    EXPECT_EQ(stopwatch._timerText->text, "00:01") << "60 mod 60 is 0: the first minute goes at once";
+
+    e.GetTime().SetTimeScale(0);
+    stopwatch.SetTime(125);
+    EXPECT_EQ(stopwatch._timerText->text, "00:03");
+    f.host.RunFor(4.9);
+    EXPECT_EQ(stopwatch._timerText->text, "00:03");
+    f.host.RunFor(0.2);
+    EXPECT_EQ(stopwatch._timerText->text, "00:02") << "after 125 mod 60 s, paused or not";
+    f.host.RunFor(60.1);
+    EXPECT_EQ(stopwatch._timerText->text, "00:01");
+    o.SetActive(false);
+    f.host.RunFor(61);
+    EXPECT_EQ(stopwatch._timerText->text, "00:01") << "disabled, it stops";
+}
+
+TEST_F(SmallWidgetsTest, OpenUrlLogsAndRecordsTheAddress) {
+    engine::SceneObject& o = Object("Privacy");
+    o.AddComponent<engine::Image>();
+    auto& button = o.AddComponent<engine::Button>();
+    o.SetActive(false);
+    o.AddComponent<OpenURLButton>()._url = "https://example.org/privacy";
+    o.SetActive(true);
+    button.Press();
+    EXPECT_EQ(recorded, (std::vector<std::string>{R"(OpenUrl {"url":"https://example.org/privacy"})"}));
+}
+
+TEST_F(SmallWidgetsTest, ButtonTweenShrinksOnPressAndGrowsBackOnRelease) {
+    engine::SceneObject& o = Object("Button");
+    auto& tween = o.AddComponent<ButtonTween>();
+    engine::PointerEventData data;
+    Frames(10);
+    EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, 1.0f) << "nothing before a press";
+    tween.OnPointerDown(data);
+    Frames(10);
+    EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, ButtonTween::scale);
+    tween.OnPointerUp(data);
+    Frames(10);
+    EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, 1.0f);
+    tween.OnPointerDown(data);
+    Frames(10);
+    EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, ButtonTween::scale) << "the same tween, reused";
+}
+
+} // namespace
