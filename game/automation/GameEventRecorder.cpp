@@ -9,6 +9,7 @@
 #include "engine/platform/PublisherSdk.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/flow/state/GameState.h"
+#include "game/meta/skins/Skin.h"
 #include "game/meta/storage/PreferencesFile.h"
 #include "game/ui/UiEvents.h"
 
@@ -59,6 +60,10 @@ json FieldsOf(int index, ecs::IComponent* c) {
     if (index == L::Offer) {
         auto* o = static_cast<OfferComponent*>(c);
         return {{"value", EnumJson(o->value)}, {"queueIdx", o->queueIdx}};
+    }
+    if (index == L::CurrentSkin) {
+        const Skin* skin = static_cast<CurrentSkinComponent*>(c)->value;
+        return {{"value", skin ? json(skin->Name()) : json(nullptr)}};
     }
     if (index == L::TutorialStep) return {{"value", EnumJson(static_cast<TutorialStepComponent*>(c)->value)}};
     if (index == L::LevelProgress) return {{"value", static_cast<LevelProgressComponent*>(c)->value}};

@@ -1,6 +1,7 @@
 #include "game/meta/offers/OfferTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/meta/offers/ChestRoomButton.h"
 #include "game/meta/offers/Items.h"
 #include "game/meta/offers/OffersConfig.h"
 #include "game/meta/offers/OffersView.h"
@@ -30,6 +31,12 @@ void RegisterOfferTypes(engine::TypeRegistry& r) {
         .Field("presentOffer", &OffersView::presentOffer)
         .Field("noOffer", &OffersView::noOffer)
         .Field("chestRoom", &OffersView::chestRoom);
+    r.Enum<ChestRoomButton::Action>("ChestRoomButtonAction", {{"Open", ChestRoomButton::Action::Open},
+                                                              {"Chest", ChestRoomButton::Action::Chest},
+                                                              {"Close", ChestRoomButton::Action::Close}});
+    r.Component<ChestRoomButton>("ChestRoomButton")
+        .Field("action", &ChestRoomButton::action)
+        .Field("chestIndex", &ChestRoomButton::chestIndex);
     r.Asset<ItemType>("ItemType");
     r.Asset<BundleItem>("BundleItem").Field("type", &BundleItem::type).Field("items", &BundleItem::items);
 }

@@ -4,6 +4,7 @@
 #include "game/meta/skins/Rarity.h"
 #include "game/meta/skins/Skin.h"
 #include "game/meta/skins/SkinBehaviour.h"
+#include "game/meta/skins/SkinDrawButton.h"
 #include "game/meta/skins/SkinsConfig.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
 
@@ -22,6 +23,11 @@ void RegisterSkinTypes(engine::TypeRegistry& r) {
         .Field("defaultSkin", &SkinsConfig::defaultSkin)
         .Field("skins", &SkinsConfig::skins);
     r.Component<SkinBehaviour>("SkinBehaviour");
+    r.Component<SkinDrawButton>("SkinDrawButton")
+        .Field("rarity", &SkinDrawButton::rarity)
+        .Field("resourceType", &SkinDrawButton::resourceType)
+        .Field("rewardedVideo", &SkinDrawButton::rewardedVideo)
+        .Field("adPlacement", &SkinDrawButton::adPlacement);
 }
 
 } // namespace Velmora

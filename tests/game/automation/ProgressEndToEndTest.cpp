@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -169,6 +170,35 @@ TEST_F(ProgressEndToEndTest, ThreeBankedKeysLeadToTheChestRoomOffer) {
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0]["value"], "ChestRoom");
     EXPECT_EQ(StoreValue("vlm.resource.Coin"), "40");
+}
+
+TEST_F(ProgressEndToEndTest, WithEnoughCoinsADrawUnlocksAndWearsASkinAndTheNextCostsDouble) {
+    Seed({{"vlm.resource.Coin", "300"}});
+    auto events = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "ShopButton"}},
+                                    {{"at", 2.0}, {"action", "click"}, {"target", "DrawCoinsButton"}},
+                                    {{"at", 2.5}, {"action", "click"}, {"target", "DrawCoinsButton"}},
+                                    {{"at", 3.0}, {"action", "click"}, {"target", "DrawCoinsButton"}}, // 400: too few coins
+                                    {{"at", 3.5}, {"action", "click"}, {"target", "DrawVideoButton"}},
+                                    {{"at", 4.0}, {"action", "click"}, {"target", "DrawVideoButton"}}, // waiting
+                                    {{"at", 4.5}, {"action", "quit"}}}),
+                       5);
+    ASSERT_EQ(exitCode, 0);
+    auto draws = Of(events, "SkinDraw");
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0]["price"], 100);
+    EXPECT_EQ(draws[1]["price"], 200);
+    EXPECT_EQ(draws[2]["price"], "ad");
+    std::set<std::string> won;
+    for (const auto& d : draws) {
+        EXPECT_EQ(d["rarity"], "Common");
+        won.insert(d["skin"].get<std::string>());
+        EXPECT_EQ(StoreValue("vlm.unlockedSkin" + d["skin"].get<std::string>()), "1");
+    }
+    EXPECT_EQ(won.size(), 3u); // a draw picks among the skins still locked
+    EXPECT_EQ(Of(events, "CurrentSkin").back()["value"], draws.back()["skin"]);
+    EXPECT_EQ(StoreValue("vlm.currentSkin"), draws.back()["skin"].get<std::string>());
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), "0");
+    EXPECT_EQ(StoreValue("vlm.skinPriceMultiplierCommon"), "4");
 }
 
 TEST_F(ProgressEndToEndTest, BadStoredValuesAreLoggedAndReadAsDefaultsWithoutLosingTheRest) {
