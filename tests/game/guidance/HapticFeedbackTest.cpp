@@ -115,6 +115,7 @@ TEST_F(HapticFeedbackTest, TheTogglesChoiceSurvivesARestart) {
     // A restart: a new store over the same file, and start-up reads the key.
     contexts.meta.isHapticDisabled(false);
     storage.reset();
+    file.reset(); // one store per file: the old one lets go before the new one opens
     file = PreferencesFile::Open(folder / "prefs.db");
     storage = std::make_unique<PreferencesStorage>(*file);
     InitHapticFeedbackSystem init(contexts);
