@@ -13,6 +13,8 @@
 #include "game/ui/hud/LevelWidgetView.h"
 #include "game/ui/hud/ZoneLabel.h"
 #include "game/ui/hud/ZoneProgressBar.h"
+#include "game/ui/lists/Counter.h"
+#include "game/ui/lists/ScrolledPanel.h"
 #include "game/ui/loading/LoadingWindow.h"
 #include "game/ui/loading/TransitionEffectView.h"
 #include "game/ui/modal/ModalConfig.h"
@@ -121,6 +123,20 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("fadeInArtDuration", &TransitionEffectView::fadeInArtDuration)
         .Field("fadeInArtEase", &TransitionEffectView::fadeInArtEase)
         .Field("minimumShowTime", &TransitionEffectView::minimumShowTime);
+
+    r.Component<ScrolledPanel>("ScrolledPanel");
+    r.Component<Counter>("Counter")
+        .Field("_daysFormat", &Counter::_daysFormat)
+        .Field("_hoursFormat", &Counter::_hoursFormat)
+        .Field("_minutesFormat", &Counter::_minutesFormat)
+        .Field("_secondsFormat", &Counter::_secondsFormat)
+        .Field("_millisecondsFormat", &Counter::_millisecondsFormat)
+        .Field("_updateRate", &Counter::_updateRate)
+        .Field("_significantDigits", &Counter::_significantDigits)
+        .Field("_prefix", &Counter::_prefix)
+        .Field("_suffix", &Counter::_suffix)
+        .Field("_useLocalization", &Counter::_useLocalization)
+        .Field("_counterLabel", &Counter::_counterLabel);
 
     r.Component<ButtonTween>("ButtonTween").Field("target", &ButtonTween::target);
     r.Component<ToggleTween>("ToggleTween");
