@@ -289,8 +289,10 @@ TEST_F(ModalTest, ButtonBackgroundsAreBlueExceptTheLastOfSeveral) {
         for (int i = 0; i < 3; ++i) {
             const auto& instance = dialog.Buttons()[static_cast<std::size_t>(i)];
             EXPECT_EQ(instance.object->ActiveSelf(), i < c.buttons) << c.buttons << " buttons, #" << i;
-            if (i < c.buttons) EXPECT_EQ(instance.background->sprite.get(), c.expected[static_cast<std::size_t>(i)])
-                << c.buttons << " buttons, #" << i;
+            if (i < c.buttons) {
+                EXPECT_EQ(instance.background->sprite.get(), c.expected[static_cast<std::size_t>(i)])
+                    << c.buttons << " buttons, #" << i;
+            }
         }
         modals.CloseAllModals();
     }
