@@ -69,18 +69,18 @@ struct Other : engine::di::Injectable<Other> {
 
 // Keeps the container that built it, to inject what it makes later.
 struct Factory {
-    Factory(Clock& clock, Container& container) : clock(clock), container(container) {}
+    Factory(Clock& c, Container& owner) : clock(c), container(owner) {}
     Clock& clock;
     Container& container;
 };
 
 struct LoopA;
 struct LoopB {
-    explicit LoopB(LoopA& a) : a(a) {}
+    explicit LoopB(LoopA& other) : a(other) {}
     LoopA& a;
 };
 struct LoopA {
-    explicit LoopA(LoopB& b) : b(b) {}
+    explicit LoopA(LoopB& other) : b(other) {}
     LoopB& b;
 };
 

@@ -90,7 +90,6 @@ TEST(CompositionTest, TheGameScenesComposeAndRunOnTheirOwnEngine) {
 TEST(CompositionTest, AMissingInjectionFailsLoudlyNamingTheConsumer) {
     engine::HeadlessHost host(Config());
     engine::Engine& game = host.GetEngine();
-    auto& contexts = Velmora::Contexts::sharedInstance();
     struct Case {
         const char* what;
         std::function<void(engine::di::Container&)> act;

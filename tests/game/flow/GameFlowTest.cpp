@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -52,6 +53,7 @@ protected:
     }
     ~GameFlowTest() override {
         engine.RemoveFrameCallback(_recorder);
+        _host.reset(); // the views let go of their Meta entities first
         contexts.Reset();
     }
 
@@ -70,7 +72,8 @@ protected:
     void Continue() { Find<Velmora::ContinueGameRequestButton>("ContinueButton").Click(); }
 
     Velmora::Contexts& contexts = Velmora::Contexts::sharedInstance();
-    engine::HeadlessHost host{Config()};
+    std::unique_ptr<engine::HeadlessHost> _host = std::make_unique<engine::HeadlessHost>(Config());
+    engine::HeadlessHost& host = *_host;
     engine::Engine& engine = host.GetEngine();
     std::vector<GameState> states;
 

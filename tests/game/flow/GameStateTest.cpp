@@ -64,7 +64,7 @@ TEST(GameStateTest, BootStartsInNoneAndEntersTheMainMenuWhateverIsStored) {
         Velmora::BootStrapper::BootDone().Invoke(); // reported once per key
         EXPECT_EQ(f.states.CurrentState(), GameState::MainMenu);
         EXPECT_EQ(log.Sink().Count(engine::LogLevel::Warning), c.reported ? 1u : 0u);
-        if (c.reported) EXPECT_TRUE(log.Sink().Contains("vlm.startingGameState"));
+        EXPECT_EQ(log.Sink().Contains("vlm.startingGameState"), c.reported);
         init.TearDown();
     }
 }
