@@ -2,7 +2,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/meta/offers/ChestRoomButton.h"
-#include "game/meta/offers/Items.h"
+#include "game/meta/offers/BundleItem.h"
+#include "game/meta/offers/ItemType.h"
 #include "game/meta/offers/OffersConfig.h"
 #include "game/meta/offers/OffersView.h"
 #include "game/services/abtest/ConfigAssetTypes.h"

@@ -8,6 +8,7 @@
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "game/meta/offers/BundleItem.h"
 #include "game/meta/offers/ChestRoom.h"
 #include "game/meta/offers/OffersConfig.h"
 #include "game/meta/offers/PickOfferSystem.h"
@@ -190,6 +191,27 @@ TEST_F(OffersTest, TheChestRoomSpendsThreeKeysOnThreeOfNineChests) {
     room.Close();
     EXPECT_FALSE(room.IsOpen());
     EXPECT_EQ(changes, 5); // opened, three chests, closed
+}
+
+TEST(BundleItemTest, GrantsItsItemsInListOrder) {
+    struct Recorded final : Item {
+        std::vector<int>* log = nullptr;
+        int id = 0;
+        void Grant() override { log->push_back(id); }
+    };
+    std::vector<int> log;
+    auto item = [&](int id) {
+        auto i = std::make_shared<Recorded>();
+        i->log = &log;
+        i->id = id;
+        return i;
+    };
+    auto inner = std::make_shared<BundleItem>();
+    inner->items = {item(2), nullptr, item(3)};
+    BundleItem bundle;
+    bundle.items = {item(1), inner, item(4)};
+    bundle.Grant();
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(DummyAdServiceTest, NeverHasAVideoAndGrantsAtOnce) {

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PublisherSdk.h"
 #include "game/services/analytics/AnalyticsService.h"
+#include "game/services/analytics/EmptyAnalyticsProvider.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/services/analytics/SkyvaultAnalyticsService.h"
 #include "engine/di/Container.h"
