@@ -23,6 +23,7 @@
 #include "game/gameplay/input/InputConfig.h"
 #include "game/gameplay/input/SwipeDetector.h"
 #include "game/gameplay/input/SwipeDetectorContinuous.h"
+#include "game/gameplay/level/LevelContentCheck.h"
 #include "game/gameplay/movement/InterpolateRigidBody.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/gameplay/shooting/BasketBehaviourView.h"
@@ -136,6 +137,7 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
         .Field("lookDamping", &CameraRig::lookDamping)
         .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight);
     r.Component<RoundInstaller>("RoundInstaller").Field("mainCamera", &RoundInstaller::mainCamera);
+    r.Component<LevelContentCheck>("LevelContentCheck");
 }
 
 void RegisterScoreViews(engine::TypeRegistry& r) {
