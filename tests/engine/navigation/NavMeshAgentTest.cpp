@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DestinationCase{"Reachable", {-6, 0, 6}, true, NavMeshPathStatus::PathComplete},
                       DestinationCase{"InsideThePen", {7, 0, 7}, true, NavMeshPathStatus::PathPartial},
                       DestinationCase{"FarFromTheMesh", {0, 0, 60}, false, NavMeshPathStatus::PathInvalid}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace navtest

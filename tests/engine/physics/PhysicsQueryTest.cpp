@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"RadiusLimits", 2, "EnemyHit", true, 5, {"EnemyNear"}},
         OverlapCase{"BallLayerOnly", 15, "Ball", true, 5, {"Ball"}},
         OverlapCase{"EveryLayer", 3, nullptr, false, 10, {"Floor", "EnemyNear", "Ball"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsQueryTest, StaticCollidersFollowTheirTransformsAtTheNextStep) {
     enemyFar->GetTransform().SetPosition({0.5f, 1, 0});

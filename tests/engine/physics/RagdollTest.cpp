@@ -76,8 +76,8 @@ protected:
             joint->SetConnectedBody(parent->GetComponent<Rigidbody>());
             joints.push_back(joint);
             // Where the parent holds the anchor, in its own space.
-            Vector3 world = bone.GetTransform().TransformPoint(shape.anchor);
-            sockets.push_back(parent->GetTransform().InverseTransformPoint(world));
+            Vector3 anchor = bone.GetTransform().TransformPoint(shape.anchor);
+            sockets.push_back(parent->GetTransform().InverseTransformPoint(anchor));
         }
     }
     void GoLimp() {

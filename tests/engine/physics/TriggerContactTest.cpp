@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Deactivate", [](engine::Engine&, SceneObject& b) { b.SetActive(false); }, false},
         EndCase{"DestroyImmediate", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(b); }, false},
         EndCase{"DestroyCollider", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(*b.GetComponent<engine::Collider>()); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTriggerContactTest, ReenablingStartsANewContact) {
     StepAt(0);

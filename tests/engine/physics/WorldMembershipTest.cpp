@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PhysicsWorldMembershipTest,
                                            LeaveOrder{"Middle", {2, 3}},
                                            LeaveOrder{"Alternate", {4, 0, 2}},
                                            LeaveOrder{"Everything", {3, 0, 5, 1, 4, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace physicstest

@@ -44,16 +44,16 @@ TEST_F(VibrationTest, PunchWithLittleVibratoStillSwingsTwice) {
 
 TEST_F(VibrationTest, ShakeStaysWithinStrengthEndsOnTheStartAndRepeatsWithTheSeed) {
     auto run = [](std::vector<float>& samples) {
-        engine::HeadlessHost host(tweentest::Config(), 0.05);
-        engine::Transform& t = host.GetEngine().CreateObject("Body").GetTransform();
+        engine::HeadlessHost ownHost(tweentest::Config(), 0.05);
+        engine::Transform& t = ownHost.GetEngine().CreateObject("Body").GetTransform();
         t.SetLocalEulerAngles({0, 30, 0});
         engine::tweens::ShakeRotation(t, 1, {5, 5, 5}, 20, 90, false);
         for (int i = 0; i < 19; ++i) {
-            host.Step();
+            ownHost.Step();
             float away = engine::math::Angle(t.LocalRotation(), engine::math::Euler(0, 30, 0));
             samples.push_back(away);
         }
-        host.RunFrames(3);
+        ownHost.RunFrames(3);
         samples.push_back(engine::math::Angle(t.LocalRotation(), engine::math::Euler(0, 30, 0)));
     };
     std::vector<float> first, second;
