@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,15 @@ protected:
         std::filesystem::create_directories(dir / "data");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // A copy of the content, changed by `edit` (given the copy's folder).
+    std::filesystem::path EditedContent(const std::function<void(const std::filesystem::path&)>& edit) {
+        const auto content = dir / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
+        edit(content);
+        return content;
+    }
 
     // A copy of the content whose Level01 has its balls on the player's line to the basket (x = -2).
     std::filesystem::path LinedUpContent() {
@@ -151,6 +161,81 @@ TEST_F(RoundEndToEndTest, TheBotWinsTheFirstLevelWithinTwoMinutes) {
     ASSERT_GE(wonAt, 0) << "the bot did not win Level01";
     EXPECT_LT(wonAt - gameplayAt, 120.0);
     EXPECT_FALSE(run.Of("Pickup").empty());
+}
+
+// Each case takes one piece a round needs out of Level02 (or out of the template it uses): winning
+// Level01 and continuing fails that load once, naming the scene and the piece, and the game goes on
+// in the main menu.
+TEST_F(RoundEndToEndTest, ALevelLackingWhatARoundNeedsFailsItsLoadOnceAndTheGameGoesOn) {
+    using Edit = std::function<void(json& level, const std::filesystem::path& content)>;
+    auto without = [](const char* name) -> Edit {
+        return [name](json& level, const std::filesystem::path&) {
+            auto& objects = level["objects"];
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                if (objects[i]["name"] == name) objects.erase(i--);
+        };
+    };
+    struct Case {
+        const char* name;
+        Edit edit;
+        const char* missing;
+    } cases[] = {
+        {"no basket", without("Basket"), "the basket"},
+        {"no player spawn point", without("PlayerSpawnPoint"), "the player spawn point"},
+        {"no ball spawn point", without("BallSpawnPoints"), "a ball spawn point"},
+        {"a basket template without its score trigger",
+         [](json& level, const std::filesystem::path& content) {
+             json basket = json::parse(std::ifstream(content / "templates" / "Basket.json"));
+             auto& children = basket["children"];
+             for (std::size_t i = 0; i < children.size(); ++i)
+                 if (children[i]["name"] == "ScoreTrigger") children.erase(i--);
+             std::ofstream(content / "templates" / "BasketWithoutTrigger.json") << basket.dump(2);
+             for (auto& object : level["objects"])
+                 if (object["name"] == "Basket") object["template"] = "BasketWithoutTrigger";
+         },
+         "the score trigger of basket 'Basket'"},
+    };
+    json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                               {{"at", 2.5}, {"action", "click"}, {"target", "WinTarget"}},
+                               {{"at", 3.0}, {"action", "click"}, {"target", "ContinueButton"}},
+                               {{"at", 5.0}, {"action", "click"}, {"target", "SettingsButton"}},
+                               {{"at", 5.5}, {"action", "click"}, {"target", "SettingsCloseButton"}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto content = EditedContent([&](const std::filesystem::path& folder) {
+            const auto file = folder / "scenes" / "Level02.json";
+            json level = json::parse(std::ifstream(file));
+            c.edit(level, folder);
+            std::ofstream(file) << level.dump(2);
+        });
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        RoundRun run = Play(script, 6, fmt::format("--dev --content '{}'", content.string()));
+        ASSERT_EQ(run.exitCode, 0);
+        std::vector<json> failures;
+        double failedAt = -1;
+        for (const json& e : run.Of("LevelLoading"))
+            if (e["phase"] == "failed") {
+                failures.push_back(e);
+                failedAt = e["time"].get<double>();
+            }
+        ASSERT_EQ(failures.size(), 1u);
+        const std::string error = failures[0]["error"];
+        EXPECT_NE(error.find("'Level02'"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.missing), std::string::npos) << error;
+        // The game goes on: the main menu again, its settings open and close.
+        bool menu = false, settings = false, played = false;
+        for (const json& e : run.events) {
+            if (e["time"].get<double>() < failedAt) continue;
+            menu = menu || (e["event"] == "GameState" && e["current"] == "MainMenu");
+            settings = settings || (e["event"] == "Window" && e["phase"] == "opened" &&
+                                    e["name"].get<std::string>().find("Settings") != std::string::npos);
+            played = played || (e["event"] == "GameState" && e["current"] == "Gameplay");
+        }
+        EXPECT_TRUE(menu);
+        EXPECT_TRUE(settings);
+        EXPECT_FALSE(played);
+    }
 }
 
 } // namespace
