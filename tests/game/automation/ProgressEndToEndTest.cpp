@@ -31,13 +31,13 @@ protected:
     std::filesystem::path Store() const { return dir / "data" / "preferences.db"; }
 
     // The run's events; the exit code in `exitCode`.
-    std::vector<json> Play(const json& script, double seconds) {
+    std::vector<json> Play(const json& script, double seconds, const std::string& extra = "") {
         std::ofstream(dir / "script.json") << script.dump(2);
         auto events = dir / "events.jsonl";
         std::filesystem::remove(events);
-        std::string command = fmt::format("'{}' --headless --dev --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' >'{}' 2>&1",
+        std::string command = fmt::format("'{}' --headless --dev --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1",
                                           VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(),
-                                          events.string(), (dir / "output.txt").string());
+                                          events.string(), extra, (dir / "output.txt").string());
         int status = std::system(command.c_str());
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::vector<json> out;
@@ -145,6 +145,35 @@ TEST_F(ProgressEndToEndTest, AFreshPlayerIsShownMovingFirstAndTheLevelReportsRea
                                    {{"at", 3.0}, {"action", "quit"}}}),
                       4);
     EXPECT_TRUE(Of(again, "TutorialStep").empty());
+}
+
+TEST_F(ProgressEndToEndTest, AFreshPlayerGoesThroughTheTutorialsInOrder) {
+    // The player bot plays the first level: it moves, picks balls up and throws them at the basket.
+    auto events = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                                    {{"at", 30.0}, {"action", "quit"}}}),
+                       31, "--autoplay");
+    ASSERT_EQ(exitCode, 0);
+    std::vector<std::string> shown;
+    for (const auto& step : Of(events, "TutorialStep")) shown.push_back(step["value"].get<std::string>());
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "DragToMove");
+    EXPECT_EQ(shown[1], "SwipeToShoot");
+    EXPECT_EQ(StoreValue("vlm.tutorialDragToMove"), "1");
+    EXPECT_EQ(StoreValue("vlm.tutorialSwipeToShoot"), "1");
+    EXPECT_EQ(StoreValue("vlm.tutorialSwipeToAttack"), "");
+    // Then zone 1, level 0 teaches attacking; the two done steps do not come back.
+    ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' \"insert or replace into preferences values ('vlm.zone', 1); "
+                                      "insert or replace into preferences values ('vlm.level', 0)\"",
+                                      Store().string())
+                              .c_str()),
+              0);
+    auto attack = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                                    {{"at", 3.0}, {"action", "quit"}}}),
+                       4);
+    ASSERT_EQ(exitCode, 0);
+    auto steps = Of(attack, "TutorialStep");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]["value"], "SwipeToAttack");
 }
 
 TEST_F(ProgressEndToEndTest, ZoneOneLevelZeroStartsTheAttackStep) {
