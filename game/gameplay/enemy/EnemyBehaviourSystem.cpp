@@ -65,25 +65,78 @@ void EnemyBehaviourSystem::Execute() {
         if (enemy->hasEnemy()) Step(*enemy);
 }
 
-void EnemyBehaviourSystem::Step(GameEntity& enemy) {
-    engine::NavMeshAgent* agent = AgentOf(enemy);
+EnemySituation EnemyBehaviourSystem::SituationOf(GameEntity& enemy) const {
+    EnemySituation s;
+    const EnemyComponent& e = *enemy.enemy();
+    s.current = e.currentState;
+    const engine::NavMeshAgent* agent = AgentOf(enemy);
     const bool inactive = enemy.hasSceneObject() && !enemy.sceneObject()->instance->ActiveInHierarchy();
-    if (HeadBelow(enemy, FallenHeadHeight) || !agent || !agent->Enabled() || inactive) {
-        SetState(enemy, EnemyState::Falling);
-        return Falling(enemy);
+    s.fellOff = HeadBelow(enemy, FallenHeadHeight) || !agent || !agent->Enabled() || inactive;
+    s.gameplay = _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay;
+    s.fallingOrPushed = enemy.isFalling() || enemy.hasPushed();
+    s.striking = enemy.hasStrikeAttack();
+    s.holdsBall = HeldBall(enemy) != nullptr;
+    GameEntity* player = _contexts.game.playerEntity();
+    s.playerHoldsBall = player && HeldBall(*player);
+    s.looseBalls = _pickableBalls.Count();
+    s.hasBallTarget = e.destinationTarget.Get() != nullptr;
+    // The store is read only where the answer matters.
+    if (s.current == EnemyState::GoingToShootPosition) {
+        s.attackTutorialDone = _storage->GetBool(SaveKeys::tutorialSwipeToAttack);
+        const GameEntity* spot = e.shootingPointTarget.Get();
+        s.atShootingSpot = spot && engine::math::Distance(PositionOf(enemy), PositionOf(*spot)) <= ShootingSpotReach;
     }
-    if (!_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay) return Stop(enemy);
-    if (enemy.isFalling() || enemy.hasPushed()) {
-        SetState(enemy, EnemyState::Falling);
-        return Falling(enemy);
+    s.attackTutorialStep =
+        _contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::SwipeToAttack;
+    if (s.current == EnemyState::ChasingOpponent && player && agent) {
+        const float speed = engine::math::SqrMagnitude(agent->Velocity());
+        s.inStrikeReach = engine::math::Distance(PositionOf(enemy), PositionOf(*player)) <
+                              _movementConfig->distanceToStrikeAttack &&
+                          speed > StrikeSquaredSpeed;
     }
-    switch (enemy.enemy()->currentState) {
-    case EnemyState::Idle: return Idle(enemy);
+    return s;
+}
+
+void EnemyBehaviourSystem::Step(GameEntity& enemy) {
+    const EnemySituation s = SituationOf(enemy);
+    const EnemyState next = EnemyTransitions::Next(s);
+    if (!s.fellOff && !s.gameplay) return Stop(enemy);
+    if (next == s.current) return Run(enemy, next);
+    SetState(enemy, next);
+    Enter(enemy, s.current, next);
+}
+
+void EnemyBehaviourSystem::Enter(GameEntity& enemy, EnemyState previous, EnemyState next) {
+    EnemyComponent& e = *enemy.enemy();
+    if (previous == EnemyState::Idle) KeepStanding(enemy);
+    switch (next) {
+    case EnemyState::Falling: return Falling(enemy);
+    case EnemyState::Idle: return Stop(enemy);
+    case EnemyState::GoingToShootPosition:
+        e.destinationTarget = nullptr;
+        if (previous == EnemyState::ChasingOpponent) GoingToShootPosition(enemy);
+        return;
+    case EnemyState::Shooting:
+        FaceBasket(enemy);
+        e.shootingPointTarget = nullptr;
+        return;
+    case EnemyState::AttackingOpponent:
+        RecordSpeed(enemy);
+        enemy.ReplaceStrikeAttack(false, engine::Vector3(0));
+        return;
+    case EnemyState::SearchingForBall:
+    case EnemyState::ChasingOpponent: return;
+    }
+}
+
+void EnemyBehaviourSystem::Run(GameEntity& enemy, EnemyState state) {
+    switch (state) {
+    case EnemyState::Idle: return KeepStanding(enemy);
     case EnemyState::SearchingForBall: return SearchingForBall(enemy);
     case EnemyState::GoingToShootPosition: return GoingToShootPosition(enemy);
     case EnemyState::Shooting: return Shooting(enemy);
     case EnemyState::ChasingOpponent: return ChasingOpponent(enemy);
-    case EnemyState::AttackingOpponent: return AttackingOpponent(enemy);
+    case EnemyState::AttackingOpponent: return;
     case EnemyState::Falling: return Falling(enemy);
     }
 }
@@ -128,33 +181,25 @@ bool EnemyBehaviourSystem::PlayerHoldsBall() const {
 }
 
 void EnemyBehaviourSystem::Falling(GameEntity& enemy) {
-    if (enemy.isFalling() || enemy.hasPushed()) enemy.enemy()->shootingPointTarget = nullptr;
-    else SetState(enemy, EnemyState::Idle);
+    enemy.enemy()->shootingPointTarget = nullptr;
     Stop(enemy);
 }
 
-void EnemyBehaviourSystem::Idle(GameEntity& enemy) {
+void EnemyBehaviourSystem::KeepStanding(GameEntity& enemy) {
     if (engine::NavMeshAgent* agent = AgentOf(enemy)) agent->SetEnabled(true);
     if (enemy.hasRigidBody() && enemy.rigidBody()->value) enemy.rigidBody()->value->SetKinematic(true);
     enemy.enemy()->shootingPointTarget = nullptr;
-    if (enemy.hasStrikeAttack()) return;
-    if (HeldBall(enemy)) return SetState(enemy, EnemyState::GoingToShootPosition);
-    if (PlayerHoldsBall()) return SetState(enemy, EnemyState::ChasingOpponent);
-    if (_pickableBalls.Count() > 0) return SetState(enemy, EnemyState::SearchingForBall);
 }
 
 void EnemyBehaviourSystem::SearchingForBall(GameEntity& enemy) {
     EnemyComponent& e = *enemy.enemy();
-    if (HeldBall(enemy)) {
-        e.destinationTarget = nullptr;
-        return SetState(enemy, EnemyState::GoingToShootPosition);
-    }
     if (!e.destinationTarget.Get()) {
         const int count = _pickableBalls.Count();
-        if (count == 0) return SetState(enemy, EnemyState::Idle);
+        if (count == 0) return;
         _randomBall = _random->Range(0, count);
         _pickableBalls.GetEntities(_ballBuffer);
         GameEntity* ball = _ballBuffer[static_cast<std::size_t>(_randomBall)];
+        // The only loose ball is out of reach: take the player's instead.
         if (PositionOf(*ball).y > OutOfReachBallHeight && count == 1 && PlayerHoldsBall())
             return SetState(enemy, EnemyState::ChasingOpponent);
         e.destinationTarget = ball;
@@ -173,13 +218,6 @@ void EnemyBehaviourSystem::SearchingForBall(GameEntity& enemy) {
 void EnemyBehaviourSystem::GoingToShootPosition(GameEntity& enemy) {
     if (!_storage->GetBool(SaveKeys::tutorialSwipeToAttack)) return;
     EnemyComponent& e = *enemy.enemy();
-    if (GameEntity* spot = e.shootingPointTarget.Get();
-        spot && engine::math::Distance(PositionOf(enemy), PositionOf(*spot)) <= ShootingSpotReach) {
-        FaceBasket(enemy);
-        SetState(enemy, EnemyState::Shooting);
-        e.shootingPointTarget = nullptr;
-        return;
-    }
     RecordSpeed(enemy);
     if (!_contexts.meta.hasAllFieldPoints()) return;
     const auto& spots = _contexts.meta.allFieldPoints()->enemyShootingPoints;
@@ -201,9 +239,7 @@ void EnemyBehaviourSystem::Shooting(GameEntity& enemy) {
     }
     enemy.ReplaceMoving(0);
     enemy.enemy()->shootingPointTarget = nullptr;
-    GameEntity* ball = HeldBall(enemy);
-    if (!ball) return SetState(enemy, EnemyState::SearchingForBall);
-    Throw(enemy, *ball);
+    if (GameEntity* ball = HeldBall(enemy)) Throw(enemy, *ball);
 }
 
 void EnemyBehaviourSystem::Throw(GameEntity& enemy, GameEntity& ball) {
@@ -233,27 +269,15 @@ void EnemyBehaviourSystem::Throw(GameEntity& enemy, GameEntity& ball) {
 
 void EnemyBehaviourSystem::ChasingOpponent(GameEntity& enemy) {
     GameEntity* player = _contexts.game.playerEntity();
-    if (!player || !HeldBall(*player)) return SetState(enemy, EnemyState::SearchingForBall);
-    if (HeldBall(enemy)) {
-        SetState(enemy, EnemyState::GoingToShootPosition);
-        return GoingToShootPosition(enemy);
-    }
+    if (!player) return;
     const engine::Vector3 p = PositionOf(*player);
     const engine::Vector3 self = PositionOf(enemy);
     engine::Vector3 d(p.x - self.x, 0, p.z - self.z);
     d = engine::math::Magnitude(d) > 1e-5f ? engine::math::Normalize(d) : engine::Vector3(0);
+    // Runs through the player, so it arrives at speed.
     if (engine::NavMeshAgent* agent = AgentOf(enemy))
         agent->SetDestination(p + d * _movementConfig->strikeAttackExtraDistance);
     RecordSpeed(enemy);
-    if (engine::math::Distance(self, p) < _movementConfig->distanceToStrikeAttack &&
-        enemy.moving()->speed > StrikeSquaredSpeed) {
-        enemy.ReplaceStrikeAttack(false, engine::Vector3(0));
-        SetState(enemy, EnemyState::AttackingOpponent);
-    }
-}
-
-void EnemyBehaviourSystem::AttackingOpponent(GameEntity& enemy) {
-    if (!enemy.hasStrikeAttack() || HeldBall(enemy)) SetState(enemy, EnemyState::Idle);
 }
 
 } // namespace Velmora

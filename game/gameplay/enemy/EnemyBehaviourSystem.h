@@ -1,8 +1,8 @@
 #pragma once
 // The opponent's decisions, once per physics step for every Enemy entity: a state machine over
-// EnemyState. A character whose head fell below the field, whose agent is off or whose object is
-// inactive is Falling whatever its flags say; outside Gameplay it only stops; otherwise the step of
-// its current state runs:
+// EnemyState, whose changes are EnemyTransitions::Next. A character whose head fell below the field,
+// whose agent is off or whose object is inactive is Falling whatever its flags say; outside Gameplay
+// it only stops; otherwise the step of its current state runs:
 //   Idle                   agent on, own body kinematic; a ball in hands → GoingToShootPosition,
 //                          the player holding one → ChasingOpponent, loose balls → SearchingForBall
 //   SearchingForBall       walks to a randomly drawn loose ball until a ball reaches its hands
@@ -12,7 +12,8 @@
 //                          SwipeToAttack tutorial step); empty hands → SearchingForBall
 //   ChasingOpponent        runs through the player; close and fast enough → strikes (StrikeAttack)
 //   AttackingOpponent      waits for the strike to end or to win a ball → Idle
-//   Falling                stopped; back to Idle once neither Falling nor Pushed is present
+//   Falling                stopped; back to Idle once it stands (agent on) and neither Falling nor
+//                          Pushed is present
 // Every change of state is told to the event file ("EnemyState").
 
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/enemy/EnemyState.h"
+#include "game/gameplay/enemy/EnemyTransitions.h"
 #include "game/gameplay/input/InputConfig.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/meta/storage/IStorageService.h"
@@ -51,15 +53,18 @@ public:
     static bool HeadBelow(const GameEntity& enemy, float height);
 
 private:
+    EnemySituation SituationOf(GameEntity& enemy) const;
     void Step(GameEntity& enemy);
     void SetState(GameEntity& enemy, EnemyState state);
+    // What a state does on the step it is entered, and on every later step.
+    void Enter(GameEntity& enemy, EnemyState previous, EnemyState next);
+    void Run(GameEntity& enemy, EnemyState state);
     void Falling(GameEntity& enemy);
-    void Idle(GameEntity& enemy);
+    void KeepStanding(GameEntity& enemy);
     void SearchingForBall(GameEntity& enemy);
     void GoingToShootPosition(GameEntity& enemy);
     void Shooting(GameEntity& enemy);
     void ChasingOpponent(GameEntity& enemy);
-    void AttackingOpponent(GameEntity& enemy);
     void Throw(GameEntity& enemy, GameEntity& ball);
 
     void Stop(GameEntity& enemy);

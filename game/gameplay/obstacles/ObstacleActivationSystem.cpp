@@ -54,16 +54,12 @@ void ObstacleActivationSystem::Init(engine::Engine& engine, engine::Random& rand
 void ObstacleActivationSystem::Execute() {
     if (!_engine) return;
     _obstacles.GetEntities(_buffer);
-    for (GameEntity* obstacle : _buffer) {
-        ObstacleComponent& o = *obstacle->obstacle();
-        if (o.obstacleType == ObstacleType::PendulumBumped) {
-            engine::Animator* animator = AnimatorOf(*obstacle);
-            o.isInMotion = !animator || animator->Enabled();
-            continue;
-        }
-        if (!o.isReadyToMove) return;
-        Activate(*obstacle);
-    }
+    Walk(_buffer, [this](GameEntity& obstacle) { Activate(obstacle); });
+}
+
+void ObstacleActivationSystem::PendulumMotion(GameEntity& pendulum) {
+    const engine::Animator* animator = AnimatorOf(pendulum);
+    pendulum.obstacle()->isInMotion = !animator || animator->Enabled();
 }
 
 void ObstacleActivationSystem::Activate(GameEntity& obstacle) {

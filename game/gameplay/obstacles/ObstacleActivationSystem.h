@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "ecs/IExecuteSystem.h"
+#include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
+#include "ecsgen/Entities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tween.h"
+#include "game/gameplay/obstacles/ObstacleType.h"
 
 
 namespace Velmora {
@@ -33,7 +36,22 @@ public:
     void Init(engine::Engine& engine, engine::Random& random);
     void Execute() override;
 
+    // One walk over the bumpers in group order: a pendulum is passed over (its motion follows its
+    // animator), the first busy bumper ends the walk, a ready one is handed to `activate`.
+    template <typename Activate> static void Walk(const std::vector<GameEntity*>& obstacles, Activate&& activate) {
+        for (GameEntity* obstacle : obstacles) {
+            if (!obstacle->hasObstacle()) continue;
+            if (obstacle->obstacle()->obstacleType == ObstacleType::PendulumBumped) {
+                PendulumMotion(*obstacle);
+                continue;
+            }
+            if (!obstacle->obstacle()->isReadyToMove) return;
+            activate(*obstacle);
+        }
+    }
+
 private:
+    static void PendulumMotion(GameEntity& pendulum);
     void Activate(GameEntity& obstacle);
     void BuildVertical(GameEntity& obstacle);
     void BuildSlide(GameEntity& obstacle);
