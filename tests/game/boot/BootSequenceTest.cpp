@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "../gameplay/RoundTestSupport.h"
+#include "meta/ProgressServices.h"
 #include "ecsgen/CleanupSystems.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
@@ -230,6 +231,7 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     Velmora::SaveInstaller().InstallBindings(container);
     Velmora::TimerInstaller::Install(container);
     roundtest::BindRoundServices(container, engine);
+    progresstest::BindProgressServices(container, engine);
     auto& timer = container.Resolve<Velmora::FrameTimer>();
     Velmora::VariableStepSystems variable(contexts);
     Velmora::FixedStepSystems fixed(contexts);
