@@ -1,0 +1,180 @@
+// Cost of the round: the booted game in Gameplay on Level01 with the player and 10 balls (and, in the
+// second case, the opponent too), frames of exactly one fixed step. The measured time is the fixed
+// step alone (every fixed-step system, the physics step, FixedUpdate); `frame_us` is the whole frame
+// around it (the per-frame tree, behaviours, views). Heap allocations are counted by the global
+// operator new below, after a warm-up: `allocs_per_step` inside the fixed step, `allocs_per_frame`
+// in the whole frame.
+//
+// To see where the remaining ones come from, break on VelmoraStepAllocation (or VelmoraFrameAllocation)
+// in a debugger:
+//   gdb -batch -ex 'break VelmoraStepAllocation' -ex 'run' -ex 'bt 16' build/<dir>/bench/RoundStepBench
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "ecsgen/Contexts.h"
+#include "engine/core/Engine.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/boot/GameApplication.h"
+#include "game/flow/state/GameState.h"
+#include "game/flow/state/GameStateButton.h"
+
+namespace {
+
+// 0: not counting; 1: inside the fixed step; 2: elsewhere in the measured frame.
+int g_counting = 0;
+long long g_stepAllocations = 0;
+long long g_frameAllocations = 0;
+
+} // namespace
+
+// Called for each allocation inside a measured fixed step: a place to break on.
+extern "C" __attribute__((noinline)) void VelmoraStepAllocation(std::size_t size) {
+    benchmark::DoNotOptimize(size);
+}
+
+// The same for each allocation of a measured frame outside its fixed step.
+extern "C" __attribute__((noinline)) void VelmoraFrameAllocation(std::size_t size) {
+    benchmark::DoNotOptimize(size);
+}
+
+namespace {
+
+void* Allocate(std::size_t size) {
+    if (g_counting == 1) {
+        ++g_stepAllocations;
+        VelmoraStepAllocation(size);
+    } else if (g_counting == 2) {
+        VelmoraFrameAllocation(size);
+    }
+    if (g_counting != 0) ++g_frameAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using nlohmann::json;
+
+// The content with Level01 holding 10 balls, and without its opponent unless asked.
+std::filesystem::path Content(bool withOpponent) {
+    const auto content =
+        std::filesystem::temp_directory_path() / fmt::format("velmora-roundbench-{}-{}", ::getpid(), withOpponent);
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    const auto file = content / "scenes" / "Level01.json";
+    json level = json::parse(std::ifstream(file));
+    auto& objects = level["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i]["name"] == "Enemy" && !withOpponent) {
+            objects.erase(i--);
+            continue;
+        }
+        if (objects[i]["name"] != "Balls") continue;
+        auto& balls = objects[i]["children"];
+        balls = json::array();
+        for (int b = 0; b < 10; ++b)
+            balls.push_back({{"name", fmt::format("Ball{}", b + 1)},
+                             {"template", "BallCollectible"},
+                             {"position", {-6.0 + 1.3 * b, 0.3, b % 2 ? -4.0 : 1.0}}});
+    }
+    std::ofstream(file) << level.dump(2);
+    return content;
+}
+
+void RoundStep(benchmark::State& state, bool withOpponent) {
+    const auto content = Content(withOpponent);
+    engine::EngineConfig config;
+    config.dataRoot = content;
+    config.dataFolder = content / "player";
+    std::filesystem::create_directories(config.dataFolder);
+    auto& contexts = Velmora::Contexts::sharedInstance();
+    contexts.Reset();
+    {
+        engine::HeadlessHost host(config, config.fixedStep); // one fixed step per frame
+        engine::Engine& engine = host.GetEngine();
+        Velmora::StartApplication(engine);
+        host.RunFor(1.5);
+        if (engine::SceneObject* start = engine.Scenes().Find("StartButton"))
+            start->GetComponent<Velmora::GameStateButton>()->Click();
+        host.RunFor(2.0);
+        if (!contexts.meta.hasGameState() || contexts.meta.gameState()->current != Velmora::GameState::Gameplay) {
+            state.SkipWithError("the level did not reach Gameplay");
+            return;
+        }
+        host.RunFor(4.0); // warm-up: pools, buffers and groups at their working sizes
+
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point stepStart, stepEnd;
+        // The Input phase ends right before the fixed steps; a FixedStep callback added now runs
+        // after the game's own fixed-step work.
+        const int before = engine.AddFrameCallback(engine::FramePhase::Input, [&] {
+            g_counting = 1;
+            stepStart = Clock::now();
+        });
+        const int after = engine.AddFrameCallback(engine::FramePhase::FixedStep, [&] {
+            stepEnd = Clock::now();
+            g_counting = 2;
+        });
+        g_stepAllocations = g_frameAllocations = 0;
+        double frameSeconds = 0;
+        for (auto _ : state) {
+            const Clock::time_point frameStart = Clock::now();
+            host.Step();
+            const Clock::time_point frameEnd = Clock::now();
+            g_counting = 0;
+            state.SetIterationTime(std::chrono::duration<double>(stepEnd - stepStart).count());
+            frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
+        }
+        g_counting = 0;
+        engine.RemoveFrameCallback(before);
+        engine.RemoveFrameCallback(after);
+        const auto n = static_cast<double>(state.iterations());
+        state.counters["frame_us"] = frameSeconds / n * 1e6;
+        state.counters["allocs_per_step"] = static_cast<double>(g_stepAllocations) / n;
+        state.counters["allocs_per_frame"] = static_cast<double>(g_frameAllocations) / n;
+        state.counters["still_playing"] =
+            contexts.meta.gameState()->current == Velmora::GameState::Gameplay ? 1 : 0;
+    }
+    contexts.Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(content, ec);
+}
+
+void BM_RoundFixedStep(benchmark::State& state) { RoundStep(state, false); }
+BENCHMARK(BM_RoundFixedStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_RoundFixedStepWithOpponent(benchmark::State& state) { RoundStep(state, true); }
+BENCHMARK(BM_RoundFixedStepWithOpponent)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+} // namespace
+
+BENCHMARK_MAIN();
