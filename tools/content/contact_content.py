@@ -227,7 +227,9 @@ ENEMY = {
     "layer": "EnemyHit",
     "components": [
         {"type": "Rigidbody", "mass": 60, "isKinematic": True, "useGravity": False, "freezeRotation": True},
-        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.45, "height": 1.8, "center": [0, 0.9, 0]},
+        # The hit area: a knockout ball homes on a point 1.5 above the feet and stops being a knockout
+        # within 0.8 of it, so the area reaches past that (0.7 + the ball's 0.22 probe) on every side.
+        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.7, "height": 2.2, "center": [0, 1.1, 0]},
         {"type": "NavMeshAgent", "speed": 5, "angularSpeed": 540, "acceleration": 20, "stoppingDistance": 0.1,
          "radius": 0.4, "height": 1.8},
         {"type": "SceneObjectEntity",

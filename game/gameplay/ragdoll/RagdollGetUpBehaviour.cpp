@@ -178,7 +178,9 @@ engine::Task<> RagdollGetUpBehaviour::GetUpRoutine() {
     GameEntity* self = _thisEntity.Get();
     const float lying = _movementConfig ? _movementConfig->lyingTime : 0.5f;
     co_await engine::WaitForSeconds(self && self->isPlayer() ? lying * 0.5f : lying);
-    if (!isGroundedCheck()) co_return;
+    // Flung into the air (a bumper, a knockout) it is not over the floor yet after lying: it keeps
+    // checking until it lands instead of lying forever; one that falls off is rescued below the field.
+    while (!isGroundedCheck()) co_await engine::WaitForSeconds(GroundRecheck);
     _isBack = ragdollRigidbody->GetTransform().Forward().y >= 0;
     RelocateParentToRagdollPosition();
     SetBonesKinematic(true);

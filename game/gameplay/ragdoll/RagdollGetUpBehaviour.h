@@ -4,12 +4,12 @@
 //   SwitchRagdoll(on)   animator, navigation agent and the entity's Collider off; every bone's gravity
 //                       follows `on`, its kinematic flag the opposite, its velocity that of the root bone
 //                       (which then stops when going limp). A missing bone ends it there.
-//   GetUp()             (restarts a running one) waits lyingTime (half for the player), checks for
-//                       "Floor" under the root bone, moves the root under the ragdoll and turns it to
+//   GetUp()             (restarts a running one) waits lyingTime (half for the player), then until
+//                       "Floor" is under the root bone (checked every 0.1 s), moves the root under the ragdoll and turns it to
 //                       the stand-up heading, blends the bones for 0.5 s to the first pose of the
 //                       get-up animation ("GetUpBack" lying on the back, "GetUpBelly" on the belly),
 //                       lets the animator play it, then re-enables Collider, agent and controller and
-//                       removes Pushed. No floor: the character stays down until a fall-off rescue.
+//                       removes Pushed. One that never lands stays down until a fall-off rescue.
 //   instantGetUp()      the rescue: root under the ragdoll, animator and movement back on at once.
 // The two first poses are captured when the character first starts, by playing each get-up state.
 // The root takes the Ragdoll component of its entity.
@@ -43,6 +43,7 @@ class RagdollGetUpBehaviour final : public engine::Behaviour,
                                     public engine::di::Injectable<RagdollGetUpBehaviour> {
 public:
     static constexpr float BlendDuration = 0.5f;
+    static constexpr float GroundRecheck = 0.1f; // seconds between ground checks of a ragdoll in the air
 
     // Authored.
     engine::Animator* animator = nullptr;
