@@ -63,12 +63,18 @@ GameEntity* PlayerBot::NearestFreeBall(const engine::Vector3& from) const {
     return best;
 }
 
-GameEntity* PlayerBot::TackleTarget(const engine::Vector3& from) const {
+GameEntity* PlayerBot::BallCarrier(const engine::Vector3& from, float reach) const {
+    GameEntity* best = nullptr;
+    float bestDistance = reach;
     for (GameEntity* enemy : _contexts.game.GetGroup(GameMatcher::Enemy())) {
         if (!enemy->hasTransform() || !enemy->hasHands() || !enemy->hands()->ball.Get() || enemy->hasPushed()) continue;
-        if (Horizontal(from, enemy->transform()->instance->Position()) < _settings.tackleReach) return enemy;
+        const float d = Horizontal(from, enemy->transform()->instance->Position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = enemy;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 void PlayerBot::Walk(const engine::Vector3& worldDirection) {
@@ -78,11 +84,13 @@ void PlayerBot::Walk(const engine::Vector3& worldDirection) {
         input.QueuePointer(engine::PointerPhase::Down, _centre);
         _phase = Phase::Walking;
     }
-    input.QueuePointer(engine::PointerPhase::Move, _centre + ScreenDirection(worldDirection) * _settings.stickPixels);
+    _finger = _centre + ScreenDirection(worldDirection) * _settings.stickPixels;
+    input.QueuePointer(engine::PointerPhase::Move, _finger);
 }
 
 void PlayerBot::Release() {
-    if (_phase == Phase::Walking) _engine.GetInput().QueuePointer(engine::PointerPhase::Up, _centre);
+    // Lifted where it is: a finger jumping back to the centre would be a stroke, a swipe backwards.
+    if (_phase == Phase::Walking) _engine.GetInput().QueuePointer(engine::PointerPhase::Up, _finger);
     _phase = Phase::Idle;
 }
 
@@ -117,7 +125,7 @@ void PlayerBot::BeforeFrame() {
 
     const engine::Vector3 p = player->transform()->instance->Position();
     const std::size_t carried = Carried(*player);
-    if (GameEntity* enemy = TackleTarget(p); enemy && carried == 0 && !player->hasStrikeAttack()) {
+    if (GameEntity* enemy = BallCarrier(p, _settings.tackleReach); enemy && carried == 0 && !player->hasStrikeAttack()) {
         if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
         const engine::Vector3 e = enemy->transform()->instance->Position();
         return StartSwipe(engine::Vector3(e.x - p.x, 0, e.z - p.z));
@@ -126,6 +134,13 @@ void PlayerBot::BeforeFrame() {
     if (ball && carried < _settings.wanted) {
         const engine::Vector3 target = ball->transform()->instance->Position();
         return Walk(engine::Vector3(target.x - p.x, 0, target.z - p.z));
+    }
+    if (!ball && carried == 0) {
+        // Every ball is carried: go and take one from the opponent.
+        if (GameEntity* enemy = BallCarrier(p, std::numeric_limits<float>::max())) {
+            const engine::Vector3 e = enemy->transform()->instance->Position();
+            return Walk(engine::Vector3(e.x - p.x, 0, e.z - p.z));
+        }
     }
     GameEntity* magnet = _contexts.game.ballMagnetEntity();
     if (carried == 0 || !magnet || !magnet->hasTransform()) return Release();

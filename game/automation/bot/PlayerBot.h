@@ -3,7 +3,9 @@
 // way a finger would — pointer down, drags and up on the touch area for the joystick, quick strokes
 // for swipes — and reads the world to decide: in Gameplay it walks to the nearest free ball until it
 // carries `wanted` balls (or none are left), then walks into range of the basket and swipes towards
-// it, ball after ball. Empty-handed, it swipes at an opponent holding a ball in reach (a tackle). Screen directions come from the main camera's heading, as the game turns them.
+// it, ball after ball. Empty-handed, it swipes at an opponent holding a ball in reach (a tackle), and
+// when every ball is carried it walks to the opponent to take one. Screen directions come from the
+// main camera's heading, as the game turns them.
 
 #include <cstddef>
 
@@ -42,8 +44,8 @@ private:
     // The screen vector (pixels, y up) whose joystick or swipe the game turns into `worldDirection`.
     engine::Vector2 ScreenDirection(const engine::Vector3& worldDirection) const;
     GameEntity* NearestFreeBall(const engine::Vector3& from) const;
-    // The opponent holding a ball within tackleReach of `from`, or null.
-    GameEntity* TackleTarget(const engine::Vector3& from) const;
+    // The nearest opponent holding a ball closer than `reach` to `from`, or null.
+    GameEntity* BallCarrier(const engine::Vector3& from, float reach) const;
     bool Playing() const;
 
     engine::Engine& _engine;
@@ -51,6 +53,7 @@ private:
     Settings _settings;
     Phase _phase = Phase::Idle;
     engine::Vector2 _centre{0};
+    engine::Vector2 _finger{0};
     engine::Vector2 _swipeFrom{0};
     engine::Vector2 _swipeStep{0};
     int _swipeFrame = 0;

@@ -46,12 +46,18 @@ protected:
         return content;
     }
 
-    // A copy of the content whose Level01 has its balls on the player's line to the basket (x = -2).
+    // A copy of the content whose Level01 has its balls on the player's line to the basket (x = -2)
+    // and nothing else on the field.
     std::filesystem::path LinedUpContent() {
         const auto content = dir / "content";
         std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
         const auto level = content / "scenes" / "Level01.json";
         json scene = json::parse(std::ifstream(level));
+        // The player's side alone: no opponent to pick the balls up or stand in the way, and no
+        // coins on the line for the balls to be pushed out of.
+        auto& objects = scene["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (objects[i]["name"] == "Enemy" || objects[i]["name"] == "Collectibles") objects.erase(i--);
         for (auto& object : scene["objects"])
             if (object["name"] == "Balls") {
                 object["children"] = json::array();
