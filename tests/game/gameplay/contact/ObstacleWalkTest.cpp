@@ -55,9 +55,11 @@ TEST(ObstacleWalkTest, BusyBumperHoldsBackLaterOnesAndPendulumsArePassedOver) {
         std::vector<GameEntity*> obstacles;
         EXPECT_EQ(Walk(contexts, c.row, obstacles), c.first) << c.row;
         EXPECT_EQ(Walk(contexts, c.row, obstacles), c.second) << c.row << " again";
-        for (GameEntity* o : obstacles)
-            if (o->obstacle()->obstacleType == ObstacleType::PendulumBumped)
+        for (GameEntity* o : obstacles) {
+            if (o->obstacle()->obstacleType == ObstacleType::PendulumBumped) {
                 EXPECT_TRUE(o->obstacle()->isInMotion) << c.row << ": a pendulum without an animator swings";
+            }
+        }
     }
 }
 
