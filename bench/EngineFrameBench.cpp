@@ -31,8 +31,8 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
     engine::HeadlessHost host(Config());
     auto& engine = host.GetEngine();
     for (int i = 0; i < state.range(0); ++i) {
-        auto& parent = engine.CreateObject("Group");
-        engine.CreateObject("Item", &parent.GetTransform()).AddComponent<Counter>();
+        auto& parent = engine.Scenes().CreateObject("Group");
+        engine.Scenes().CreateObject("Item", &parent.GetTransform()).AddComponent<Counter>();
     }
     host.Step();
     for (auto _ : state) host.Step();

@@ -80,7 +80,7 @@ public:
         auto& body = _enemy->AddComponent<engine::Rigidbody>();
         body.SetKinematic(true);
         _enemy->AddComponent<engine::CapsuleCollider>().SetCenter({0, 1, 0});
-        _surface = &_engine.CreateObject("Navigation").AddComponent<engine::NavMeshSurface>(); // builds from the field
+        _surface = &_engine.Scenes().CreateObject("Navigation").AddComponent<engine::NavMeshSurface>(); // builds from the field
         _agent = &_enemy->AddComponent<engine::NavMeshAgent>();
         _engine.GetModule<engine::NavMesh>().SetAutoUpdate(false);
         for (int i = 0; i < 10; ++i) Ball(i);
@@ -116,7 +116,7 @@ public:
 
 private:
     SceneObject& Box(const std::string& name, const Vector3& at, const Vector3& size, bool trigger = false) {
-        auto& o = _engine.CreateObject(name);
+        auto& o = _engine.Scenes().CreateObject(name);
         o.GetTransform().SetPosition(at);
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.SetSize(size);
@@ -148,17 +148,17 @@ private:
     }
 
     SceneObject& Character(const std::string& name, const Vector3& feet) {
-        auto& root = _engine.CreateObject(name);
+        auto& root = _engine.Scenes().CreateObject(name);
         root.GetTransform().SetPosition(feet);
-        auto& pickup = _engine.CreateObject(name + "Pickup", &root.GetTransform());
+        auto& pickup = _engine.Scenes().CreateObject(name + "Pickup", &root.GetTransform());
         pickup.GetTransform().SetLocalPosition({0, 1, 0});
         auto& volume = pickup.AddComponent<engine::SphereCollider>();
         volume.SetRadius(0.8f);
         volume.SetTrigger(true);
         pickup.AddComponent<ContactCounter>();
         for (const Bone& shape : Skeleton) {
-            SceneObject* parent = shape.parent ? _engine.Find(name + shape.parent) : &root;
-            auto& bone = _engine.CreateObject(name + shape.name, &parent->GetTransform());
+            SceneObject* parent = shape.parent ? _engine.Scenes().Find(name + shape.parent) : &root;
+            auto& bone = _engine.Scenes().CreateObject(name + shape.name, &parent->GetTransform());
             bone.GetTransform().SetPosition(feet + shape.offset);
             auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
             capsule.SetRadius(shape.radius);
@@ -178,7 +178,7 @@ private:
     }
 
     void Ball(int i) {
-        auto& ball = _engine.CreateObject("Ball" + std::to_string(i));
+        auto& ball = _engine.Scenes().CreateObject("Ball" + std::to_string(i));
         ball.GetTransform().SetPosition({-9.0f + 2 * i, 0.3f + (i % 3), -2});
         ball.AddComponent<engine::SphereCollider>().SetRadius(0.25f);
         auto& body = ball.AddComponent<engine::Rigidbody>();

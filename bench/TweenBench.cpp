@@ -39,7 +39,7 @@ void BM_UpdateThousandTransformTweens(benchmark::State& state) {
     engine::Engine engine;
     auto& tweens = engine::TweenEngine::Of(engine);
     for (int i = 0; i < TweenCount; ++i) {
-        engine::Transform& t = engine.CreateObject("Moved").GetTransform();
+        engine::Transform& t = engine.Scenes().CreateObject("Moved").GetTransform();
         engine::tweens::LocalMove(t, {0, 1, 0}, 0.5f)->SetRelative().SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (auto _ : state)

@@ -1,8 +1,9 @@
 #pragma once
-// The engine runtime: clocks, scheduler, input, random generator, scenes, assets, the objects
-// of every loaded scene and the modules (physics, navigation, tweens, UI ...). A host owns one
-// Engine and drives it with Frame(). Engine::Current() is the engine of the running host; awaitable
-// waits and code without an object at hand use it. Main thread only.
+// The engine runtime: the frame loop, the clocks, scheduler, input, random generator, type registry,
+// assets, the scenes (SceneManager: the objects, loads, instantiation, destruction) and the modules
+// (physics, navigation, tweens, UI ...). A host owns one Engine and drives it with Frame().
+// Engine::Current() is the engine of the running host; awaitable waits use it. Several engines may
+// exist at once (each object belongs to its own). Main thread only.
 //
 // Per-frame order (Frame):
 //   1. input          queued pointer/key events applied; Input-phase callbacks
@@ -20,28 +21,20 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 class AssetDatabase;
-class Behaviour;
-class Component;
-class Scene;
-class SceneManager;
-class SceneObject;
-class Template;
-class Transform;
 class TypeRegistry;
 
 struct EngineConfig {
@@ -64,12 +57,6 @@ public:
     virtual ~EngineModule() = default;
 };
 
-// What a scene load or an instantiation has built, before any behaviour woke.
-struct BuiltObjects {
-    Scene* scene = nullptr;              // the scene being loaded, or null for an instantiation
-    std::vector<SceneObject*> roots;     // the built roots
-};
-
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -90,32 +77,6 @@ public:
     AssetDatabase& Assets() { return *_assets; }
     TypeRegistry& Types() { return *_types; }
     const std::string& DeviceLanguage() const { return _config.deviceLanguage; }
-
-    // Objects. New roots go into `scene` (null: the active scene). The object is live at once.
-    SceneObject& CreateObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
-    // Builds a copy of a template. `beforeAwake` runs once the whole copy exists, before any of its
-    // behaviours wakes (the injection container uses it); the object-built hooks run too.
-    SceneObject& Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
-                             Transform* parent = nullptr,
-                             const std::function<void(SceneObject&)>& beforeAwake = {});
-    SceneObject& Instantiate(const Template& source, Transform* parent = nullptr,
-                             const std::function<void(SceneObject&)>& beforeAwake = {});
-    // Destroys at the end of the frame (Destroy) or now (DestroyImmediate). Repeats are harmless.
-    void Destroy(SceneObject& object);
-    void Destroy(Component& component);
-    void DestroyImmediate(SceneObject& object);
-    void DestroyImmediate(Component& component);
-    // Tears every object down first (OnDisable, OnDestroy) and only then frees them all, so no
-    // OnDestroy sees a sibling tree already freed (scene unloads).
-    void DestroyImmediateAll(const std::vector<SceneObject*>& objects);
-    // First object with that name in any loaded scene (depth first), or null.
-    SceneObject* Find(std::string_view name) const;
-    std::size_t ObjectCount() const { return _objects.size(); }
-
-    // Hooks run between "objects built" and "woken" for scene loads and instantiations.
-    using BuiltHook = std::function<void(const BuiltObjects&)>;
-    int AddObjectsBuiltHook(BuiltHook hook);
-    void RemoveObjectsBuiltHook(int id);
 
     // Module callbacks at a point of the frame (after the behaviours of that point).
     int AddFrameCallback(FramePhase phase, std::function<void()> callback);
@@ -152,22 +113,8 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     int ExitCode() const { return _exitCode; }
 
-    // Internal: used by components and the scene builder.
-    void RegisterBehaviour(Behaviour& b);
-    void RunObjectsBuilt(const BuiltObjects& built);
-    void ActivateBuilt(const std::vector<SceneObject*>& roots);
-    SceneObject& NewObject(std::string name);
-    void ScheduleRoutineKill(Task<> task) { _deadRoutines.push_back(std::move(task)); }
-    void DestroyScene(Scene& scene);
-
 private:
-    template <typename F> void ForEachBehaviour(F&& f);
-    void RunPendingStarts();
     void RunPhase(FramePhase phase);
-    void ProcessDestroyQueue();
-    void TearDownObject(SceneObject& object);
-    void TearDownComponent(Component& component);
-    void FreeObject(SceneObject& object);
 
     EngineConfig _config;
     Engine* _previous = nullptr;
@@ -179,14 +126,6 @@ private:
     std::unique_ptr<AssetDatabase> _assets;
     std::unique_ptr<SceneManager> _scenes;
 
-    std::unordered_map<const SceneObject*, std::shared_ptr<SceneObject>> _objects;
-    std::vector<Behaviour*> _behaviours;
-    std::vector<Behaviour*> _pendingStart; // woken but not started yet
-    bool _behavioursDirty = false;
-    std::vector<WeakRef<SceneObject>> _destroyObjects;
-    std::vector<WeakRef<Component>> _destroyComponents;
-    std::vector<Task<>> _deadRoutines;
-
     int _nextCallbackId = 1;
     struct PhaseCallback {
         int id;
@@ -194,13 +133,11 @@ private:
         std::function<void()> callback;
     };
     std::vector<PhaseCallback> _callbacks;
-    std::vector<std::pair<int, BuiltHook>> _builtHooks;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> _modules;
     std::vector<std::type_index> _moduleOrder;
     bool _quitRequested = false;
     int _exitCode = 0;
-    bool _tearingDown = false;
 };
 
 } // namespace engine

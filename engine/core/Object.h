@@ -18,19 +18,19 @@ public:
 
     // Unique for the process, never reused.
     std::uint64_t InstanceId() const { return _instanceId; }
-    // True from the moment the object is destroyed (immediate or scheduled for end of frame).
+    // True once the object is torn down: at once for DestroyImmediate, at the end of the frame for
+    // Destroy. Until then an object passed to Destroy lives on as usual (it still updates that frame).
     bool IsDestroyed() const { return _destroyed; }
 
 protected:
     void MarkDestroyed() { _destroyed = true; }
 
 private:
-    friend class Engine;
     std::uint64_t _instanceId;
     bool _destroyed = false;
 };
 
-// Weak reference that reads as null once its object is destroyed (even before it is freed).
+// Weak reference that reads as null once its object is torn down (IsDestroyed), even before it is freed.
 template <typename T> class WeakRef {
 public:
     WeakRef() = default;

@@ -22,7 +22,7 @@ std::vector<SceneContext*>& Live() {
 
 struct SceneContextsModule final : EngineModule {
     explicit SceneContextsModule(Engine& engine) : _engine(engine) {
-        _hook = engine.AddObjectsBuiltHook([](const BuiltObjects& built) {
+        _hook = engine.Scenes().AddObjectsBuiltHook([](const BuiltObjects& built) {
             if (!built.scene) return;
             for (SceneObject* root : built.roots)
                 if (auto* context = root->GetComponentInChildren<SceneContext>(true)) {
@@ -31,7 +31,7 @@ struct SceneContextsModule final : EngineModule {
                 }
         });
     }
-    ~SceneContextsModule() override { _engine.RemoveObjectsBuiltHook(_hook); }
+    ~SceneContextsModule() override { _engine.Scenes().RemoveObjectsBuiltHook(_hook); }
     Engine& _engine;
     int _hook;
 };
@@ -92,7 +92,7 @@ void RegisterDiTypes(TypeRegistry& registry) {
 
 SceneObject& InstantiateInjected(Container& container, const Template& source, const Vector3& position,
                                  const Quaternion& rotation, Transform* parent) {
-    return container.Resolve<Engine>().Instantiate(
+    return container.Resolve<Engine>().Scenes().Instantiate(
         source, position, rotation, parent, [&container](SceneObject& root) { container.InjectSubtree(root); });
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/ObjectRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ Behaviour::~Behaviour() {
     // Frames of unfinished routines must not outlive the behaviour they point into.
     for (auto& r : _routines) {
         r.token->cancelled = true;
-        if (auto* engine = Engine::CurrentOrNull()) engine->Scheduler().Purge(r.token);
+        if (_scheduler) _scheduler->Purge(r.token);
     }
     _routines.clear();
 }
@@ -29,6 +31,7 @@ Behaviour::~Behaviour() {
 Behaviour::RoutineId Behaviour::StartRoutine(Task<> routine) {
     if (!routine.Valid()) return 0;
     PruneFinishedRoutines();
+    _scheduler = &GetEngine().Scheduler();
     RoutineId id = _nextRoutineId++;
     auto token = std::make_shared<CancelToken>();
     _routines.push_back({id, token, RunRoutine(std::move(routine))});
@@ -49,7 +52,7 @@ void Behaviour::StopRoutine(RoutineId id) {
     Engine& engine = GetEngine();
     engine.Scheduler().Purge(it->token);
     // The frame may be running right now (a routine stopping itself): free it at the end of the frame.
-    engine.ScheduleRoutineKill(std::move(it->task));
+    engine.Scenes().Objects().FreeAtEndOfFrame(std::move(it->task));
     _routines.erase(it);
 }
 

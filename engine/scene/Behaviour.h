@@ -7,6 +7,7 @@
 // Only behaviours that are active and enabled get Start/Update/FixedUpdate/LateUpdate.
 // Routines are tasks owned by the behaviour: they stop when asked, or when it is destroyed.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class TaskScheduler;
 
 class Behaviour : public Component {
 public:
@@ -44,7 +46,8 @@ public:
     virtual void OnTriggerExit(Collider& other) {}
 
 private:
-    friend class Engine;
+    friend class Engine; // the frame loop calls the per-frame methods
+    friend class ObjectRegistry;
     struct Routine {
         RoutineId id;
         CancelTokenPtr token;
@@ -55,6 +58,10 @@ private:
     std::vector<Routine> _routines;
     RoutineId _nextRoutineId = 1;
     bool _started = false;
+    // Positions in the registry's behaviour list and its list of pending Starts (-1: in none).
+    std::size_t _slot = static_cast<std::size_t>(-1);
+    std::size_t _startSlot = static_cast<std::size_t>(-1);
+    TaskScheduler* _scheduler = nullptr; // where the routines wait
 };
 
 } // namespace engine

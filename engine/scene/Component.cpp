@@ -4,6 +4,8 @@
 #include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ObjectRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -27,7 +29,7 @@ void Component::RefreshLifecycle(bool live) {
     if (_destroyCalled) return;
     if (live && !_awoken) {
         _awoken = true;
-        if (auto* b = dynamic_cast<Behaviour*>(this)) _owner->GetEngine().RegisterBehaviour(*b);
+        if (auto* b = dynamic_cast<Behaviour*>(this)) _owner->GetEngine().Scenes().Objects().Register(*b);
         RunGuarded("Awake", [&] { Awake(); });
         if (IsDestroyed() || !_owner->ActiveInHierarchy()) return;
     }

@@ -44,8 +44,7 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Engine;
-    friend class ObjectBuilder;
+    friend class ObjectRegistry;
     void RefreshLifecycle(bool live);
 
     SceneObject* _owner = nullptr;

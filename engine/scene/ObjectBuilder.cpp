@@ -1,12 +1,15 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include <fmt/format.h>
 
-#include "engine/core/Engine.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -42,25 +45,19 @@ SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sc
         if (!tpl) _ctx.Fail(fmt::format("unknown template '{}'", name));
         // The template's own references resolve inside the template.
         LoadContext inner(tpl->SourceFile(), _ctx.Types(), &_ctx.Assets());
-        ObjectBuilder nested(_engine, inner);
+        ObjectBuilder nested(_objects, inner);
         nested._created = _created;
         object = &nested.Build(tpl->Description(), parent, scene, templateDepth + 1);
         nested._roots.push_back(object);
         nested.ResolveReferences();
     } else {
         std::string name = "Object";
-        if (d.contains("name")) {
-            PathScope s(_ctx, std::string_view("name"));
-            DataCodec<std::string>::Read(d["name"], name, _ctx);
-        }
-        object = &_engine.NewObject(name);
+        ReadIfPresent(d, "name", name);
+        object = &_objects.Create(name);
         object->_constructing = true;
         _created->push_back(object);
         if (parent) object->GetTransform().SetParent(parent, false);
-        else if (scene) {
-            object->_scene = scene;
-            scene->AddRoot(object);
-        }
+        else if (scene) scene->AdoptRoot(*object);
     }
     ApplyObjectFields(*object, d);
     if (d.contains("components")) BuildComponents(*object, d["components"]);
@@ -76,58 +73,40 @@ SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sc
     return *object;
 }
 
+template <typename T> bool ObjectBuilder::ReadIfPresent(const nlohmann::json& d, const char* key, T& out) {
+    auto it = d.find(key);
+    if (it == d.end()) return false;
+    PathScope s(_ctx, std::string_view(key));
+    DataCodec<T>::Read(*it, out, _ctx);
+    return true;
+}
+
 void ObjectBuilder::ApplyObjectFields(SceneObject& o, const nlohmann::json& d) {
     Transform& t = o.GetTransform();
-    if (d.contains("name") && d.contains("template")) {
-        PathScope s(_ctx, std::string_view("name"));
-        std::string name;
-        DataCodec<std::string>::Read(d["name"], name, _ctx);
-        o.SetName(name);
-    }
-    if (d.contains("tag")) {
-        PathScope s(_ctx, std::string_view("tag"));
-        std::string tag;
-        DataCodec<std::string>::Read(d["tag"], tag, _ctx);
-        o.SetTag(tag);
-    }
+    std::string text;
+    // A template's root is named by the template unless the use renames it.
+    if (d.contains("template") && ReadIfPresent(d, "name", text)) o.SetName(text);
+    if (ReadIfPresent(d, "tag", text)) o.SetTag(text);
     if (d.contains("layer")) {
         PathScope s(_ctx, std::string_view("layer"));
         const auto& l = d["layer"];
+        int layer = 0;
         if (l.is_string()) {
-            int layer = Layers::NameToLayer(l.get<std::string>());
+            layer = Layers::NameToLayer(l.get<std::string>());
             if (layer < 0) _ctx.Fail(fmt::format("unknown layer '{}'", l.get<std::string>()));
-            o.SetLayer(layer);
         } else {
-            int layer = 0;
             DataCodec<int>::Read(l, layer, _ctx);
             if (layer < 0 || layer >= Layers::Count) _ctx.Fail("layer must be in 0..31");
-            o.SetLayer(layer);
         }
+        o.SetLayer(layer);
     }
-    if (d.contains("position")) {
-        PathScope s(_ctx, std::string_view("position"));
-        Vector3 p;
-        DataCodec<Vector3>::Read(d["position"], p, _ctx);
-        t.SetLocalPosition(p);
-    }
-    if (d.contains("rotation")) {
-        PathScope s(_ctx, std::string_view("rotation"));
-        Quaternion q;
-        DataCodec<Quaternion>::Read(d["rotation"], q, _ctx);
-        t.SetLocalRotation(q);
-    }
-    if (d.contains("scale")) {
-        PathScope s(_ctx, std::string_view("scale"));
-        Vector3 sc;
-        DataCodec<Vector3>::Read(d["scale"], sc, _ctx);
-        t.SetLocalScale(sc);
-    }
-    if (d.contains("active")) {
-        PathScope s(_ctx, std::string_view("active"));
-        bool active = true;
-        DataCodec<bool>::Read(d["active"], active, _ctx);
-        o._activeSelf = active;
-    }
+    Vector3 v;
+    Quaternion q;
+    if (ReadIfPresent(d, "position", v)) t.SetLocalPosition(v);
+    if (ReadIfPresent(d, "rotation", q)) t.SetLocalRotation(q);
+    if (ReadIfPresent(d, "scale", v)) t.SetLocalScale(v);
+    bool active = true;
+    if (ReadIfPresent(d, "active", active)) o.SetActive(active); // under construction: nothing wakes yet
 }
 
 void ObjectBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list) {
@@ -145,12 +124,8 @@ void ObjectBuilder::BuildComponents(SceneObject& o, const nlohmann::json& list) 
             _ctx.Fail(fmt::format("unknown component type '{}'", typeName));
         }
         auto component = type->makeComponent();
-        if (cd.contains("enabled")) {
-            PathScope e(_ctx, std::string_view("enabled"));
-            bool enabled = true;
-            DataCodec<bool>::Read(cd["enabled"], enabled, _ctx);
-            component->_enabled = enabled;
-        }
+        bool enabled = true;
+        if (ReadIfPresent(cd, "enabled", enabled)) component->SetEnabled(enabled); // not attached: no lifecycle
         _ctx.Types().ReadFields(*type, type->componentObject(component.get()), cd, _ctx, {"type", "enabled"});
         o.AttachComponent(std::move(component));
     }
@@ -177,14 +152,14 @@ void ObjectBuilder::ResolveReferences() {
 
 void ObjectBuilder::DestroyBuilt() {
     // Destroy the topmost built objects; their subtrees go with them.
+    const std::unordered_set<const SceneObject*> built(_created->begin(), _created->end());
     std::vector<WeakRef<SceneObject>> tops;
     for (SceneObject* o : *_created) {
         Transform* parent = o->GetTransform().Parent();
-        bool parentBuilt = parent && std::find(_created->begin(), _created->end(), &parent->GetSceneObject()) != _created->end();
-        if (!parentBuilt) tops.emplace_back(o);
+        if (!parent || !built.count(&parent->GetSceneObject())) tops.emplace_back(o);
     }
     for (auto& t : tops)
-        if (SceneObject* o = t.Get()) _engine.DestroyImmediate(*o);
+        if (SceneObject* o = t.Get()) _objects.DestroyImmediate(*o);
     _created->clear();
     _roots.clear();
 }

@@ -7,7 +7,8 @@
 //    "template": "<template name>"   // builds that template here; name/placement/active override it
 //   }
 // Objects are built "under construction": nothing wakes until the caller activates them, after the
-// objects-built hooks ran. Object references ("Path/To/Object") resolve against the built roots.
+// objects-built hooks ran (see SceneBuilder, which runs the whole transaction). Object references
+// ("Path/To/Object") resolve against the built roots.
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -15,15 +16,15 @@
 
 namespace engine {
 
-class Engine;
 class LoadContext;
+class ObjectRegistry;
 class Scene;
 class SceneObject;
 class Transform;
 
 class ObjectBuilder {
 public:
-    ObjectBuilder(Engine& engine, LoadContext& ctx) : _engine(engine), _ctx(ctx) {}
+    ObjectBuilder(ObjectRegistry& objects, LoadContext& ctx) : _objects(objects), _ctx(ctx) {}
 
     // Builds one object tree (and records it as a root of this build).
     SceneObject& BuildRoot(const nlohmann::json& description, Transform* parent, Scene* scene);
@@ -37,10 +38,12 @@ public:
 private:
     SceneObject& Build(const nlohmann::json& d, Transform* parent, Scene* scene, int templateDepth);
     void ApplyObjectFields(SceneObject& o, const nlohmann::json& d);
+    // Reads d[key] into `out` when present (errors name the key); false when absent.
+    template <typename T> bool ReadIfPresent(const nlohmann::json& d, const char* key, T& out);
     void BuildComponents(SceneObject& o, const nlohmann::json& list);
     SceneObject* Resolve(std::string_view path) const;
 
-    Engine& _engine;
+    ObjectRegistry& _objects;
     LoadContext& _ctx;
     std::vector<SceneObject*> _roots;
     std::vector<SceneObject*> _ownCreated;

@@ -30,8 +30,6 @@ public:
 private:
     friend class SceneManager;
     friend class SceneObject;
-    friend class Engine;
-    friend class ObjectBuilder;
     void AddRoot(SceneObject* o);
     void RemoveRoot(SceneObject* o);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/LoadContext.h"
+#include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -15,8 +16,15 @@
 
 namespace engine {
 
-SceneManager::SceneManager(Engine& engine) : _engine(engine) {}
-SceneManager::~SceneManager() = default;
+SceneManager::SceneManager(Engine& engine) : _engine(engine), _objects(engine) {}
+SceneManager::~SceneManager() {
+    Shutdown();
+}
+
+void SceneManager::Shutdown() {
+    UnloadAll();
+    _objects.DestroyAll();
+}
 
 Scene& SceneManager::CreateScene(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name));
@@ -55,8 +63,7 @@ void SceneManager::LoadNow(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *_scenes.back();
     LoadContext ctx(file.string(), _engine.Types(), &_engine.Assets());
-    ObjectBuilder builder(_engine, ctx);
-    try {
+    auto buildRoots = [&](ObjectBuilder& builder) {
         if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
             ctx.Fail("a scene file is {\"objects\": [...]}");
         PathScope objects(ctx, std::string_view("objects"));
@@ -64,23 +71,20 @@ void SceneManager::LoadNow(const std::string& name) {
             PathScope at(ctx, i);
             builder.BuildRoot(json["objects"][i], nullptr, &scene);
         }
-        builder.ResolveReferences();
-    } catch (...) {
-        builder.DestroyBuilt();
-        _scenes.erase(std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == &scene; }));
-        throw;
-    }
-    scene._loaded = true;
-    if (!_active) _active = &scene;
-    BuiltObjects built{&scene, scene.RootObjects()};
+    };
+    // The hooks see a loaded scene (the injection container looks for its parent scene by name).
+    auto markLoaded = [&](const std::vector<SceneObject*>&) {
+        scene._loaded = true;
+        if (!_active) _active = &scene;
+    };
     try {
-        _engine.RunObjectsBuilt(built);
+        _builder.Build(ctx, &scene, buildRoots, markLoaded);
     } catch (...) {
-        // An injection failure leaves nothing half-built behind.
-        UnloadNow(scene);
+        // Whatever a hook added to the scene goes with it.
+        _objects.DestroyImmediateAll(scene.RootObjects());
+        Forget(scene);
         throw;
     }
-    _engine.ActivateBuilt(built.roots);
 }
 
 AsyncOperation SceneManager::LoadSceneAdditive(const std::string& name) {
@@ -97,7 +101,11 @@ AsyncOperation SceneManager::LoadSceneAdditive(const std::string& name) {
 }
 
 void SceneManager::UnloadNow(Scene& scene) {
-    _engine.DestroyImmediateAll(scene.RootObjects());
+    _objects.DestroyImmediateAll(scene.RootObjects());
+    Forget(scene);
+}
+
+void SceneManager::Forget(Scene& scene) {
     scene._loaded = false;
     if (_active == &scene) {
         _active = nullptr;
@@ -111,7 +119,8 @@ void SceneManager::UnloadNow(Scene& scene) {
 }
 
 void SceneManager::UnloadAll() {
-    while (!_scenes.empty()) UnloadNow(*_scenes.back());
+    while (!_scenes.empty())
+        UnloadNow(*_scenes.back());
 }
 
 AsyncOperation SceneManager::UnloadScene(const std::string& name) {
@@ -119,7 +128,8 @@ AsyncOperation SceneManager::UnloadScene(const std::string& name) {
     _engine.Scheduler().Post([this, name, op]() mutable {
         Scene* scene = GetSceneByName(name);
         if (!scene) {
-            op.Fail(std::make_exception_ptr(std::runtime_error(fmt::format("scene '{}' is not loaded", name))));
+            op.Fail(
+                std::make_exception_ptr(std::runtime_error(fmt::format("scene '{}' is not loaded", name))));
             return;
         }
         UnloadNow(*scene);
@@ -136,6 +146,50 @@ AsyncOperation SceneManager::ReleaseUnusedAssets() {
         op.Complete();
     });
     return op;
+}
+
+// ---- objects ----
+
+Scene& SceneManager::ActiveOrDefaultScene() {
+    return _active ? *_active : CreateScene("Untitled");
+}
+
+SceneObject& SceneManager::CreateObject(std::string name, Transform* parent, Scene* scene) {
+    SceneObject& object = _objects.Create(std::move(name));
+    if (parent)
+        object.GetTransform().SetParent(parent, false);
+    else
+        (scene ? *scene : ActiveOrDefaultScene()).AdoptRoot(object);
+    return object;
+}
+
+SceneObject& SceneManager::Instantiate(const Template& source, Transform* parent,
+                                       const std::function<void(SceneObject&)>& beforeAwake) {
+    return Instantiate(source, math::Zero, math::Identity(), parent, beforeAwake);
+}
+
+SceneObject& SceneManager::Instantiate(const Template& source, const Vector3& position,
+                                       const Quaternion& rotation, Transform* parent,
+                                       const std::function<void(SceneObject&)>& beforeAwake) {
+    LoadContext ctx(source.SourceFile().empty() ? source.AssetName() : source.SourceFile(), _engine.Types(),
+                    &_engine.Assets());
+    Scene* scene = parent ? nullptr : &ActiveOrDefaultScene();
+    auto roots = _builder.Build(
+        ctx, nullptr, [&](ObjectBuilder& builder) { builder.BuildRoot(source.Description(), parent, scene); },
+        [&](const std::vector<SceneObject*>& built) {
+            SceneObject& root = *built.front();
+            root.GetTransform().SetPosition(position);
+            root.GetTransform().SetRotation(rotation);
+            if (beforeAwake) beforeAwake(root);
+        });
+    return *roots.front();
+}
+
+SceneObject* SceneManager::Find(std::string_view name) const {
+    for (auto& scene : _scenes)
+        if (scene->IsLoaded())
+            if (SceneObject* o = scene->FindDeep(name)) return o;
+    return nullptr;
 }
 
 } // namespace engine

@@ -65,6 +65,12 @@ void SceneObject::BroadcastMessage(std::string_view method) {
     for (Transform* child : children) child->GetSceneObject().BroadcastMessage(method);
 }
 
+void SceneObject::Unlink() {
+    if (_transform.Parent()) _transform.DetachFromParent();
+    else if (_scene) _scene->RemoveRoot(this);
+    _scene = nullptr;
+}
+
 int SceneObject::RootIndex() const {
     if (!_scene) return 0;
     auto& roots = _scene->RootObjects();

@@ -1,7 +1,7 @@
 #pragma once
 // A named object of a scene with a transform, a layer, an active flag and components.
-// Created and destroyed only through the Engine (CreateObject, Instantiate, Destroy) or by scene
-// loading; the engine owns it. Keep WeakRef<SceneObject> when it may go away before you.
+// Created and destroyed only through the SceneManager (CreateObject, Instantiate, Destroy) or by
+// scene loading; its ObjectRegistry owns it. Keep WeakRef<SceneObject> when it may go away before you.
 
 #include <memory>
 #include <string>
@@ -96,18 +96,34 @@ public:
     void SendMessage(std::string_view method);
     void BroadcastMessage(std::string_view method);
 
+    // Visits the object and its whole subtree, depth first, parents before children, without
+    // recursion (hierarchies may be deep). `f` must not change the hierarchy: collect first.
+    template <typename F> void ForEachInSubtree(F&& f) {
+        std::vector<Transform*> stack{&_transform};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            f(t->GetSceneObject());
+            const auto& children = t->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        }
+    }
+
 private:
     friend class Transform;
-    friend class Engine;
     friend class Scene;
     friend class Component;
     friend class ObjectBuilder;
+    friend class ObjectRegistry;
+    friend class SceneBuilder;
 
     int RootIndex() const;
     void AfterParentChange(Scene* previousScene);
     void OnHierarchyActivationMaybeChanged(bool wasActive);
     // Runs the lifecycle (awake/enable/disable) of the subtree for its current activation.
     void RefreshSubtree();
+    // Leaves its parent or its scene's root list (just before it is freed).
+    void Unlink();
 
     Engine* _engine;
     Scene* _scene = nullptr; // the scene of its root

@@ -79,7 +79,6 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Engine;
     void DetachFromParent();
 
     SceneObject* _owner;

@@ -19,7 +19,7 @@ void BootLoadingScreenView::OnDestroy() {
 void BootLoadingScreenView::OnBootDone() {
     engine::WeakRef<engine::SceneObject> self(&GetSceneObject());
     auto removeSelf = [self] {
-        if (engine::SceneObject* o = self.Get()) o->GetEngine().Destroy(*o);
+        if (engine::SceneObject* o = self.Get()) o->GetEngine().Scenes().Destroy(*o);
     };
     if (!canvasGroup) {
         removeSelf();

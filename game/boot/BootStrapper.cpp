@@ -54,7 +54,7 @@ engine::Task<> BootStrapper::Boot() {
         co_return;
     }
     BootDone().Invoke();
-    GetEngine().Destroy(GetSceneObject());
+    GetEngine().Scenes().Destroy(GetSceneObject());
 }
 
 engine::Task<> BootStrapper::LoadScenes() {

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(EntityLinkTest, HoldsTheEntityWhileLinkedSoItIsNotReused) {
-    engine::SceneObject& object = engine.CreateObject("Ball");
+    engine::SceneObject& object = engine.Scenes().CreateObject("Ball");
     TestEntity* entity = context.CreateEntity();
     ecs::EntityLink& link = ecs::LinkEntity(object, entity);
     EXPECT_EQ(&link, ecs::GetEntityLink(object));
@@ -38,10 +38,10 @@ TEST_F(EntityLinkTest, HoldsTheEntityWhileLinkedSoItIsNotReused) {
 
 TEST_F(EntityLinkTest, DestroyedWhileLinkedWarnsAndLetsGo) {
     engine::ScopedLogCapture log;
-    engine::SceneObject& object = engine.CreateObject("Coin");
+    engine::SceneObject& object = engine.Scenes().CreateObject("Coin");
     TestEntity* entity = context.CreateEntity();
     ecs::LinkEntity(object, entity);
-    engine.DestroyImmediate(object);
+    engine.Scenes().DestroyImmediate(object);
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Warning, "EntityLink of 'Coin' got destroyed but is still linked"));
     EXPECT_EQ(1, entity->RetainCount()) << "only the context holds it now";
 }

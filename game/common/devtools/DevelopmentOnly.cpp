@@ -9,7 +9,7 @@ void DevelopmentOnly::Awake() {
     if (GetEngine().Config().developerMode) return;
     // Gone before anyone can click it: inactive now, destroyed at the end of the frame.
     GetSceneObject().SetActive(false);
-    GetEngine().Destroy(GetSceneObject());
+    GetEngine().Scenes().Destroy(GetSceneObject());
 }
 
 } // namespace Velmora

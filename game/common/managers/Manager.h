@@ -46,7 +46,7 @@ protected:
         T* self = static_cast<T*>(this);
         T* current = Instance();
         if (current && current != self) {
-            GetEngine().Destroy(GetSceneObject());
+            GetEngine().Scenes().Destroy(GetSceneObject());
             return;
         }
         SetInstance(self);

@@ -85,7 +85,7 @@ engine::SceneObject* ObjectPool::TakeOldestIdle() {
 
 void ObjectPool::Clear() {
     while (engine::SceneObject* object = TakeOldestIdle())
-        GetEngine().Destroy(*object);
+        GetEngine().Scenes().Destroy(*object);
 }
 
 void ObjectPool::Clean() {
@@ -100,7 +100,7 @@ void ObjectPool::Remove(int count) {
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* object = TakeOldestIdle();
         if (!object) return;
-        GetEngine().Destroy(*object);
+        GetEngine().Scenes().Destroy(*object);
         --_highWaterMark;
     }
 }

@@ -15,7 +15,7 @@ ObjectPool& ObjectPoolManager::GetPool(const std::shared_ptr<engine::Template>& 
     VLM_ASSERT(prefab, "ObjectPoolManager: no template given");
     if (ObjectPool* pool = FindPool(*prefab)) return *pool;
     engine::Engine& engine = _rootTransform->GetSceneObject().GetEngine();
-    engine::SceneObject& object = engine.CreateObject(prefab->AssetName() + " Pool");
+    engine::SceneObject& object = engine.Scenes().CreateObject(prefab->AssetName() + " Pool");
     auto& pool = object.AddComponent<ObjectPool>();
     _diContainer.InjectObject(pool);
     pool.SetPrefab(prefab);
@@ -59,7 +59,7 @@ void ObjectPoolManager::Destroy(engine::SceneObject& object) {
             pool->Recycle(object);
             return;
         }
-    object.GetEngine().Destroy(object);
+    object.GetEngine().Scenes().Destroy(object);
 }
 
 void ObjectPoolManager::Prewarm(const std::shared_ptr<engine::Template>& prefab, int count) {

@@ -72,7 +72,7 @@ TEST_F(AnimatorTest, CallsStateBehavioursOnEnterAndExitAndTheirMachineOnceAround
 }
 
 TEST_F(AnimatorTest, StateBehavioursAreCopiedForEveryAnimator) {
-    engine::SceneObject& twin = e.CreateObject("Twin");
+    engine::SceneObject& twin = e.Scenes().CreateObject("Twin");
     auto& other = twin.AddComponent<engine::Animator>();
     other.controller = animator->controller;
     animator->SetTrigger("pushed");
@@ -163,7 +163,7 @@ TEST_F(AnimatorTest, PlaySwitchesStateAtOnce) {
 
 TEST_F(AnimatorTest, MissingBoneIsReportedAndTheRestStillAnimates) {
     engine::ScopedLogCapture capture;
-    e.DestroyImmediate(spine->GetSceneObject());
+    e.Scenes().DestroyImmediate(spine->GetSceneObject());
     animator->SetBool("isMoving", true);
     host.RunFrames(2);
     EXPECT_TRUE(

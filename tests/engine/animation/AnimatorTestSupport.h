@@ -56,9 +56,9 @@ class CharacterFixture {
 public:
     CharacterFixture() {
         Journal().clear();
-        hero = &e.CreateObject("Hero");
-        hips = &e.CreateObject("Hips", &hero->GetTransform()).GetTransform();
-        spine = &e.CreateObject("Spine", hips).GetTransform();
+        hero = &e.Scenes().CreateObject("Hero");
+        hips = &e.Scenes().CreateObject("Hips", &hero->GetTransform()).GetTransform();
+        spine = &e.Scenes().CreateObject("Spine", hips).GetTransform();
         spine->SetLocalPosition({0, 0.5f, 0});
         animator = &hero->AddComponent<engine::Animator>();
         animator->controller = e.Assets().Load<engine::AnimatorController>("HeroController");

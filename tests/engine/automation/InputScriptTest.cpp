@@ -55,7 +55,7 @@ struct PointerProbe final : engine::Behaviour {
 TEST(InputScriptTest, PlaysActionsAtTheirTimes) {
     engine::HeadlessHost host(enginetest::TestConfig(), 0.1);
     auto& engine = host.GetEngine();
-    auto& probe = engine.CreateObject("Probe").AddComponent<PointerProbe>();
+    auto& probe = engine.Scenes().CreateObject("Probe").AddComponent<PointerProbe>();
     std::vector<std::string> clicks;
     auto script = InputScript::Parse(json::parse(R"([
         {"at": 0.55, "action": "quit"},

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(DataLoadingTest, AssetsLoadEveryFieldKindAndAreShared) {
     engine.Scenes().LoadNow("Configured");
-    auto* holder = engine.Find("Holder")->GetComponent<ConfigHolder>();
+    auto* holder = engine.Scenes().Find("Holder")->GetComponent<ConfigHolder>();
     ASSERT_NE(holder, nullptr);
     const TestTuning& t = *holder->config;
     EXPECT_EQ(holder->config, holder->sameConfig); // one instance per asset
@@ -87,10 +87,10 @@ TEST_F(DataLoadingTest, AssetsLoadEveryFieldKindAndAreShared) {
     ASSERT_EQ(t.stages.size(), 2u);
     EXPECT_EQ(t.stages[1].label, "b");
     EXPECT_EQ(t.stages[1].weight, 2);
-    EXPECT_EQ(holder->partner, engine.Find("Partner")->GetComponent<RecordingBehaviour>());
-    EXPECT_EQ(engine.Find("Holder")->Layer(), engine::Layers::NameToLayer("UI"));
+    EXPECT_EQ(holder->partner, engine.Scenes().Find("Partner")->GetComponent<RecordingBehaviour>());
+    EXPECT_EQ(engine.Scenes().Find("Holder")->Layer(), engine::Layers::NameToLayer("UI"));
     // A template placed in a scene, with the scene's placement.
-    engine::SceneObject* spawned = engine.Find("Spawned");
+    engine::SceneObject* spawned = engine.Scenes().Find("Spawned");
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ(spawned->GetTransform().Position(), engine::Vector3(1, 2, 3));
     EXPECT_NE(spawned->GetTransform().Find("Shell"), nullptr);
@@ -98,13 +98,13 @@ TEST_F(DataLoadingTest, AssetsLoadEveryFieldKindAndAreShared) {
 
 TEST_F(DataLoadingTest, TemplatesInstantiateWithHookBeforeAwake) {
     auto tpl = engine.Assets().LoadTemplate("TestBall");
-    int hookId = engine.AddObjectsBuiltHook([](const engine::BuiltObjects& built) {
+    int hookId = engine.Scenes().AddObjectsBuiltHook([](const engine::BuiltObjects& built) {
         CurrentJournal().push_back("hook:" + built.roots.front()->Name());
     });
-    engine::SceneObject& a = engine.Instantiate(*tpl, {0, 5, 0}, engine::math::Identity(), nullptr,
+    engine::SceneObject& a = engine.Scenes().Instantiate(*tpl, {0, 5, 0}, engine::math::Identity(), nullptr,
                                                 [](engine::SceneObject&) { CurrentJournal().push_back("inject"); });
-    engine::SceneObject& b = engine.Instantiate(*tpl);
-    engine.RemoveObjectsBuiltHook(hookId);
+    engine::SceneObject& b = engine.Scenes().Instantiate(*tpl);
+    engine.Scenes().RemoveObjectsBuiltHook(hookId);
     EXPECT_NE(&a, &b);
     EXPECT_EQ(a.GetTransform().Position(), engine::Vector3(0, 5, 0));
     EXPECT_EQ(a.GetTransform().Find("Shell")->LossyScale(), engine::Vector3(2, 2, 2));
@@ -145,7 +145,7 @@ TEST_F(DataLoadingTest, BadDataNamesTheFileThePathAndTheProblem) {
         }
         // Nothing of a failed scene stays loaded.
         EXPECT_EQ(engine.Scenes().GetSceneByName(c.scene), nullptr);
-        EXPECT_EQ(engine.ObjectCount(), 0u) << c.scene;
+        EXPECT_EQ(engine.Scenes().ObjectCount(), 0u) << c.scene;
     }
 }
 

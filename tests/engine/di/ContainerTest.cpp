@@ -293,21 +293,21 @@ protected:
 
 TEST_F(SceneContextTest, EveryBehaviourOfTheSceneIsInjectedBeforeItWakes) {
     engine.Scenes().LoadNow("Injected");
-    auto* awake = engine.Find("Awake")->GetComponent<InjectedProbe>();
+    auto* awake = engine.Scenes().Find("Awake")->GetComponent<InjectedProbe>();
     EXPECT_TRUE(awake->injectedBeforeAwake);
     EXPECT_EQ(*awake->greeting, "hello");
     EXPECT_EQ(awake->counter->value, 40);
     // Inactive objects are injected too, though they have not woken.
-    auto* sleeping = engine.Find("Consumer")->GetComponent<InjectedProbe>();
+    auto* sleeping = engine.Scenes().Find("Consumer")->GetComponent<InjectedProbe>();
     EXPECT_FALSE(sleeping->IsAwake());
     EXPECT_EQ(sleeping->counter, awake->counter);
 
     engine.Scenes().LoadNow("InjectedChild");
-    auto* child = engine.Find("ChildProbe")->GetComponent<InjectedProbe>();
+    auto* child = engine.Scenes().Find("ChildProbe")->GetComponent<InjectedProbe>();
     EXPECT_EQ(child->counter, awake->counter); // seen through the parent container
-    auto* childContext = engine.Find("ChildContext")->GetComponent<engine::di::SceneContext>();
+    auto* childContext = engine.Scenes().Find("ChildContext")->GetComponent<engine::di::SceneContext>();
     EXPECT_EQ(childContext->GetContainer()->Parent(),
-              engine.Find("Context")->GetComponent<engine::di::SceneContext>()->GetContainer());
+              engine.Scenes().Find("Context")->GetComponent<engine::di::SceneContext>()->GetContainer());
 }
 
 TEST_F(SceneContextTest, AFailedInjectionFailsTheLoadAndLeavesNothing) {
@@ -319,7 +319,7 @@ TEST_F(SceneContextTest, AFailedInjectionFailsTheLoadAndLeavesNothing) {
         EXPECT_NE(std::string(e.what()).find("scene 'Injected', which is not loaded"), std::string::npos) << e.what();
     }
     EXPECT_EQ(engine.Scenes().GetSceneByName("InjectedChild"), nullptr);
-    EXPECT_EQ(engine.ObjectCount(), 0u);
+    EXPECT_EQ(engine.Scenes().ObjectCount(), 0u);
 }
 
 } // namespace

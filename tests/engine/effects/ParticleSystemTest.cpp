@@ -15,7 +15,7 @@ protected:
     engine::Engine& e = host.GetEngine();
 
     engine::ParticleSystem& MakeSystem(const char* name, engine::Transform* parent = nullptr) {
-        auto& ps = e.CreateObject(name, parent).AddComponent<engine::ParticleSystem>();
+        auto& ps = e.Scenes().CreateObject(name, parent).AddComponent<engine::ParticleSystem>();
         return ps;
     }
 };
@@ -112,7 +112,7 @@ TEST_F(ParticleSystemTest, LoopingSystemRepeatsItsBursts) {
 
 TEST(TrailRendererTest, RecordsPointsAsItMovesAndForgetsOldOnes) {
     engine::HeadlessHost host(effectstest::Config(), 0.1);
-    auto& trail = host.GetEngine().CreateObject("Ball").AddComponent<engine::TrailRenderer>();
+    auto& trail = host.GetEngine().Scenes().CreateObject("Ball").AddComponent<engine::TrailRenderer>();
     trail.time = 0.35f;
     trail.minVertexDistance = 0.5f;
     engine::Transform& t = trail.GetTransform();

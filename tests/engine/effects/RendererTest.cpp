@@ -43,8 +43,8 @@ TEST_F(RendererTest, BadMaterialNamesTheFileAndField) {
 
 TEST_F(RendererTest, PrivateMaterialLeavesTheSharedOneAlone) {
     auto shared = e.Assets().Load<engine::Material>("ArrowMaterial");
-    auto& a = e.CreateObject("A").AddComponent<engine::MeshRenderer>();
-    auto& b = e.CreateObject("B").AddComponent<engine::MeshRenderer>();
+    auto& a = e.Scenes().CreateObject("A").AddComponent<engine::MeshRenderer>();
+    auto& b = e.Scenes().CreateObject("B").AddComponent<engine::MeshRenderer>();
     a.SetSharedMaterial(shared);
     b.SetSharedMaterial(shared);
 
@@ -64,7 +64,7 @@ TEST_F(RendererTest, PrivateMaterialLeavesTheSharedOneAlone) {
 }
 
 TEST_F(RendererTest, BlendShapeWeightsByIndexAndName) {
-    auto& hoop = e.CreateObject("Hoop").AddComponent<engine::SkinnedMeshRenderer>();
+    auto& hoop = e.Scenes().CreateObject("Hoop").AddComponent<engine::SkinnedMeshRenderer>();
     hoop.blendShapes = {"Wobble", "Squash"};
     hoop.SetBlendShapeWeight(hoop.BlendShapeIndex("Squash"), 50);
     EXPECT_FLOAT_EQ(hoop.GetBlendShapeWeight(1), 50);
@@ -77,7 +77,7 @@ TEST_F(RendererTest, BlendShapeWeightsByIndexAndName) {
 }
 
 TEST_F(RendererTest, LinePositionsIgnoreIndicesOutOfRange) {
-    auto& line = e.CreateObject("Guide").AddComponent<engine::LineRenderer>();
+    auto& line = e.Scenes().CreateObject("Guide").AddComponent<engine::LineRenderer>();
     line.SetPositionCount(2);
     line.SetPosition(1, {0, 1, 5});
     line.SetPosition(2, {9, 9, 9});

@@ -28,7 +28,7 @@ TEST_F(NavMeshSurfaceTest, MovingBodiesAndTriggersAreNotWalkableGeometry) {
     auto& crate = Box("Crate", {3, 0.5f, 3}, {2, 1, 2});
     crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
     Box("Zone", {-3, 1, -3}, {2, 2, 2}).GetComponent<engine::BoxCollider>()->SetTrigger(true);
-    surface = &engine.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
+    surface = &engine.Scenes().CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
     Vector3 onMesh;
     EXPECT_TRUE(mesh.SamplePosition({3, 0, 3}, 0.2f, onMesh)) << "under the bumper";
     EXPECT_TRUE(mesh.SamplePosition({-3, 0, -3}, 0.2f, onMesh)) << "inside the trigger volume";
@@ -37,7 +37,7 @@ TEST_F(NavMeshSurfaceTest, MovingBodiesAndTriggersAreNotWalkableGeometry) {
 TEST_F(NavMeshSurfaceTest, NothingWalkableIsReportedWithTheSurfaceName) {
     engine::ScopedLogCapture capture;
     Box("Wall", {0, 1, 0}, {0.5f, 2, 0.5f}); // no floor, and the top is too small to stand on
-    surface = &engine.CreateObject("LevelMesh").AddComponent<engine::NavMeshSurface>();
+    surface = &engine.Scenes().CreateObject("LevelMesh").AddComponent<engine::NavMeshSurface>();
     EXPECT_FALSE(mesh.IsBuilt());
     EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error, "NavMeshSurface on 'LevelMesh'"));
     auto& agent = Agent({0, 0, 0});
@@ -55,7 +55,7 @@ TEST_F(NavMeshSurfaceTest, AgentsJoinAMeshBuiltAfterThem) {
 
 TEST_F(NavMeshSurfaceTest, FollowsTheFloorHeight) {
     Box("Floor", {0, 1.5f, 0}, {20, 1, 20}); // top at 2
-    surface = &engine.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
+    surface = &engine.Scenes().CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
     auto& agent = Agent({0, 0, 0});
     agent.baseOffset = 0.5f;
     agent.SetDestination({4, 2, 0});

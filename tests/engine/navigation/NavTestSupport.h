@@ -27,7 +27,7 @@ protected:
     NavField() : host(Config(), 1.0 / 50), engine(host.GetEngine()), mesh(engine.GetModule<engine::NavMesh>()) {}
 
     engine::SceneObject& Box(const std::string& name, const engine::Vector3& center, const engine::Vector3& size) {
-        auto& o = engine.CreateObject(name);
+        auto& o = engine.Scenes().CreateObject(name);
         o.GetTransform().SetPosition(center);
         o.AddComponent<engine::BoxCollider>().SetSize(size);
         return o;
@@ -36,10 +36,10 @@ protected:
     void BuildField() {
         Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
         Box("Wall", {0, 1, 0}, {8, 2, 1});
-        surface = &engine.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
+        surface = &engine.Scenes().CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
     }
     engine::NavMeshAgent& Agent(const engine::Vector3& at) {
-        auto& o = engine.CreateObject("Agent");
+        auto& o = engine.Scenes().CreateObject("Agent");
         o.GetTransform().SetPosition(at);
         return o.AddComponent<engine::NavMeshAgent>();
     }

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         Floor(0);
         Wall({3.5f, 1, 0}, {1, 2, 10});
-        player = &engine.CreateObject("Player");
+        player = &engine.Scenes().CreateObject("Player");
         player->GetTransform().SetPosition({0, 0.05f, 0});
         controller = &player->AddComponent<CharacterController>();
         controller->SetCenter({0, 1, 0});

@@ -24,22 +24,22 @@ protected:
 
 TEST_F(PhysicsDataTest, AuthoredSceneLoadsAndPlays) {
     engine.Scenes().LoadNow("Field");
-    auto* ball = engine.Find("Ball");
+    auto* ball = engine.Scenes().Find("Ball");
     ASSERT_NE(ball, nullptr);
     EXPECT_FLOAT_EQ(ball->GetComponent<engine::SphereCollider>()->Radius(), 0.25f);
     EXPECT_EQ(ball->GetComponent<engine::Rigidbody>()->DetectionMode(), engine::CollisionDetectionMode::Continuous);
-    auto* hinge = engine.Find("Forearm")->GetComponent<engine::HingeJoint>();
-    EXPECT_EQ(hinge->ConnectedBody(), engine.Find("Arm")->GetComponent<engine::Rigidbody>());
+    auto* hinge = engine.Scenes().Find("Forearm")->GetComponent<engine::HingeJoint>();
+    EXPECT_EQ(hinge->ConnectedBody(), engine.Scenes().Find("Arm")->GetComponent<engine::Rigidbody>());
     ASSERT_TRUE(engine.GetModule<engine::NavMesh>().IsBuilt()) << "the level's surface built the mesh on load";
 
-    auto* goal = engine.Find("Goal")->GetComponent<ContactRecorder>();
+    auto* goal = engine.Scenes().Find("Goal")->GetComponent<ContactRecorder>();
     Simulate(100);
     EXPECT_EQ(goal->Take(), (std::vector<std::string>{"Enter:Ball"}));
     EXPECT_NEAR(ball->GetTransform().Position().y, 0.25f, 0.03f);
     EXPECT_TRUE(hinge->IsConstraintActive());
-    EXPECT_LT(engine.Find("Forearm")->GetTransform().Position().y, 0.9f) << "hangs from the elbow";
+    EXPECT_LT(engine.Scenes().Find("Forearm")->GetTransform().Position().y, 0.9f) << "hangs from the elbow";
 
-    auto* walker = engine.Find("Walker")->GetComponent<engine::NavMeshAgent>();
+    auto* walker = engine.Scenes().Find("Walker")->GetComponent<engine::NavMeshAgent>();
     EXPECT_FLOAT_EQ(walker->speed, 5);
     EXPECT_TRUE(walker->SetDestination({5, 0, -5}));
 }

@@ -32,7 +32,7 @@ protected:
         Simulate(1);
     }
     SceneObject& Enemy(const Vector3& at, const std::string& name) {
-        auto& enemy = engine.CreateObject(name);
+        auto& enemy = engine.Scenes().CreateObject(name);
         enemy.SetLayer(hitLayer);
         enemy.GetTransform().SetPosition(at);
         auto& capsule = enemy.AddComponent<engine::CapsuleCollider>();

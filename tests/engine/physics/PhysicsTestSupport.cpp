@@ -22,7 +22,7 @@ void PhysicsScene::RunFixedSteps(int steps, const std::function<void()>& each) {
 }
 
 engine::SceneObject& PhysicsScene::Floor(float top, engine::Vector3 size, const std::string& name) {
-    auto& floor = engine.CreateObject(name);
+    auto& floor = engine.Scenes().CreateObject(name);
     floor.SetLayer(engine::Layers::NameToLayer("Floor"));
     floor.GetTransform().SetPosition({0, top - size.y / 2, 0});
     floor.AddComponent<engine::BoxCollider>().SetSize(size);
@@ -31,14 +31,14 @@ engine::SceneObject& PhysicsScene::Floor(float top, engine::Vector3 size, const 
 
 engine::SceneObject& PhysicsScene::Wall(const engine::Vector3& center, const engine::Vector3& size,
                                         const std::string& name) {
-    auto& wall = engine.CreateObject(name);
+    auto& wall = engine.Scenes().CreateObject(name);
     wall.GetTransform().SetPosition(center);
     wall.AddComponent<engine::BoxCollider>().SetSize(size);
     return wall;
 }
 
 engine::SceneObject& PhysicsScene::Ball(const engine::Vector3& position, float radius, const std::string& name) {
-    auto& ball = engine.CreateObject(name);
+    auto& ball = engine.Scenes().CreateObject(name);
     ball.GetTransform().SetPosition(position);
     ball.AddComponent<engine::SphereCollider>().SetRadius(radius);
     ball.AddComponent<engine::Rigidbody>();
@@ -47,7 +47,7 @@ engine::SceneObject& PhysicsScene::Ball(const engine::Vector3& position, float r
 
 engine::SceneObject& PhysicsScene::TriggerBox(const engine::Vector3& center, const engine::Vector3& size,
                                               const std::string& name) {
-    auto& volume = engine.CreateObject(name);
+    auto& volume = engine.Scenes().CreateObject(name);
     volume.GetTransform().SetPosition(center);
     auto& box = volume.AddComponent<engine::BoxCollider>();
     box.SetSize(size);

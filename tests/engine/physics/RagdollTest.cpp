@@ -45,11 +45,11 @@ class PhysicsRagdollTest : public PhysicsScene {
 protected:
     void SetUp() override {
         Floor(0);
-        root = &engine.CreateObject("Character");
+        root = &engine.Scenes().CreateObject("Character");
         int ragdoll = engine::Layers::NameToLayer("Ragdoll");
         for (const BoneSpec& shape : Skeleton()) {
-            SceneObject* parent = shape.parent ? engine.Find(shape.parent) : root;
-            auto& bone = engine.CreateObject(shape.name, &parent->GetTransform());
+            SceneObject* parent = shape.parent ? engine.Scenes().Find(shape.parent) : root;
+            auto& bone = engine.Scenes().CreateObject(shape.name, &parent->GetTransform());
             bone.SetLayer(ragdoll);
             bone.GetTransform().SetPosition(shape.position);
             auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
@@ -109,7 +109,7 @@ protected:
 TEST_F(PhysicsRagdollTest, StandsWhileKinematic) {
     ASSERT_EQ(bodies.size(), 11u);
     Simulate(25);
-    EXPECT_FLOAT_EQ(engine.Find("Head")->GetTransform().Position().y, 1.8f);
+    EXPECT_FLOAT_EQ(engine.Scenes().Find("Head")->GetTransform().Position().y, 1.8f);
     for (engine::Joint* j : joints) EXPECT_FALSE(j->IsConstraintActive()) << "resting between kinematic bones";
 }
 
@@ -123,7 +123,7 @@ TEST_F(PhysicsRagdollTest, GoesLimpAndSettlesOnTheFloorInOnePiece) {
     EXPECT_GT(MaxSpeed(), 0.5f) << "it is falling";
 
     Simulate(300);
-    EXPECT_LT(engine.Find("Head")->GetTransform().Position().y, 0.5f) << "lies down";
+    EXPECT_LT(engine.Scenes().Find("Head")->GetTransform().Position().y, 0.5f) << "lies down";
     for (Rigidbody* b : bodies) {
         EXPECT_GT(b->GetTransform().Position().y, -0.05f) << b->GetSceneObject().Name() << " stays above the floor";
         EXPECT_LT(engine::math::Magnitude(b->Velocity()), 0.2f) << b->GetSceneObject().Name() << " settled";
@@ -135,10 +135,10 @@ TEST_F(PhysicsRagdollTest, BonesSwitchBackToKinematicWhereTheyLie) {
     Simulate(1);
     GoLimp();
     Simulate(100);
-    Vector3 head = engine.Find("Head")->GetTransform().Position();
+    Vector3 head = engine.Scenes().Find("Head")->GetTransform().Position();
     for (Rigidbody* b : bodies) b->SetKinematic(true);
     Simulate(50);
-    EXPECT_LT(engine::math::Distance(engine.Find("Head")->GetTransform().Position(), head), 1e-4f);
+    EXPECT_LT(engine::math::Distance(engine.Scenes().Find("Head")->GetTransform().Position(), head), 1e-4f);
 }
 
 } // namespace

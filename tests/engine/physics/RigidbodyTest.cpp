@@ -152,7 +152,7 @@ TEST_F(PhysicsRigidbodyTest, MovingTheTransformOfADynamicBodyTeleportsIt) {
 
 TEST_F(PhysicsRigidbodyTest, NestedDynamicBodiesLandWhereTheSimulationPutThem) {
     auto& parent = Ball({0, 5, 0}, 0.3f, "Parent");
-    auto& child = engine.CreateObject("Child", &parent.GetTransform());
+    auto& child = engine.Scenes().CreateObject("Child", &parent.GetTransform());
     child.GetTransform().SetPosition({2, 5, 0});
     child.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
     auto& childBody = child.AddComponent<Rigidbody>();

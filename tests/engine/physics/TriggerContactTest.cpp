@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EndCase{"DisableCollider", [](engine::Engine&, SceneObject& b) { b.GetComponent<engine::Collider>()->SetEnabled(false); }, true},
         EndCase{"Deactivate", [](engine::Engine&, SceneObject& b) { b.SetActive(false); }, false},
-        EndCase{"DestroyImmediate", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(b); }, false},
-        EndCase{"DestroyCollider", [](engine::Engine& e, SceneObject& b) { e.DestroyImmediate(*b.GetComponent<engine::Collider>()); }, true}),
+        EndCase{"DestroyImmediate", [](engine::Engine& e, SceneObject& b) { e.Scenes().DestroyImmediate(b); }, false},
+        EndCase{"DestroyCollider", [](engine::Engine& e, SceneObject& b) { e.Scenes().DestroyImmediate(*b.GetComponent<engine::Collider>()); }, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PhysicsTriggerContactTest, ReenablingStartsANewContact) {
@@ -145,7 +145,7 @@ TEST_F(PhysicsTriggerContactTest, ReenablingStartsANewContact) {
 // Destroys the other side from inside its own callback.
 class Destroyer : public engine::Behaviour {
 public:
-    void OnTriggerEnter(engine::Collider& other) override { GetEngine().DestroyImmediate(other.GetSceneObject()); }
+    void OnTriggerEnter(engine::Collider& other) override { GetEngine().Scenes().DestroyImmediate(other.GetSceneObject()); }
 };
 
 TEST_F(PhysicsTriggerContactTest, CallbacksMayDestroyTheOtherCollider) {
@@ -154,12 +154,12 @@ TEST_F(PhysicsTriggerContactTest, CallbacksMayDestroyTheOtherCollider) {
     second.GetComponent<Rigidbody>()->SetUseGravity(false);
     StepAt(0);
     EXPECT_EQ(world.ContactCount(), 0u);
-    EXPECT_EQ(engine.Find("Ball"), nullptr);
-    EXPECT_EQ(engine.Find("Second"), nullptr);
+    EXPECT_EQ(engine.Scenes().Find("Ball"), nullptr);
+    EXPECT_EQ(engine.Scenes().Find("Second"), nullptr);
 }
 
 TEST_F(PhysicsTriggerContactTest, ControllerCountsAsABody) {
-    auto& player = engine.CreateObject("Player");
+    auto& player = engine.Scenes().CreateObject("Player");
     player.GetTransform().SetPosition({5, 0, 0});
     auto& controller = player.AddComponent<engine::CharacterController>();
     controller.SetHeight(1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include <functional>
+#include <memory>
+
 #include "engine/core/Object.h"
 
 using namespace enginetest;
@@ -15,8 +18,9 @@ protected:
     HeadlessHost host{TestConfig(), 1.0 / 50.0}; // one fixed step per frame
     engine::Engine& engine = host.GetEngine();
 
-    RecordingBehaviour& Make(const std::string& name, const std::string& label, engine::Transform* parent = nullptr) {
-        SceneObject& o = engine.CreateObject(name, parent);
+    RecordingBehaviour& Make(const std::string& name, const std::string& label,
+                             engine::Transform* parent = nullptr) {
+        SceneObject& o = engine.Scenes().CreateObject(name, parent);
         auto& b = o.AddComponent<RecordingBehaviour>();
         b.label = label;
         return b;
@@ -25,7 +29,7 @@ protected:
 
 TEST_F(LifecycleTest, WakesAtOnceAndStartsBeforeTheFirstUpdateOfAFrame) {
     // label is set after AddComponent, so the first entries carry the default label.
-    SceneObject& o = engine.CreateObject("A");
+    SceneObject& o = engine.Scenes().CreateObject("A");
     o.AddComponent<RecordingBehaviour>();
     EXPECT_EQ(CurrentJournal(), (Journal{"R.Awake", "R.OnEnable"}));
     host.Step();
@@ -35,7 +39,7 @@ TEST_F(LifecycleTest, WakesAtOnceAndStartsBeforeTheFirstUpdateOfAFrame) {
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivation) {
-    SceneObject& parent = engine.CreateObject("Parent");
+    SceneObject& parent = engine.Scenes().CreateObject("Parent");
     parent.SetActive(false);
     Make("Child", "c", &parent.GetTransform());
     host.Step();
@@ -51,9 +55,9 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivation) {
 }
 
 TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryAncestor) {
-    SceneObject& a = engine.CreateObject("A");
-    SceneObject& b = engine.CreateObject("B", &a.GetTransform());
-    SceneObject& c = engine.CreateObject("C", &b.GetTransform());
+    SceneObject& a = engine.Scenes().CreateObject("A");
+    SceneObject& b = engine.Scenes().CreateObject("B", &a.GetTransform());
+    SceneObject& c = engine.Scenes().CreateObject("C", &b.GetTransform());
     b.SetActive(false);
     EXPECT_TRUE(a.ActiveInHierarchy());
     EXPECT_FALSE(b.ActiveInHierarchy());
@@ -68,7 +72,7 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryAncestor) {
 }
 
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisables) {
-    SceneObject& hidden = engine.CreateObject("Hidden");
+    SceneObject& hidden = engine.Scenes().CreateObject("Hidden");
     hidden.SetActive(false);
     auto& b = Make("Mover", "m");
     CurrentJournal().clear();
@@ -77,7 +81,7 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisables) {
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourWakesButDoesNotStartOrUpdate) {
-    SceneObject& o = engine.CreateObject("A");
+    SceneObject& o = engine.Scenes().CreateObject("A");
     o.SetActive(false);
     auto& b = o.AddComponent<RecordingBehaviour>();
     b.SetEnabled(false);
@@ -96,26 +100,62 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
     host.Step();
     CurrentJournal().clear();
     engine::WeakRef<SceneObject> ref(&parent.GetSceneObject());
-    engine.Destroy(parent.GetSceneObject());
-    engine.Destroy(parent.GetSceneObject()); // harmless repeat
+    engine.Scenes().Destroy(parent.GetSceneObject());
+    engine.Scenes().Destroy(parent.GetSceneObject()); // harmless repeat
     EXPECT_TRUE(ref);
     host.Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(engine.ObjectCount(), 0u);
+    EXPECT_EQ(engine.Scenes().ObjectCount(), 0u);
     EXPECT_EQ(Filter(CurrentJournal(), {"OnDisable", "OnDestroy"}),
               (Journal{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     host.Step();
     EXPECT_TRUE(Filter(CurrentJournal(), {"Update"}).size() == 2u); // only the frame it was destroyed in
 }
 
+// IsDestroyed and WeakRef agree: true once torn down, at once for DestroyImmediate and at the end of
+// the frame for Destroy (the object still updates in the frame it was passed to Destroy).
+TEST_F(LifecycleTest, IsDestroyedOnceTornDown) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Engine&, RecordingBehaviour&)> destroy;
+        bool destroyedAtOnce;
+    };
+    const Case cases[] = {
+        {"Destroy object",
+         [](engine::Engine& e, RecordingBehaviour& b) { e.Scenes().Destroy(b.GetSceneObject()); }, false},
+        {"Destroy component", [](engine::Engine& e, RecordingBehaviour& b) { e.Scenes().Destroy(b); }, false},
+        {"DestroyImmediate object",
+         [](engine::Engine& e, RecordingBehaviour& b) { e.Scenes().DestroyImmediate(b.GetSceneObject()); },
+         true},
+        {"DestroyImmediate component",
+         [](engine::Engine& e, RecordingBehaviour& b) { e.Scenes().DestroyImmediate(b); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& b = Make("A", "a");
+        std::shared_ptr<engine::EngineObject> keep = b.shared_from_this(); // to ask after it was freed
+        engine::WeakRef<RecordingBehaviour> ref(&b);
+        host.Step();
+        CurrentJournal().clear();
+        c.destroy(engine, b);
+        EXPECT_EQ(keep->IsDestroyed(), c.destroyedAtOnce);
+        EXPECT_EQ(ref.Get() == nullptr, c.destroyedAtOnce);
+        host.Step();
+        EXPECT_TRUE(keep->IsDestroyed());
+        EXPECT_EQ(ref.Get(), nullptr);
+        EXPECT_EQ(Filter(CurrentJournal(), {"Update"}).size(), c.destroyedAtOnce ? 0u : 1u);
+        if (SceneObject* left = engine.Scenes().Find("A")) engine.Scenes().DestroyImmediate(*left);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     auto& b = Make("A", "a");
     SceneObject& o = b.GetSceneObject();
-    engine.DestroyImmediate(b);
+    engine.Scenes().DestroyImmediate(b);
     EXPECT_EQ(o.GetComponent<RecordingBehaviour>(), nullptr);
     EXPECT_EQ(Filter(CurrentJournal(), {"OnDisable", "OnDestroy"}), (Journal{"a.OnDisable", "a.OnDestroy"}));
     host.Step();
-    EXPECT_EQ(engine.ObjectCount(), 1u);
+    EXPECT_EQ(engine.Scenes().ObjectCount(), 1u);
 }
 
 TEST_F(LifecycleTest, RunEndsWithApplicationQuitOnce) {
@@ -132,19 +172,20 @@ TEST_F(LifecycleTest, MessagesReachTheObjectOrTheWholeSubtree) {
     auto& child = Make("Child", "child", &root.GetTransform());
     child.GetSceneObject().SetActive(false); // inactive objects get messages too
     Make("Grandchild", "grand", &child.GetTransform());
-    SceneObject& plain = engine.CreateObject("Plain", &root.GetTransform()); // no receiver: fine
+    SceneObject& plain = engine.Scenes().CreateObject("Plain", &root.GetTransform()); // no receiver: fine
     (void)plain;
     CurrentJournal().clear();
     root.GetSceneObject().SendMessage("StartPooled");
     EXPECT_EQ(CurrentJournal(), (Journal{"root.StartPooled"}));
     CurrentJournal().clear();
     root.GetSceneObject().BroadcastMessage("DestroyPooled");
-    EXPECT_EQ(CurrentJournal(), (Journal{"root.DestroyPooled", "child.DestroyPooled", "grand.DestroyPooled"}));
+    EXPECT_EQ(CurrentJournal(),
+              (Journal{"root.DestroyPooled", "child.DestroyPooled", "grand.DestroyPooled"}));
 }
 
 TEST_F(LifecycleTest, ComponentLookups) {
     auto& root = Make("Root", "root");
-    SceneObject& mid = engine.CreateObject("Mid", &root.GetTransform());
+    SceneObject& mid = engine.Scenes().CreateObject("Mid", &root.GetTransform());
     auto& deep = Make("Deep", "deep", &mid.GetTransform());
     mid.SetActive(false);
     EXPECT_EQ(root.GetSceneObject().GetComponentInChildren<RecordingBehaviour>(), &root);

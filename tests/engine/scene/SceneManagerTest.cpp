@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(SceneManagerTest, AdditiveLoadIsAwaitableAndWakesAfterTheHook) {
-    engine.AddObjectsBuiltHook([](const engine::BuiltObjects& built) {
+    engine.Scenes().AddObjectsBuiltHook([](const engine::BuiltObjects& built) {
         CurrentJournal().push_back("hook:" + (built.scene ? built.scene->Name() : std::string("-")));
     });
     auto boot = [&]() -> Task<> {
@@ -66,8 +66,8 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjects) {
     EXPECT_EQ(engine.Scenes().GetSceneByName("Basic"), nullptr);
     EXPECT_EQ(Filter(CurrentJournal(), {"OnDestroy"}), (Journal{"root.OnDestroy", "child.OnDestroy", "other.OnDestroy"}));
     EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Second");
-    EXPECT_EQ(engine.Find("Root"), nullptr);
-    EXPECT_NE(engine.Find("SecondRoot"), nullptr);
+    EXPECT_EQ(engine.Scenes().Find("Root"), nullptr);
+    EXPECT_NE(engine.Scenes().Find("SecondRoot"), nullptr);
 }
 
 TEST_F(SceneManagerTest, AMissingSceneFailsTheAwaiterWithItsName) {

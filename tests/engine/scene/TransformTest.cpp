@@ -19,8 +19,8 @@ class TransformTest : public ::testing::Test {
 protected:
     engine::HeadlessHost host{TestConfig()};
     engine::Engine& engine = host.GetEngine();
-    engine::Transform& parent = engine.CreateObject("Parent").GetTransform();
-    engine::Transform& child = engine.CreateObject("Child").GetTransform();
+    engine::Transform& parent = engine.Scenes().CreateObject("Parent").GetTransform();
+    engine::Transform& child = engine.Scenes().CreateObject("Child").GetTransform();
 
     void SetUp() override {
         parent.SetPosition({10, 0, 0});
@@ -61,11 +61,11 @@ TEST_F(TransformTest, PointsAndDirections) {
 
 TEST_F(TransformTest, FindByPathAndSiblingOrder) {
     child.SetParent(&parent);
-    auto& hand = engine.CreateObject("Hand", &child).GetTransform();
+    auto& hand = engine.Scenes().CreateObject("Hand", &child).GetTransform();
     EXPECT_EQ(parent.Find("Child/Hand"), &hand);
     EXPECT_EQ(parent.Find("Child/Foot"), nullptr);
     EXPECT_EQ(parent.FindDeep("Hand"), &hand);
-    auto& second = engine.CreateObject("Second", &parent).GetTransform();
+    auto& second = engine.Scenes().CreateObject("Second", &parent).GetTransform();
     second.SetSiblingIndex(0);
     EXPECT_EQ(parent.GetChild(0), &second);
     EXPECT_EQ(child.SiblingIndex(), 1);

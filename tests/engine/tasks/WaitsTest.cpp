@@ -16,7 +16,7 @@ protected:
     void SetUp() override { CurrentJournal().clear(); }
     engine::HeadlessHost host{TestConfig(), 0.1}; // 100 ms frames: five fixed steps each
     engine::Engine& engine = host.GetEngine();
-    RecordingBehaviour& owner = engine.CreateObject("Owner").AddComponent<RecordingBehaviour>();
+    RecordingBehaviour& owner = engine.Scenes().CreateObject("Owner").AddComponent<RecordingBehaviour>();
 
     Journal Frames() { return Filter(CurrentJournal(), {"Update", "LateUpdate", "FixedUpdate", "wait"}); }
 };
@@ -151,12 +151,12 @@ TEST_F(WaitsTest, RoutinesStopWithTheirBehaviourAndMayStopThemselves) {
         co_await engine::NextFrame();
         ++ticks;
     };
-    auto& other = engine.CreateObject("Other").AddComponent<RecordingBehaviour>();
+    auto& other = engine.Scenes().CreateObject("Other").AddComponent<RecordingBehaviour>();
     other.StartRoutine(outer());
     owner.StartRoutine(selfStopping());
     host.RunFrames(2);
     EXPECT_EQ(ticks, 1);
-    engine.Destroy(other.GetSceneObject());
+    engine.Scenes().Destroy(other.GetSceneObject());
     host.RunFor(11);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(engine.Scheduler().PendingCount(), 0u);
@@ -175,7 +175,7 @@ TEST(FixedStepTest, ZeroOneOrSeveralStepsPerFrame) {
     for (const Case& c : cases) {
         CurrentJournal().clear();
         engine::HeadlessHost host(TestConfig(), c.frame);
-        auto& b = host.GetEngine().CreateObject("B").AddComponent<RecordingBehaviour>();
+        auto& b = host.GetEngine().Scenes().CreateObject("B").AddComponent<RecordingBehaviour>();
         (void)b;
         std::vector<int> got;
         for (std::size_t i = 0; i < c.stepsPerFrame.size(); ++i) {
@@ -197,7 +197,7 @@ TEST(FixedStepTest, ClocksReportThePhysicsStepInsideIt) {
         }
         void Update() override { frameDeltas.push_back(GetEngine().GetTime().DeltaTime()); }
     };
-    auto& probe = host.GetEngine().CreateObject("P").AddComponent<Probe>();
+    auto& probe = host.GetEngine().Scenes().CreateObject("P").AddComponent<Probe>();
     host.RunFrames(2);
     ASSERT_EQ(probe.fixedDeltas.size(), 5u);
     for (float d : probe.fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(TweenAnimationTest, AuthoredTweensAreFoundByIdRestartedAndPlayedBackwards) {
-    engine::SceneObject& shop = e.Instantiate(*e.Assets().LoadTemplate("ShopWindow"));
+    engine::SceneObject& shop = e.Scenes().Instantiate(*e.Assets().LoadTemplate("ShopWindow"));
     host.Step();
     engine::SceneObject& panel = shop.GetTransform().Find("Panel")->GetSceneObject();
     auto* group = panel.GetComponent<engine::CanvasGroup>();
@@ -69,7 +69,7 @@ TEST_F(TweenAnimationTest, AuthoredTweensAreFoundByIdRestartedAndPlayedBackwards
 
 TEST_F(TweenAnimationTest, UnknownAnimationTypeNamesTheFileAndField) {
     try {
-        e.Instantiate(*e.Assets().LoadTemplate("BadTween"));
+        e.Scenes().Instantiate(*e.Assets().LoadTemplate("BadTween"));
         FAIL() << "no error";
     } catch (const engine::DataError& error) {
         EXPECT_NE(error.File().find("BadTween.json"), std::string::npos);
@@ -80,7 +80,7 @@ TEST_F(TweenAnimationTest, UnknownAnimationTypeNamesTheFileAndField) {
 
 TEST_F(TweenAnimationTest, MissingComponentIsReportedAndNoTweenIsMade) {
     engine::ScopedLogCapture capture;
-    engine::SceneObject& o = e.CreateObject("Plain");
+    engine::SceneObject& o = e.Scenes().CreateObject("Plain");
     auto& animation = o.AddComponent<engine::TweenAnimation>();
     animation.animationType = engine::TweenAnimationType::FillAmount;
     animation.Recreate();
@@ -89,7 +89,7 @@ TEST_F(TweenAnimationTest, MissingComponentIsReportedAndNoTweenIsMade) {
 }
 
 TEST_F(TweenAnimationTest, HoopWobbleSequenceOnABlendShape) {
-    auto& hoop = e.CreateObject("Hoop").AddComponent<engine::SkinnedMeshRenderer>();
+    auto& hoop = e.Scenes().CreateObject("Hoop").AddComponent<engine::SkinnedMeshRenderer>();
     hoop.blendShapes = {"Wobble"};
     auto wobble = tweens.CreateSequence();
     wobble
@@ -115,7 +115,7 @@ TEST_F(TweenAnimationTest, TextureOffsetLoopsAndFadeAndFillTweens) {
     EXPECT_NEAR(material->GetTextureOffset().x, -5.5f, 1e-2);
     EXPECT_EQ(tweens.Kill(*material), 1);
 
-    engine::SceneObject& bar = e.CreateObject("Bar");
+    engine::SceneObject& bar = e.Scenes().CreateObject("Bar");
     auto& image = bar.AddComponent<engine::Image>();
     auto& group = bar.AddComponent<engine::CanvasGroup>();
     engine::tweens::FillAmount(image, 2, 0.5f)->SetEase(engine::Ease::Linear);

@@ -215,9 +215,9 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
 
 TEST_F(TweenTest, TweenOfADestroyedObjectEndsSafely) {
     engine::Engine& e = host.GetEngine();
-    engine::SceneObject& moved = e.CreateObject("Moved");
-    engine::SceneObject& completed = e.CreateObject("Completed");
-    engine::SceneObject& killed = e.CreateObject("Killed");
+    engine::SceneObject& moved = e.Scenes().CreateObject("Moved");
+    engine::SceneObject& completed = e.Scenes().CreateObject("Completed");
+    engine::SceneObject& killed = e.Scenes().CreateObject("Killed");
     int callbacks = 0;
     auto a = engine::tweens::LocalMove(moved.GetTransform(), {5, 0, 0}, 1);
     auto b = engine::tweens::Scale(completed.GetTransform(), 2.0f, 1);
@@ -228,9 +228,9 @@ TEST_F(TweenTest, TweenOfADestroyedObjectEndsSafely) {
     Frames(2);
     EXPECT_TRUE(tweens.IsTweening(moved));
 
-    e.DestroyImmediate(moved);
-    e.DestroyImmediate(completed);
-    e.DestroyImmediate(killed);
+    e.Scenes().DestroyImmediate(moved);
+    e.Scenes().DestroyImmediate(completed);
+    e.Scenes().DestroyImmediate(killed);
     b->Complete();
     c->Kill(true);
     Frames(2);
@@ -243,7 +243,7 @@ TEST_F(TweenTest, TweenOfADestroyedObjectEndsSafely) {
 
 TEST_F(TweenTest, TargetAndIdOperations) {
     engine::Engine& e = host.GetEngine();
-    engine::SceneObject& box = e.CreateObject("Box");
+    engine::SceneObject& box = e.Scenes().CreateObject("Box");
     engine::tweens::LocalMove(box.GetTransform(), {0, 1, 0}, 1)->SetRelative().SetEase(Ease::Linear);
     engine::tweens::Scale(box.GetTransform(), 3.0f, 1);
     Frames(2);
@@ -262,14 +262,14 @@ TEST_F(TweenTest, TargetAndIdOperations) {
 
 TEST_F(TweenTest, EulerRotationTakesTheShortWayUnlessAskedOtherwise) {
     engine::Engine& e = host.GetEngine();
-    engine::Transform& t = e.CreateObject("Spinner").GetTransform();
+    engine::Transform& t = e.Scenes().CreateObject("Spinner").GetTransform();
     t.SetLocalEulerAngles({0, 350, 0});
     engine::tweens::LocalRotateEuler(t, {0, 10, 0}, 1)->SetEase(Ease::Linear);
     Frames(5);
     EXPECT_LT(engine::math::Angle(t.LocalRotation(), engine::math::Identity()),
               0.1f); // through 0, not back through 180
 
-    engine::Transform& z = e.CreateObject("Ring").GetTransform();
+    engine::Transform& z = e.Scenes().CreateObject("Ring").GetTransform();
     engine::tweens::LocalRotateEuler(z, {0, 0, 360}, 1, engine::RotateMode::FastBeyond360)
         ->SetRelative()
         .SetEase(Ease::Linear)

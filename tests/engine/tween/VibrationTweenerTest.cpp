@@ -9,7 +9,7 @@ namespace {
 class VibrationTest : public ::testing::Test, public tweentest::TweenFixture {};
 
 TEST_F(VibrationTest, PunchSwingsOutAndBackAndEndsOnTheStart) {
-    engine::Transform& t = host.GetEngine().CreateObject("Label").GetTransform();
+    engine::Transform& t = host.GetEngine().Scenes().CreateObject("Label").GetTransform();
     t.SetLocalScale({1, 1, 1});
     auto punch = engine::tweens::PunchScale(t, {0.25f, 0.25f, 0}, 1.0f, 4, 1);
     // Four swings (4 per second for 1 s), shrinking, alternating sides.
@@ -34,7 +34,7 @@ TEST_F(VibrationTest, PunchSwingsOutAndBackAndEndsOnTheStart) {
 }
 
 TEST_F(VibrationTest, PunchWithLittleVibratoStillSwingsTwice) {
-    engine::Transform& t = host.GetEngine().CreateObject("Text").GetTransform();
+    engine::Transform& t = host.GetEngine().Scenes().CreateObject("Text").GetTransform();
     auto punch = engine::tweens::PunchPosition(t, {0, 1, 0}, 0.3f, 0, 0);
     Frames(1);
     ASSERT_EQ(punch->Waypoints().size(), 4u);
@@ -45,7 +45,7 @@ TEST_F(VibrationTest, PunchWithLittleVibratoStillSwingsTwice) {
 TEST_F(VibrationTest, ShakeStaysWithinStrengthEndsOnTheStartAndRepeatsWithTheSeed) {
     auto run = [](std::vector<float>& samples) {
         engine::HeadlessHost ownHost(tweentest::Config(), 0.05);
-        engine::Transform& t = ownHost.GetEngine().CreateObject("Body").GetTransform();
+        engine::Transform& t = ownHost.GetEngine().Scenes().CreateObject("Body").GetTransform();
         t.SetLocalEulerAngles({0, 30, 0});
         engine::tweens::ShakeRotation(t, 1, {5, 5, 5}, 20, 90, false);
         for (int i = 0; i < 19; ++i) {

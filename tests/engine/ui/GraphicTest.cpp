@@ -8,7 +8,7 @@ namespace {
 
 TEST(GraphicTest, ImageDrawsOverEverythingWithACopiedMaterial) {
     engine::HeadlessHost host(uitest::Config());
-    engine::SceneObject& label = host.GetEngine().CreateObject("Arrow");
+    engine::SceneObject& label = host.GetEngine().Scenes().CreateObject("Arrow");
     auto& image = label.AddComponent<engine::Image>();
     auto& raw = label.AddComponent<engine::RawImage>();
     const engine::Material& shared = image.MaterialForRendering();
@@ -30,7 +30,7 @@ TEST(GraphicTest, ImageDrawsOverEverythingWithACopiedMaterial) {
 
 TEST(GraphicTest, FillAmountIsClamped) {
     engine::HeadlessHost host(uitest::Config());
-    auto& image = host.GetEngine().CreateObject("Ring").AddComponent<engine::Image>();
+    auto& image = host.GetEngine().Scenes().CreateObject("Ring").AddComponent<engine::Image>();
     image.type = engine::ImageType::Filled;
     image.SetFillAmount(1.5f);
     EXPECT_FLOAT_EQ(image.fillAmount, 1);

@@ -15,7 +15,7 @@ using engine::Vector2;
 class LayoutTest : public ::testing::Test, public uitest::UiFixture {
 protected:
     engine::Text& AddText(engine::SceneObject& parent, const char* name, const char* text, float size) {
-        engine::SceneObject& o = e.CreateObject(name, &parent.GetTransform());
+        engine::SceneObject& o = e.Scenes().CreateObject(name, &parent.GetTransform());
         o.AddComponent<engine::RectTransform>();
         auto& t = o.AddComponent<engine::Text>();
         t.text = text;
@@ -39,7 +39,7 @@ TEST_F(LayoutTest, FittedVerticalGroupStacksItsChildrenAtTheirPreferredHeights) 
     d.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
     auto& title = AddText(d, "Title", "QUIT?", 40);
     auto& body = AddText(d, "Body", "DO YOU WANT\nTO QUIT GAME?", 20);
-    engine::SceneObject& buttons = e.CreateObject("Buttons", &d.GetTransform());
+    engine::SceneObject& buttons = e.Scenes().CreateObject("Buttons", &d.GetTransform());
     buttons.AddComponent<engine::RectTransform>();
     auto& row = buttons.AddComponent<engine::LayoutElement>();
     row.preferredHeight = 100;
@@ -67,7 +67,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesTheRoomLeft) {
     group.spacing = 20;
     group.childAlignment = engine::TextAnchor::MiddleCenter;
     for (const char* name : {"No", "Yes"}) {
-        engine::SceneObject& b = e.CreateObject(name, &p.GetTransform());
+        engine::SceneObject& b = e.Scenes().CreateObject(name, &p.GetTransform());
         b.AddComponent<engine::RectTransform>();
         b.AddComponent<engine::LayoutElement>().preferredWidth = 100;
     }
@@ -86,7 +86,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesTheRoomLeft) {
 
 TEST(TextTest, RichTextTagsAreNotShown) {
     engine::HeadlessHost host(uitest::Config());
-    auto& text = host.GetEngine().CreateObject("Label").AddComponent<engine::Text>();
+    auto& text = host.GetEngine().Scenes().CreateObject("Label").AddComponent<engine::Text>();
     text.text = "<b>+3</b> <color=#FFD700>coins</color> <size=20>x</size> 1<2";
     EXPECT_EQ(text.PlainText(), "+3 coins x 1<2");
     text.richText = false;

@@ -16,7 +16,7 @@ struct PlacementCase {
 TEST(RectTransformTest, AnchorsPivotAndSizePlaceTheElement) {
     engine::HeadlessHost host(uitest::Config());
     engine::Engine& e = host.GetEngine();
-    auto& parent = e.CreateObject("Parent").AddComponent<engine::RectTransform>();
+    auto& parent = e.Scenes().CreateObject("Parent").AddComponent<engine::RectTransform>();
     parent.sizeDelta = {400, 200};
     const PlacementCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {100, 50}, {10, 20}},
@@ -26,7 +26,7 @@ TEST(RectTransformTest, AnchorsPivotAndSizePlaceTheElement) {
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& child = e.CreateObject(c.name, &parent.GetTransform()).AddComponent<engine::RectTransform>();
+        auto& child = e.Scenes().CreateObject(c.name, &parent.GetTransform()).AddComponent<engine::RectTransform>();
         child.anchorMin = c.anchorMin;
         child.anchorMax = c.anchorMax;
         child.pivot = c.pivot;
@@ -46,10 +46,10 @@ TEST(RectTransformTest, ScreenCanvasMapsUnitsToPixelsThroughItsScale) {
     config.screenSize = {1080, 1920};
     engine::HeadlessHost host(config);
     engine::Engine& e = host.GetEngine();
-    engine::SceneObject& root = e.CreateObject("Hud");
+    engine::SceneObject& root = e.Scenes().CreateObject("Hud");
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.referenceResolution = {540, 960};
-    auto& corner = e.CreateObject("Corner", &root.GetTransform()).AddComponent<engine::RectTransform>();
+    auto& corner = e.Scenes().CreateObject("Corner", &root.GetTransform()).AddComponent<engine::RectTransform>();
     corner.anchorMin = corner.anchorMax = {1, 1};
     corner.pivot = {1, 1};
     corner.sizeDelta = {100, 40};

@@ -21,7 +21,7 @@ protected:
         view.AddComponent<engine::Image>();
         view.AddComponent<engine::RectMask>();
         scroll = &view.AddComponent<engine::ScrollRect>();
-        auto& c = e.CreateObject("Content", &view.GetTransform()).AddComponent<engine::RectTransform>();
+        auto& c = e.Scenes().CreateObject("Content", &view.GetTransform()).AddComponent<engine::RectTransform>();
         c.anchorMin = {0, 1};
         c.anchorMax = {1, 1};
         c.pivot = {0.5f, 1};

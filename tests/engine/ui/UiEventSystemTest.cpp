@@ -72,7 +72,7 @@ TEST_F(UiEventSystemTest, ClickInsideATransparentOrNonInteractableGroupIsNotDeli
         Tap({540, 460});
         EXPECT_EQ(clicks, c.expected);
         EXPECT_EQ(Events().ClickButton("Ok"), c.expected == 1);
-        e.DestroyImmediate(window);
+        e.Scenes().DestroyImmediate(window);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(UiEventSystemTest, TopmostElementTakesTheTouch) {
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
 
-    engine::SceneObject& popup = e.CreateObject("Popup");
+    engine::SceneObject& popup = e.Scenes().CreateObject("Popup");
     popup.AddComponent<engine::Canvas>().sortingOrder = 5;
     popup.AddComponent<engine::GraphicRaycaster>();
     MakeButton("Top", &popup, {10, 0}, &top); // centred at (550, 960) of the screen
@@ -141,7 +141,7 @@ TEST_F(UiEventSystemTest, SubmitPressesAnInteractableButton) {
 
 TEST_F(UiEventSystemTest, AuthoredMessagesRunOnClick) {
     auto& button = MakeButton("Toggle", nullptr, {540, 300});
-    auto& target = e.CreateObject("Panel").AddComponent<PointerRecorder>();
+    auto& target = e.Scenes().CreateObject("Panel").AddComponent<PointerRecorder>();
     button.onClickMessages.push_back({&target.GetSceneObject(), "MoveIn"});
     struct Listener : engine::Component {
         std::vector<std::string>* log;

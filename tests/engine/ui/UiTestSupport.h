@@ -30,7 +30,7 @@ inline engine::EngineConfig Config() {
 class UiFixture {
 public:
     UiFixture() {
-        canvas = &e.CreateObject("Canvas");
+        canvas = &e.Scenes().CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::GraphicRaycaster>();
     }
@@ -40,7 +40,7 @@ public:
     // A rectangle centred on the screen point `at` (for a parent centred on the screen).
     engine::RectTransform& Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 at,
                                 engine::Vector2 size) {
-        engine::SceneObject& o = e.CreateObject(name, &(parent ? parent : canvas)->GetTransform());
+        engine::SceneObject& o = e.Scenes().CreateObject(name, &(parent ? parent : canvas)->GetTransform());
         auto& rect = o.AddComponent<engine::RectTransform>();
         engine::Vector2 centre = parent ? engine::Vector2(0) : engine::Vector2(540, 960);
         rect.sizeDelta = size;

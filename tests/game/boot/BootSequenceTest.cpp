@@ -80,13 +80,13 @@ TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
         // The boot operation loaded the stored level (the first one, on a fresh store), which is active.
         EXPECT_EQ(names, (std::vector<std::string>{"Boot", "Core", "Interface", "Level01"}));
         EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Level01");
-        EXPECT_EQ(engine.Find("BootStrapper"), nullptr);
+        EXPECT_EQ(engine.Scenes().Find("BootStrapper"), nullptr);
         EXPECT_EQ(counter.calls, 1);
-        ASSERT_NE(engine.Find("GameController"), nullptr);
+        ASSERT_NE(engine.Scenes().Find("GameController"), nullptr);
         // The loading screen waits 0.25 s after BootDone, fades for 1 s and then removes itself.
-        ASSERT_NE(engine.Find("BootLoadingScreen"), nullptr);
+        ASSERT_NE(engine.Scenes().Find("BootLoadingScreen"), nullptr);
         host.RunFor(1.0);
-        EXPECT_EQ(engine.Find("BootLoadingScreen"), nullptr);
+        EXPECT_EQ(engine.Scenes().Find("BootLoadingScreen"), nullptr);
     }
     BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
     Velmora::Contexts::sharedInstance().Reset();
@@ -155,7 +155,7 @@ TEST(BootSequenceTest, BootOperationsRunInOrderEachAwaited) {
     engine.Scenes().CreateScene("Host");
     std::vector<std::string> journal;
     RecordingOperation first(journal, "first"), second(journal, "second");
-    auto& boot = engine.CreateObject("Boot").AddComponent<BootStrapper>();
+    auto& boot = engine.Scenes().CreateObject("Boot").AddComponent<BootStrapper>();
     boot.Init({&first, &second});
     auto run = [&]() -> engine::Task<> { co_await boot.InvokeBootOperations(); journal.push_back("all"); };
     engine::Spawn(run());
@@ -238,11 +238,11 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     variable.Add<TickProbe>("frame", timer);
     fixed.Add<TickProbe>("step", timer);
     g_ticks.clear();
-    auto& controller = engine.CreateObject("Controller").AddComponent<Velmora::GameController>();
+    auto& controller = engine.Scenes().CreateObject("Controller").AddComponent<Velmora::GameController>();
     try {
         controller.Init(variable, fixed, timer, container);
     } catch (const std::exception& e) {
-        engine.DestroyImmediate(controller.GetSceneObject());
+        engine.Scenes().DestroyImmediate(controller.GetSceneObject());
         FAIL() << e.what();
     }
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"frame.init", "step.init"}));
@@ -251,7 +251,7 @@ TEST(GameControllerTest, TicksEachTreeAfterAClockSampleAndTearsDownFixedFirst) {
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"step.exec@0.020", "step.cleanup", "step.exec@0.020", "step.cleanup",
                                                  "frame.exec@0.050", "frame.cleanup"}));
     g_ticks.clear();
-    engine.DestroyImmediate(controller.GetSceneObject());
+    engine.Scenes().DestroyImmediate(controller.GetSceneObject());
     EXPECT_EQ(g_ticks, (std::vector<std::string>{"step.teardown", "frame.teardown"}));
     contexts.Reset();
 }

@@ -64,7 +64,7 @@ TEST(CompositionTest, TheGameScenesComposeAndRunOnTheirOwnEngine) {
         game.Scenes().LoadNow("Core");
         game.Scenes().LoadNow("Interface");
 
-        EXPECT_EQ(other->ObjectCount(), 0u) << "nothing was made in the process-wide engine";
+        EXPECT_EQ(other->Scenes().ObjectCount(), 0u) << "nothing was made in the process-wide engine";
         engine::di::Container& boot = ContainerOf(game, "Boot");
         engine::di::Container& core = ContainerOf(game, "Core");
         EXPECT_EQ(&core.Resolve<engine::Engine>(), &game);
@@ -98,7 +98,7 @@ TEST(CompositionTest, AMissingInjectionFailsLoudlyNamingTheConsumer) {
     const Case cases[] = {
         {"a behaviour's Init",
          [&](engine::di::Container& c) {
-             auto& button = game.CreateObject("Win").AddComponent<Velmora::GameResultButton>();
+             auto& button = game.Scenes().CreateObject("Win").AddComponent<Velmora::GameResultButton>();
              c.InjectObject(button);
          },
          "Cannot resolve Velmora::GameStateService for Velmora::GameResultButton"},
@@ -120,7 +120,7 @@ TEST(CompositionTest, AMissingInjectionFailsLoudlyNamingTheConsumer) {
     }
 
     engine::ScopedAssertHandler throwing;
-    auto& lonely = game.CreateObject("LoseTarget").AddComponent<Velmora::GameResultButton>();
+    auto& lonely = game.Scenes().CreateObject("LoseTarget").AddComponent<Velmora::GameResultButton>();
     try {
         lonely.OnTouchUp();
         FAIL() << "a button that was never injected acted";

@@ -28,7 +28,7 @@ engine::EngineConfig Config() {
 
 TEST(UpdateManagerTest, CallsLastToFirstAndSurvivesSelfUnsubscribe) {
     engine::HeadlessHost host(Config());
-    auto& manager = host.GetEngine().CreateObject("Updates").AddComponent<Velmora::UpdateManager>();
+    auto& manager = host.GetEngine().Scenes().CreateObject("Updates").AddComponent<Velmora::UpdateManager>();
     std::vector<int> calls;
     Listener a, b, c;
     for (auto [l, id] : {std::pair{&a, 1}, {&b, 2}, {&c, 3}}) {
@@ -67,7 +67,7 @@ TEST(FrameTimerTest, SamplesTheClocksOfTheCurrentCallback) {
             frameDeltas.push_back(timer->DeltaTime);
         }
     };
-    auto& sampler = engine.CreateObject("S").AddComponent<Sampler>();
+    auto& sampler = engine.Scenes().CreateObject("S").AddComponent<Sampler>();
     sampler.timer = &timer;
     engine.GetTime().SetTimeScale(0.5f);
     host.RunFrames(4); // 0.1 s of game time: five fixed steps

@@ -30,7 +30,7 @@ TEST(CommonTypes, AuthoredFieldsReadFromData) {
     EXPECT_EQ(config.weights[0].weight, 3);
 
     engine::HeadlessHost host;
-    engine::SceneObject& object = host.GetEngine().CreateObject("Button");
+    engine::SceneObject& object = host.GetEngine().Scenes().CreateObject("Button");
     object.SetActive(false);
     auto& platformEnable = object.AddComponent<PlatformEnable>();
     const engine::TypeInfo* component = types.Find("PlatformEnable");

@@ -58,7 +58,7 @@ protected:
     }
 
     template <typename T> T& Find(const char* name) {
-        engine::SceneObject* object = engine.Find(name);
+        engine::SceneObject* object = engine.Scenes().Find(name);
         EXPECT_NE(object, nullptr) << name;
         return *object->GetComponent<T>();
     }

@@ -56,7 +56,7 @@ TEST_F(PauseServiceTest, APausedGameHoldsScaledTimersAndResumesThem) {
             system->Execute();
         }
     };
-    auto& stepper = f.engine.CreateObject("Steps").AddComponent<Stepper>();
+    auto& stepper = f.engine.Scenes().CreateObject("Steps").AddComponent<Stepper>();
     stepper.timer = &f.frameTimer;
     stepper.system = &system;
     bool fired = false;
@@ -76,9 +76,9 @@ TEST(PauseBlendeTest, TheListenerGoesWithTheOverlayEvenIfItNeverWoke) {
     flowtest::FlowFixture f;
     engine::di::Container container;
     container.Bind<Velmora::Contexts>().FromInstance(f.contexts);
-    auto& holder = f.engine.CreateObject("Interface");
+    auto& holder = f.engine.Scenes().CreateObject("Interface");
     holder.SetActive(false); // a scene under construction: nothing wakes yet
-    auto& overlay = f.engine.CreateObject("PauseBlende", &holder.GetTransform());
+    auto& overlay = f.engine.Scenes().CreateObject("PauseBlende", &holder.GetTransform());
     auto& blende = overlay.AddComponent<Velmora::PauseBlende>();
     const int before = f.contexts.meta.Count();
     container.InjectObject(blende);
@@ -87,7 +87,7 @@ TEST(PauseBlendeTest, TheListenerGoesWithTheOverlayEvenIfItNeverWoke) {
     EXPECT_FALSE(overlay.ActiveSelf());
     EXPECT_FALSE(blende.IsAwake());
 
-    f.engine.Destroy(holder);
+    f.engine.Scenes().Destroy(holder);
     f.host.Step();
     EXPECT_EQ(f.contexts.meta.Count(), before) << "the listener entity went with the overlay";
     Velmora::MetaEventSystems events(f.contexts);

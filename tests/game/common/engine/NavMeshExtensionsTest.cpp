@@ -25,15 +25,15 @@ engine::EngineConfig PhysicsConfig() {
 class NavMeshExtensionsTest : public ::testing::Test {
 protected:
     void Box(const char* name, const engine::Vector3& center, const engine::Vector3& size) {
-        auto& o = engine.CreateObject(name);
+        auto& o = engine.Scenes().CreateObject(name);
         o.GetTransform().SetPosition(center);
         o.AddComponent<engine::BoxCollider>().SetSize(size);
     }
     void SetUp() override {
         Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
         Box("Wall", {0, 1, 0}, {8, 2, 1});
-        engine.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
-        auto& o = engine.CreateObject("Agent");
+        engine.Scenes().CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
+        auto& o = engine.Scenes().CreateObject("Agent");
         o.GetTransform().SetPosition({0, 0, -5});
         agent = &o.AddComponent<engine::NavMeshAgent>();
     }

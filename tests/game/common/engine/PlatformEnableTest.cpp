@@ -30,9 +30,9 @@ TEST(PlatformEnable, ListedPlatformGetsEnableOthersTheOpposite) {
     };
     engine::HeadlessHost host;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        engine::SceneObject& holder = host.GetEngine().CreateObject("Holder");
+        engine::SceneObject& holder = host.GetEngine().Scenes().CreateObject("Holder");
         holder.SetActive(false);
-        engine::SceneObject& object = host.GetEngine().CreateObject("Button", &holder.GetTransform());
+        engine::SceneObject& object = host.GetEngine().Scenes().CreateObject("Button", &holder.GetTransform());
         auto& platformEnable = object.AddComponent<PlatformEnable>();
         platformEnable.platforms = cases[i].platforms;
         platformEnable.enable = cases[i].enable;

@@ -26,10 +26,10 @@ TEST(QzEngineExtensions, MaskContainsExactlyItsBits) {
 TEST(QzEngineExtensions, ChangeLayersRecursivelyReachesTheWholeSubtree) {
     engine::HeadlessHost host;
     engine::Engine& engine = host.GetEngine();
-    engine::SceneObject& root = engine.CreateObject("Root");
-    engine::SceneObject& child = engine.CreateObject("Child", &root.GetTransform());
-    engine::SceneObject& grandchild = engine.CreateObject("Grandchild", &child.GetTransform());
-    engine::SceneObject& outside = engine.CreateObject("Outside");
+    engine::SceneObject& root = engine.Scenes().CreateObject("Root");
+    engine::SceneObject& child = engine.Scenes().CreateObject("Child", &root.GetTransform());
+    engine::SceneObject& grandchild = engine.Scenes().CreateObject("Grandchild", &child.GetTransform());
+    engine::SceneObject& outside = engine.Scenes().CreateObject("Outside");
     QzEngineExtensions::ChangeLayersRecursively(child.GetTransform(), 9);
     EXPECT_EQ(root.Layer(), 0);
     EXPECT_EQ(child.Layer(), 9);

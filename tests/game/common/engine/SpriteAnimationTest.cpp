@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/data/LoadContext.h"
 #include "engine/effects/Material.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/log/Log.h"
@@ -20,7 +21,7 @@ namespace {
 class SpriteAnimationTest : public ::testing::Test {
 protected:
     SpriteAnimation& AddAnimation(int columns, int rows) {
-        auto& animation = engine.CreateObject("Fire").AddComponent<SpriteAnimation>();
+        auto& animation = engine.Scenes().CreateObject("Fire").AddComponent<SpriteAnimation>();
         animation.uvTieX = columns;
         animation.uvTieY = rows;
         animation.fps = 10;
@@ -62,7 +63,8 @@ TEST_F(SpriteAnimationTest, ClockRestartsWhenASceneLoads) {
     host.RunFrames(4); // 0.12 s: cell 1
     ExpectOffset(0.25f, 0.5f, "before the load");
     engine::Scene& level = engine.Scenes().CreateScene("Level");
-    engine.RunObjectsBuilt(engine::BuiltObjects{&level, {}});
+    engine::LoadContext ctx("Level.json", engine.Types(), &engine.Assets());
+    engine.Scenes().Builder().Build(ctx, &level, [](engine::ObjectBuilder&) {}); // an empty level loads
     host.Step();
     ExpectOffset(0, 0.5f, "cell 0 right after the load");
     EXPECT_NEAR(engine.GetModule<LevelLoadClock>().TimeSinceLevelLoad(), 0.04f, 1e-5f);

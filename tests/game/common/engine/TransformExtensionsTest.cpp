@@ -13,7 +13,7 @@ namespace {
 class TransformExtensionsTest : public ::testing::Test {
 protected:
     engine::Transform& Make(const char* name, engine::Transform* parent = nullptr) {
-        return _host.GetEngine().CreateObject(name, parent).GetTransform();
+        return _host.GetEngine().Scenes().CreateObject(name, parent).GetTransform();
     }
     engine::HeadlessHost _host;
 };

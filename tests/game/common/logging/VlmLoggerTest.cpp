@@ -83,7 +83,7 @@ protected:
 
     // A LoggerParameters object read from its authored fields, then woken.
     LoggerParameters& AddParameters(const nlohmann::json& fields) {
-        engine::SceneObject& object = _host->GetEngine().CreateObject("Logger");
+        engine::SceneObject& object = _host->GetEngine().Scenes().CreateObject("Logger");
         object.SetActive(false);
         auto& parameters = object.AddComponent<LoggerParameters>();
         engine::LoadContext ctx("test scene", _types, nullptr);
@@ -138,7 +138,7 @@ TEST_F(VlmLoggerTest, FilteredTagsAreDroppedAndKeptLinesCarryTheirLevel) {
     AddParameters({{"_tagFilter", {"Net"}}, {"_logToFile", true}, {"_logFileName", "game.log"}});
     engine::ScopedLogCapture capture;
     RunToFrame120();
-    engine::SceneObject& context = _host->GetEngine().CreateObject("Ball");
+    engine::SceneObject& context = _host->GetEngine().Scenes().CreateObject("Ball");
     VlmLogger::Log("Net", "up");
     VlmLogger::LogError("Net", "down");
     VlmLogger::Log("Ui", "open", &context);

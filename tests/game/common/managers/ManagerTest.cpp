@@ -35,18 +35,18 @@ class Bystander : public engine::Behaviour {};
 TEST(Manager, SecondOneDestroysItsWholeObjectWhenItWakes) {
     engine::HeadlessHost host;
     engine::Engine& engine = host.GetEngine();
-    auto& first = engine.CreateObject("First").AddComponent<SceneSingleton>();
+    auto& first = engine.Scenes().CreateObject("First").AddComponent<SceneSingleton>();
     EXPECT_EQ(SceneSingleton::Instance(), &first);
     EXPECT_EQ(first.initialized, 1);
 
-    engine::SceneObject& duplicate = engine.CreateObject("Duplicate");
+    engine::SceneObject& duplicate = engine.Scenes().CreateObject("Duplicate");
     engine::WeakRef<engine::SceneObject> duplicateRef(&duplicate);
-    engine.CreateObject("Child", &duplicate.GetTransform()).AddComponent<Bystander>();
+    engine.Scenes().CreateObject("Child", &duplicate.GetTransform()).AddComponent<Bystander>();
     auto& second = duplicate.AddComponent<SceneSingleton>();
     EXPECT_EQ(second.initialized, 0);
     host.Step();
     EXPECT_FALSE(duplicateRef) << "the duplicate's object, children included, is destroyed";
-    EXPECT_EQ(engine.Find("Child"), nullptr);
+    EXPECT_EQ(engine.Scenes().Find("Child"), nullptr);
     EXPECT_EQ(SceneSingleton::Instance(), &first);
     EXPECT_EQ(first.initialized, 1);
 }
@@ -58,9 +58,9 @@ TEST(Manager, InstanceSearchesUntilOneIsFoundAndClearsWhenItGoes) {
     EXPECT_FALSE(SceneSingleton::HasInstance());
 
     // Built under an inactive parent: not found, not woken.
-    engine::SceneObject& holder = engine.CreateObject("Holder");
+    engine::SceneObject& holder = engine.Scenes().CreateObject("Holder");
     holder.SetActive(false);
-    engine::SceneObject& object = engine.CreateObject("Manager", &holder.GetTransform());
+    engine::SceneObject& object = engine.Scenes().CreateObject("Manager", &holder.GetTransform());
     auto& manager = object.AddComponent<SceneSingleton>();
     EXPECT_EQ(SceneSingleton::Instance(), nullptr) << "inactive objects are not searched";
 
@@ -73,12 +73,12 @@ TEST(Manager, InstanceSearchesUntilOneIsFoundAndClearsWhenItGoes) {
     EXPECT_TRUE(SceneSingleton::HasInstance());
     EXPECT_EQ(manager.initialized, 1);
 
-    engine.Destroy(object);
+    engine.Scenes().Destroy(object);
     host.Step();
     EXPECT_FALSE(SceneSingleton::HasInstance());
     EXPECT_EQ(SceneSingleton::Instance(), nullptr);
 
-    auto& next = engine.CreateObject("Next").AddComponent<SceneSingleton>();
+    auto& next = engine.Scenes().CreateObject("Next").AddComponent<SceneSingleton>();
     EXPECT_EQ(SceneSingleton::Instance(), &next) << "a later manager takes the place";
     host.Quit();
     EXPECT_FALSE(SceneSingleton::HasInstance()) << "quitting clears the registration";
@@ -87,16 +87,16 @@ TEST(Manager, InstanceSearchesUntilOneIsFoundAndClearsWhenItGoes) {
 TEST(Manager, FoundBeforeItWakesItStaysTheInstance) {
     engine::HeadlessHost host;
     engine::Engine& engine = host.GetEngine();
-    engine::SceneObject& holder = engine.CreateObject("Holder");
+    engine::SceneObject& holder = engine.Scenes().CreateObject("Holder");
     holder.SetActive(false);
-    auto& early = engine.CreateObject("Early", &holder.GetTransform()).AddComponent<SceneSingleton>();
-    auto& late = engine.CreateObject("Late").AddComponent<SceneSingleton>();
+    auto& early = engine.Scenes().CreateObject("Early", &holder.GetTransform()).AddComponent<SceneSingleton>();
+    auto& late = engine.Scenes().CreateObject("Late").AddComponent<SceneSingleton>();
     EXPECT_EQ(SceneSingleton::Instance(), &late);
     holder.SetActive(true);
     EXPECT_EQ(early.initialized, 0);
     host.Step();
     EXPECT_EQ(SceneSingleton::Instance(), &late);
-    EXPECT_EQ(engine.Find("Early"), nullptr) << "the later-woken one destroyed itself";
+    EXPECT_EQ(engine.Scenes().Find("Early"), nullptr) << "the later-woken one destroyed itself";
 }
 
 TEST(PersistentManager, SurvivesTheUnloadOfItsSceneAndRejectsDuplicates) {
@@ -107,7 +107,7 @@ TEST(PersistentManager, SurvivesTheUnloadOfItsSceneAndRejectsDuplicates) {
     engine::Scene& level = scenes.CreateScene("Level");
     scenes.SetActiveScene(&level);
 
-    engine::SceneObject& object = engine.CreateObject("Kept", nullptr, &boot);
+    engine::SceneObject& object = engine.Scenes().CreateObject("Kept", nullptr, &boot);
     auto& kept = object.AddComponent<KeptSingleton>();
     EXPECT_EQ(KeptSingleton::Instance(), &kept);
     EXPECT_EQ(kept.initialized, 1);
@@ -116,15 +116,15 @@ TEST(PersistentManager, SurvivesTheUnloadOfItsSceneAndRejectsDuplicates) {
     EXPECT_EQ(scenes.ActiveScene(), &level) << "the persistent scene does not become active";
 
     scenes.UnloadNow(boot);
-    EXPECT_EQ(engine.Find("Kept"), &object);
+    EXPECT_EQ(engine.Scenes().Find("Kept"), &object);
     EXPECT_EQ(KeptSingleton::Instance(), &kept);
 
-    engine.CreateObject("Again", nullptr, &level).AddComponent<KeptSingleton>();
+    engine.Scenes().CreateObject("Again", nullptr, &level).AddComponent<KeptSingleton>();
     host.Step();
-    EXPECT_EQ(engine.Find("Again"), nullptr);
+    EXPECT_EQ(engine.Scenes().Find("Again"), nullptr);
     EXPECT_EQ(KeptSingleton::Instance(), &kept);
 
-    engine.Destroy(object);
+    engine.Scenes().Destroy(object);
     host.Step();
     EXPECT_FALSE(KeptSingleton::HasInstance());
 }

@@ -33,7 +33,7 @@ TEST_F(ObjectPoolInstallerTest, TheAuthoredRootHoldsThePoolsAndTheScenesContaine
     engine::Transform* pool = spark.GetTransform().Parent();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->GetSceneObject().Name(), "PoolSpark Pool");
-    EXPECT_EQ(pool->Parent(), &engine.Find("Pools")->GetTransform());
+    EXPECT_EQ(pool->Parent(), &engine.Scenes().Find("Pools")->GetTransform());
     host.RunFor(0.6);
     EXPECT_FALSE(spark.ActiveSelf()) << "its DespawnAfer got the pool service from the scene's container";
 }

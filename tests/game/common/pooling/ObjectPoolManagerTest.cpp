@@ -25,8 +25,8 @@ using Velmora::ObjectPool;
 class PoolScene : public BindingScene {
 protected:
     PoolScene() : BindingScene(VELMORA_TEST_DATA_DIR "/pooling") {
-        root = &engine.CreateObject("ObjectPools");
-        auto& installer = engine.CreateObject("PoolSetup").AddComponent<Velmora::ObjectPoolInstaller>();
+        root = &engine.Scenes().CreateObject("ObjectPools");
+        auto& installer = engine.Scenes().CreateObject("PoolSetup").AddComponent<Velmora::ObjectPoolInstaller>();
         installer.objectPoolRoot = &root->GetTransform();
         container.Install(installer);
         manager =
@@ -131,7 +131,7 @@ TEST_F(ObjectPoolManagerTest, CleanReturnsActiveInstancesUnderTheirPoolAndSkipsR
     SceneObject& a = manager->Create(ball);
     SceneObject& b = manager->Create(ball);
     SceneObject& c = manager->Create(ball);
-    SceneObject& stand = engine.CreateObject("Stand");
+    SceneObject& stand = engine.Scenes().CreateObject("Stand");
     b.GetTransform().SetParent(&stand.GetTransform());
     manager->Destroy(c);
 
@@ -167,7 +167,7 @@ TEST_F(ObjectPoolManagerTest, ReturningAnInstanceTwiceIsReportedAndItIsHandedOut
 }
 
 TEST_F(ObjectPoolManagerTest, DestroyOfAnObjectNoPoolMadeDestroysIt) {
-    SceneObject& stranger = engine.CreateObject("Stranger");
+    SceneObject& stranger = engine.Scenes().CreateObject("Stranger");
     engine::WeakRef<SceneObject> ref(&stranger);
     manager->Destroy(stranger);
     Frame();

@@ -15,7 +15,7 @@ namespace {
 class PooledEffectsTest : public ::testing::Test {
 protected:
     engine::ParticleSystem& System(const std::string& name, engine::SceneObject* parent = nullptr) {
-        auto& object = engine.CreateObject(name, parent ? &parent->GetTransform() : nullptr);
+        auto& object = engine.Scenes().CreateObject(name, parent ? &parent->GetTransform() : nullptr);
         auto& system = object.AddComponent<engine::ParticleSystem>();
         // It woke playing when added: start from a stopped, empty system.
         system.Stop(false, engine::ParticleStopBehavior::StopEmittingAndClear);
@@ -84,7 +84,7 @@ TEST_F(PooledEffectsTest, FadeOutDoesNothingWhileInactiveAndEndsAtOnceWithoutPar
 TEST_F(PooledEffectsTest, EmitParticlesActsByIndexWithChildrenAndIgnoresBadIndices) {
     engine::ParticleSystem& sparks = System("Sparks");
     engine::ParticleSystem& embers = System("Embers", &sparks.GetSceneObject());
-    auto& emit = engine.CreateObject("Emitter").AddComponent<Velmora::EmitParticles>();
+    auto& emit = engine.Scenes().CreateObject("Emitter").AddComponent<Velmora::EmitParticles>();
     emit.particles = {&sparks, nullptr};
 
     for (int bad : {-1, 1, 2})

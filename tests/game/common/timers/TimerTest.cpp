@@ -15,7 +15,7 @@ class TimerTest : public ::testing::Test {
 protected:
     engine::HeadlessHost host{engine::EngineConfig{}, 0.1};
     engine::Engine& engine = host.GetEngine();
-    Timer& timer = engine.CreateObject("Timer").AddComponent<Timer>();
+    Timer& timer = engine.Scenes().CreateObject("Timer").AddComponent<Timer>();
 };
 
 TEST_F(TimerTest, ScaledTaskWaitsForGameTimeRealTimeTaskDoesNot) {
@@ -86,7 +86,7 @@ TEST_F(TimerTest, UsesTheSceneTimerAndDiesWithIt) {
     EXPECT_EQ(Timer::Instance(), &timer);
     EXPECT_EQ(timer.RunningRoutineCount(), 2u);
 
-    engine.Destroy(timer.GetSceneObject());
+    engine.Scenes().Destroy(timer.GetSceneObject());
     host.RunFor(1.0);
     EXPECT_EQ(calls, 0) << "pending waits end with their Timer";
     Timer::AbortCoroutine(1); // no Timer: nothing happens

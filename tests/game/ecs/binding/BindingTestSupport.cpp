@@ -78,7 +78,7 @@ BindingScene::~BindingScene() {
 
 engine::SceneObject& BindingScene::Bound(const std::string& name, std::vector<std::string> processors,
                                          engine::SceneObject* parent) {
-    engine::SceneObject& object = engine.CreateObject(name, parent ? &parent->GetTransform() : nullptr);
+    engine::SceneObject& object = engine.Scenes().CreateObject(name, parent ? &parent->GetTransform() : nullptr);
     auto& binding = object.AddComponent<Velmora::SceneObjectEntity>();
     binding.componentProcessors = std::move(processors);
     container.InjectObject(binding);

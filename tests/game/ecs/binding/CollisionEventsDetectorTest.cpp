@@ -67,7 +67,7 @@ protected:
         ball = &Bound("Ball");
         ball->GetTransform().SetPosition({-3, 0, 0});
         ball->AddComponent<engine::Rigidbody>().SetUseGravity(false);
-        engine.CreateObject("Shell", &ball->GetTransform())
+        engine.Scenes().CreateObject("Shell", &ball->GetTransform())
             .AddComponent<engine::SphereCollider>()
             .SetRadius(0.25f);
 
@@ -140,7 +140,7 @@ TEST_F(CollisionEventsDetectorTest, UnboundSidesReportNothingOrANullTriggerEntit
 
     Frame();
     // A collider of no binding at all.
-    auto& stray = engine.CreateObject("Stray");
+    auto& stray = engine.Scenes().CreateObject("Stray");
     stray.GetTransform().SetPosition({-3, 0, 0});
     stray.AddComponent<engine::SphereCollider>().SetRadius(0.25f);
     stray.AddComponent<engine::Rigidbody>().SetUseGravity(false);

@@ -18,7 +18,7 @@ TEST(ComponentCache, ServesWhatItFoundFirstUntilThatComponentIsDestroyed) {
     engine::HeadlessHost host;
     engine::Engine& engine = host.GetEngine();
     Velmora::ComponentCache cache;
-    engine::SceneObject& object = engine.CreateObject("Widget");
+    engine::SceneObject& object = engine.Scenes().CreateObject("Widget");
     auto& first = object.AddComponent<Widget>();
 
     EXPECT_EQ(cache.GetComponent<Widget>(object), &first);
@@ -33,7 +33,7 @@ TEST(ComponentCache, ServesWhatItFoundFirstUntilThatComponentIsDestroyed) {
     EXPECT_NE(cache.GetAndCacheComponent<Label>(object), nullptr)
         << "an explicit look-up refreshes the entry";
 
-    engine.DestroyImmediate(second);
+    engine.Scenes().DestroyImmediate(second);
     EXPECT_EQ(cache.GetComponent<Widget>(object), &first) << "a destroyed entry is looked up again";
     EXPECT_EQ(cache.Size(), 1u);
 }

@@ -104,7 +104,7 @@ TEST_F(EntityHooksTest, EveryProcessorIsFoundByItsClassNameAndAddsItsComponent) 
 
         BindingOf(object).DestroyEntity();
         EXPECT_FALSE(entity->IsEnabled());
-        engine.DestroyImmediate(object);
+        engine.Scenes().DestroyImmediate(object);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(EntityHooksTest, ProcessorsWithARemovalTakeTheirComponentAwayOnUnbinding)
         EXPECT_FALSE(c.present(*entity));
         processor->OnEntityDestroyed(contexts, BindingOf(object)); // already gone: nothing to remove
         BindingOf(object).DestroyEntity();
-        engine.DestroyImmediate(object);
+        engine.Scenes().DestroyImmediate(object);
     }
 }
 
@@ -142,14 +142,14 @@ TEST_F(EntityHooksTest, ProcessorThatNeedsAnEngineComponentReportsItsAbsence) {
 
 TEST_F(EntityHooksTest, AuthoringBehavioursAddTheirAuthoredValues) {
     engine::SceneObject& ball = Bound("Ball");
-    auto& trail = engine.CreateObject("Trail", &ball.GetTransform()).AddComponent<engine::TrailRenderer>();
+    auto& trail = engine.Scenes().CreateObject("Trail", &ball.GetTransform()).AddComponent<engine::TrailRenderer>();
     auto& addBall = ball.AddComponent<Velmora::AddBallComponent>();
     addBall.originalTrailColor = {1, 0, 0, 1};
     addBall.scoreMultiplierTrailColor = {0, 0, 1, 1};
     addBall.ballTrail = &trail;
 
     engine::SceneObject& bumper = Bound("Bumper");
-    engine::SceneObject& body = engine.CreateObject("Body", &bumper.GetTransform());
+    engine::SceneObject& body = engine.Scenes().CreateObject("Body", &bumper.GetTransform());
     auto& addObstacle = bumper.AddComponent<Velmora::AddObstacleComponent>();
     addObstacle.obstacleType = static_cast<Velmora::ObstacleType>(1);
     addObstacle.obstacleBody = &body;

@@ -23,19 +23,19 @@ class SceneObjectEntityTest : public BindingScene {};
 //     Saddle [f]
 //   Tail [g]
 TEST_F(SceneObjectEntityTest, HooksRunRootFirstThenChildrenDepthFirstThenProcessorsInListOrder) {
-    engine::SceneObject& root = engine.CreateObject("Root");
+    engine::SceneObject& root = engine.Scenes().CreateObject("Root");
     Hook(root, "a");
     auto& binding = root.AddComponent<SceneObjectEntity>();
     binding.componentProcessors = {"SecondProcessor", "FirstProcessor"};
     container.InjectObject(binding);
     Hook(root, "b");
-    auto& arm = engine.CreateObject("Arm", &root.GetTransform());
+    auto& arm = engine.Scenes().CreateObject("Arm", &root.GetTransform());
     Hook(arm, "c");
-    Hook(engine.CreateObject("Hand", &arm.GetTransform()), "d");
+    Hook(engine.Scenes().CreateObject("Hand", &arm.GetTransform()), "d");
     auto& rider = Bound("Rider", {}, &root);
     Hook(rider, "e");
-    Hook(engine.CreateObject("Saddle", &rider.GetTransform()), "f");
-    Hook(engine.CreateObject("Tail", &root.GetTransform()), "g");
+    Hook(engine.Scenes().CreateObject("Saddle", &rider.GetTransform()), "f");
+    Hook(engine.Scenes().CreateObject("Tail", &root.GetTransform()), "g");
 
     Frame();
 
@@ -64,7 +64,7 @@ TEST_F(SceneObjectEntityTest, ChildBindingGetsItsOwnEntityAndNotTheParentsHooks)
     auto& parentHook = Hook(parent, "parent");
     engine::SceneObject& child = Bound("Child", {}, &parent);
     auto& childHook = Hook(child, "child");
-    auto& grandchildHook = Hook(engine.CreateObject("Grandchild", &child.GetTransform()), "grandchild");
+    auto& grandchildHook = Hook(engine.Scenes().CreateObject("Grandchild", &child.GetTransform()), "grandchild");
 
     Frame();
 
@@ -101,7 +101,7 @@ TEST_F(SceneObjectEntityTest, UnknownProcessorIsReportedWithObjectAndNameAndNoth
 TEST_F(SceneObjectEntityTest, UnbindingTellsEveryHookInOrderThenDestroysTheEntity) {
     engine::SceneObject& object = Bound("Ball", {"FirstProcessor"});
     Hook(object, "root");
-    Hook(engine.CreateObject("Shell", &object.GetTransform()), "shell");
+    Hook(engine.Scenes().CreateObject("Shell", &object.GetTransform()), "shell");
     Frame();
     GameEntity* entity = EntityOf(object);
     ASSERT_NE(entity, nullptr);
@@ -125,7 +125,7 @@ TEST_F(SceneObjectEntityTest, DestroyingTheObjectUnbindsIt) {
     Hook(object, "hook");
     Frame();
     ASSERT_NE(EntityOf(object), nullptr);
-    engine.Destroy(object);
+    engine.Scenes().Destroy(object);
     Frame();
     EXPECT_EQ(contexts.game.Count(), 0);
     EXPECT_EQ(Calls().back(), "hook.destroyed#0");
@@ -164,10 +164,10 @@ TEST_F(SceneObjectEntityTest, ExtenderJoinsLaterHooksToTheBindingAboveAndTheyHea
     ASSERT_NE(entity, nullptr);
     std::string index = std::to_string(entity->CreationIndex());
 
-    engine::SceneObject& model = engine.CreateObject("Model", &character.GetTransform());
+    engine::SceneObject& model = engine.Scenes().CreateObject("Model", &character.GetTransform());
     model.AddComponent<Velmora::SceneObjectEntityExtender>();
     Hook(model, "model");
-    Hook(engine.CreateObject("Bone", &model.GetTransform()), "bone");
+    Hook(engine.Scenes().CreateObject("Bone", &model.GetTransform()), "bone");
     Frame();
     EXPECT_EQ(Calls(), (Journal{"model.created#" + index, "bone.created#" + index}));
 
@@ -180,7 +180,7 @@ TEST_F(SceneObjectEntityTest, ExtenderUnderAnUnboundObjectDoesNothing) {
     engine::SceneObject& character = Bound("Character", {"UnknownOne"});
     engine::ScopedLogCapture log;
     Frame();
-    engine::SceneObject& model = engine.CreateObject("Model", &character.GetTransform());
+    engine::SceneObject& model = engine.Scenes().CreateObject("Model", &character.GetTransform());
     model.AddComponent<Velmora::SceneObjectEntityExtender>();
     Hook(model, "model");
     Frame();
@@ -189,11 +189,11 @@ TEST_F(SceneObjectEntityTest, ExtenderUnderAnUnboundObjectDoesNothing) {
 
 TEST_F(SceneObjectEntityTest, HooksThatWereDestroyedAreNotCalledOnUnbinding) {
     engine::SceneObject& character = Bound("Character");
-    engine::SceneObject& hat = engine.CreateObject("Hat", &character.GetTransform());
+    engine::SceneObject& hat = engine.Scenes().CreateObject("Hat", &character.GetTransform());
     Hook(hat, "hat");
     Hook(character, "body");
     Frame();
-    engine.Destroy(hat);
+    engine.Scenes().Destroy(hat);
     Frame();
     Calls().clear();
     BindingOf(character).DestroyEntity();

@@ -43,7 +43,7 @@ protected:
         LocalizeLabel& label;
     };
     Label Make(const std::string& authoredText, bool uppercase = false, bool rich = false) {
-        auto& object = _host.GetEngine().CreateObject("Label");
+        auto& object = _host.GetEngine().Scenes().CreateObject("Label");
         auto& text = object.AddComponent<engine::Text>();
         text.text = authoredText;
         text.richText = rich;
@@ -127,7 +127,7 @@ TEST_F(LocalizeLabelTest, DestroyedOrRestartedLabelsStopFollowingTheLanguage) {
     auto restarted = Make("score_header");
     _host.Step();
     EXPECT_EQ(_service.OnLanguageChange.Count(), handlers + 2);
-    _host.GetEngine().DestroyImmediate(destroyed.label.GetSceneObject());
+    _host.GetEngine().Scenes().DestroyImmediate(destroyed.label.GetSceneObject());
     restarted.label.OnGameRestart();
     EXPECT_EQ(_service.OnLanguageChange.Count(), handlers);
     _service.SetCurrentLanguage(Language::DE);
@@ -136,10 +136,10 @@ TEST_F(LocalizeLabelTest, DestroyedOrRestartedLabelsStopFollowingTheLanguage) {
 
 TEST_F(LocalizeLabelTest, ALabelWithoutATextOrServiceIsReportedOnce) {
     engine::ScopedLogCapture log;
-    auto& bare = _host.GetEngine().CreateObject("Bare");
+    auto& bare = _host.GetEngine().Scenes().CreateObject("Bare");
     auto& label = bare.AddComponent<LocalizeLabel>();
     _container.InjectObject(label);
-    auto& lonely = _host.GetEngine().CreateObject("Lonely");
+    auto& lonely = _host.GetEngine().Scenes().CreateObject("Lonely");
     lonely.AddComponent<engine::Text>().text = "score_header";
     lonely.AddComponent<LocalizeLabel>(); // never injected
     _host.Step();
