@@ -13,6 +13,9 @@
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/input/InputConfig.h"
 #include "game/gameplay/movement/MovementConfig.h"
+#include "game/gameplay/takeover/TakeoverConfig.h"
+#include "game/gameplay/enemy/EnemyConfig.h"
+#include "game/gameplay/enemy/EnemyService.h"
 #include "game/guidance/haptics/DeviceHapticFeedbackService.h"
 
 namespace roundtest {
@@ -40,6 +43,8 @@ void BindRoundServices(engine::di::Container& container, engine::Engine& engine)
     container.Bind<InputConfig>().FromInstance(std::make_shared<InputConfig>());
     container.Bind<MovementConfig>().FromInstance(std::make_shared<MovementConfig>());
     container.Bind<BallConfig>().FromInstance(std::make_shared<BallConfig>());
+    container.Bind<TakeoverConfig>().FromInstance(std::make_shared<TakeoverConfig>());
+    container.Bind<EnemyConfig>().FromInstance(std::make_shared<EnemyConfig>());
     container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(nullptr));
     container.Bind<engine::PhysicsWorld>().FromInstance(engine.GetModule<engine::PhysicsWorld>());
     container.Bind<engine::Physics2DWorld>().FromInstance(engine.GetModule<engine::Physics2DWorld>());
@@ -48,6 +53,7 @@ void BindRoundServices(engine::di::Container& container, engine::Engine& engine)
     if (!container.HasBinding<IObjectPoolService>())
         container.Bind<IObjectPoolService>().FromInstance(std::make_shared<NoPool>());
     container.Bind<BallService>().AsSingle();
+    container.Bind<EnemyService>().AsSingle();
     container.Bind<IHapticFeedbackService>().FromInstance(
         std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), events, nullptr));
 }
