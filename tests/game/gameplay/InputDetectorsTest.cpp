@@ -303,7 +303,7 @@ TEST_F(InputDetectorsTest, EachDragNotificationIsOneEntityInInches) {
         }
         std::vector<InputEntity*> all;
         for (InputEntity* e : group) all.push_back(e);
-        for (InputEntity* e : all) e->Scenes().Destroy();
+        for (InputEntity* e : all) e->Destroy();
         DestroyDetectors();
     }
 }
