@@ -5,6 +5,7 @@
 //   OnEnable   each time the component becomes enabled while its object is active in the hierarchy
 //   OnDisable  each time it stops being so (disable, deactivation, destruction)
 //   OnDestroy  once, when destroyed, only if it was awoken
+//   OnDetached once, when destroyed, whether it woke or not (the last call it gets)
 // Engine modules derive from Component for their own parts and register/unregister in OnEnable/OnDisable.
 
 #include <string_view>
@@ -41,6 +42,10 @@ protected:
     virtual void OnMessage(std::string_view method) {}
     // Called once the component is attached to its object (before Awake, also for inactive objects).
     virtual void OnAttached() {}
+    // Called once when the component is destroyed, after OnDisable and OnDestroy, also when it never
+    // woke (its object stayed inactive, or deactivated itself while being injected). Undo here what
+    // OnAttached or injection set up, such as subscriptions.
+    virtual void OnDetached() {}
 
 private:
     friend class SceneObject;

@@ -19,12 +19,16 @@ constexpr int MaxTemplateDepth = 16;
 }
 
 SceneObject& ObjectBuilder::BuildRoot(const nlohmann::json& description, Transform* parent, Scene* scene) {
-    SceneObject& root = Build(description, parent, scene, 0);
+    SceneObject& root = Build(description, parent, scene, 0, 0);
     _roots.push_back(&root);
     return root;
 }
 
-SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Scene* scene, int templateDepth) {
+SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Scene* scene, int depth,
+                                  int templateDepth) {
+    // Children recurse: the limit keeps any file from exhausting the stack.
+    if (depth >= MaxHierarchyDepth)
+        _ctx.Fail(fmt::format("objects nest deeper than {} levels", MaxHierarchyDepth));
     if (!d.is_object()) _ctx.Fail(std::string("expected an object description, found ") + JsonTypeName(d));
     static const std::vector<std::string_view> known = {"name", "tag", "layer", "active", "position", "rotation",
                                                         "scale", "components", "children", "template"};
@@ -47,7 +51,7 @@ SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sc
         LoadContext inner(tpl->SourceFile(), _ctx.Types(), &_ctx.Assets());
         ObjectBuilder nested(_objects, inner);
         nested._created = _created;
-        object = &nested.Build(tpl->Description(), parent, scene, templateDepth + 1);
+        object = &nested.Build(tpl->Description(), parent, scene, depth, templateDepth + 1);
         nested._roots.push_back(object);
         nested.ResolveReferences();
     } else {
@@ -67,7 +71,7 @@ SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sc
         if (!children.is_array()) _ctx.Fail("expected an array of objects");
         for (std::size_t i = 0; i < children.size(); ++i) {
             PathScope c(_ctx, i);
-            Build(children[i], &object->GetTransform(), scene, templateDepth);
+            Build(children[i], &object->GetTransform(), scene, depth + 1, templateDepth);
         }
     }
     return *object;

@@ -6,6 +6,7 @@
 //    "children": [ ...objects ],
 //    "template": "<template name>"   // builds that template here; name/placement/active override it
 //   }
+// At most MaxHierarchyDepth levels of nesting (Transform.h), templates included; deeper data fails.
 // Objects are built "under construction": nothing wakes until the caller activates them, after the
 // objects-built hooks ran (see SceneBuilder, which runs the whole transaction). Object references
 // ("Path/To/Object") resolve against the built roots.
@@ -36,7 +37,8 @@ public:
     void DestroyBuilt();
 
 private:
-    SceneObject& Build(const nlohmann::json& d, Transform* parent, Scene* scene, int templateDepth);
+    // `depth`: ancestors inside this build; `templateDepth`: templates being built around it.
+    SceneObject& Build(const nlohmann::json& d, Transform* parent, Scene* scene, int depth, int templateDepth);
     void ApplyObjectFields(SceneObject& o, const nlohmann::json& d);
     // Reads d[key] into `out` when present (errors name the key); false when absent.
     template <typename T> bool ReadIfPresent(const nlohmann::json& d, const char* key, T& out);

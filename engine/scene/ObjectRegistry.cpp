@@ -123,6 +123,7 @@ void ObjectRegistry::TearDownComponent(Component& c) {
     }
     c._destroyCalled = true;
     if (c._awoken) RunGuarded("OnDestroy", [&] { c.OnDestroy(); });
+    RunGuarded("OnDetached", [&] { c.OnDetached(); });
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->StopAllRoutines();
         Unregister(*b);

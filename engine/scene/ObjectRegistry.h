@@ -5,7 +5,7 @@
 // `GetEngine().Scenes().Objects()`. Main thread only.
 //
 // Destruction tears down first (OnDisable of the whole subtree, then OnDestroy of the
-// components that woke) and frees afterwards, so no callback sees a half-freed tree. Every walk is
+// components that woke and OnDetached of all of them) and frees afterwards, so no callback sees a half-freed tree. Every walk is
 // iterative: no hierarchy can overflow the stack.
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #pragma once
-// A loaded scene: a named set of root objects. Scenes are loaded additively by name from
-// data/scenes/<name>.json through the SceneManager.
+// A loaded scene: a named set of root objects, in the order they joined. Scenes are loaded
+// additively by name from data/scenes/<name>.json through the SceneManager. Adding and removing a
+// root take constant time (scenes of hundreds of thousands of roots build and unload in linear time).
 
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ public:
 
     const std::string& Name() const { return _name; }
     bool IsLoaded() const { return _loaded; }
-    const std::vector<SceneObject*>& RootObjects() const { return _roots; }
+    const std::vector<SceneObject*>& RootObjects() const;
     // Finds an object by '/'-separated path from a root ("Canvas/StartButton"); null when absent.
     SceneObject* Find(std::string_view path) const;
     // Depth-first search of every object by name.
@@ -32,10 +33,13 @@ private:
     friend class SceneObject;
     void AddRoot(SceneObject* o);
     void RemoveRoot(SceneObject* o);
+    void Compact() const;
 
     std::string _name;
     bool _loaded = false;
-    std::vector<SceneObject*> _roots;
+    // A removed root leaves a null slot (SceneObject::_rootSlot) until the list is next read.
+    mutable std::vector<SceneObject*> _roots;
+    mutable std::size_t _holes = 0;
 };
 
 } // namespace engine

@@ -53,11 +53,29 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     return true;
 }
 
-void SceneManager::LoadNow(const std::string& name) {
-    auto file = _engine.Assets().DataRoot() / "scenes" / (name + ".json");
+std::filesystem::path SceneManager::SceneFile(const std::string& name) const {
+    const auto folder = _engine.Assets().DataRoot() / "scenes";
+    const std::filesystem::path relative(name);
+    // Only names inside the scenes folder: no absolute paths, no way up, nothing odd.
+    bool inside = !name.empty() && relative.is_relative() && !relative.has_root_name() &&
+                  name.find_first_of(std::string_view("\\\0", 2)) == std::string::npos;
+    for (const auto& part : relative)
+        if (part == ".." || part == ".") inside = false;
+    if (!inside)
+        throw DataError((folder / "").string(), "",
+                        fmt::format("'{}' is not a scene name (a name inside the scenes folder)", name));
+    auto file = folder / (name + ".json");
     std::error_code ec;
-    if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::is_regular_file(file, ec))
         throw DataError(file.string(), "", fmt::format("scene '{}' does not exist", name));
+    return file;
+}
+
+void SceneManager::LoadNow(const std::string& name) {
+    auto file = SceneFile(name);
+    // Two scenes of one name would make every lookup by name ambiguous (and unload the wrong one).
+    if (GetSceneByName(name))
+        throw DataError(file.string(), "", fmt::format("scene '{}' is already loaded", name));
     nlohmann::json json = ReadJsonFile(file);
 
     _scenes.push_back(std::make_unique<Scene>(name));

@@ -2,12 +2,14 @@
 // The scenes of one engine and the objects in them. Loads scenes additively by name from
 // data/scenes/<name>.json, unloads them, keeps the active scene (where new root objects go), and
 // creates, instantiates, finds and destroys objects. Loads and unloads finish at the waits point of
-// a later frame; await the returned operation. A missing or malformed scene makes the load fail with
-// an error naming the scene and the file; nothing of it stays loaded.
+// a later frame; await the returned operation. A missing or malformed scene, a name that is not a
+// plain name inside the scenes folder (absolute, "..") and a scene that is already loaded make the
+// load fail with an error naming the scene and the file; nothing of it stays loaded.
 //
 // Ownership: the objects live in its ObjectRegistry; scene loads and instantiations go through its
 // SceneBuilder (one transaction: build, resolve, objects-built hooks, wake). Main thread only.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +88,8 @@ public:
 
 private:
     Scene& ActiveOrDefaultScene();
+    // data/scenes/<name>.json, or a DataError for a name outside that folder or a missing file.
+    std::filesystem::path SceneFile(const std::string& name) const;
     void Forget(Scene& scene);
 
     Engine& _engine;

@@ -1,12 +1,18 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
+namespace {
+// Bumped by every change of an active flag or a parent: a walk that cached "active in the
+// hierarchy" for a subtree knows when a callback made that stale.
+std::uint64_t g_hierarchyChanges = 0;
+} // namespace
 
 SceneObject::SceneObject(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {}
 SceneObject::~SceneObject() = default;
@@ -26,6 +32,7 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    ++g_hierarchyChanges;
     OnHierarchyActivationMaybeChanged(wasActive);
 }
 
@@ -35,14 +42,34 @@ void SceneObject::OnHierarchyActivationMaybeChanged(bool wasActive) {
 }
 
 void SceneObject::RefreshSubtree() {
-    if (_constructing || IsDestroyed()) return;
-    bool live = ActiveInHierarchy();
-    // Copy: a callback may add components.
-    auto components = _components;
-    for (auto& c : components)
-        if (!c->IsDestroyed()) c->RefreshLifecycle(live);
-    auto children = _transform.Children();
-    for (Transform* child : children) child->GetSceneObject().RefreshSubtree();
+    // Depth first, parents before children, as a loop. Callbacks may change the hierarchy on the
+    // way: destroyed objects drop out (weak references) and a changed hierarchy is looked at again.
+    struct Pending {
+        WeakRef<SceneObject> object;
+        bool parentLive;
+        std::uint64_t seenAt; // g_hierarchyChanges when parentLive was true to the hierarchy
+    };
+    std::vector<Pending> stack;
+    stack.push_back({this, false, g_hierarchyChanges - 1});
+    while (!stack.empty()) {
+        Pending next = std::move(stack.back());
+        stack.pop_back();
+        SceneObject* o = next.object.Get();
+        if (!o || o->_constructing) continue;
+        std::uint64_t seenAt = g_hierarchyChanges;
+        bool live = next.seenAt == seenAt ? next.parentLive && o->_activeSelf : o->ActiveInHierarchy();
+        auto components = o->_components; // a callback may add components
+        for (auto& c : components)
+            if (!c->IsDestroyed()) c->RefreshLifecycle(live);
+        if (o->IsDestroyed()) continue;
+        if (seenAt != g_hierarchyChanges) {
+            live = o->ActiveInHierarchy();
+            seenAt = g_hierarchyChanges;
+        }
+        const auto& children = o->_transform.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({&(*it)->GetSceneObject(), live, seenAt});
+    }
 }
 
 Component& SceneObject::AttachComponent(std::shared_ptr<Component> component) {
@@ -60,9 +87,15 @@ void SceneObject::SendMessage(std::string_view method) {
 }
 
 void SceneObject::BroadcastMessage(std::string_view method) {
-    SendMessage(method);
-    auto children = _transform.Children();
-    for (Transform* child : children) child->GetSceneObject().BroadcastMessage(method);
+    std::vector<WeakRef<SceneObject>> stack{this};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back().Get();
+        stack.pop_back();
+        if (!o) continue; // destroyed by an earlier receiver
+        o->SendMessage(method);
+        const auto& children = o->_transform.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.emplace_back(&(*it)->GetSceneObject());
+    }
 }
 
 void SceneObject::Unlink() {
@@ -73,11 +106,12 @@ void SceneObject::Unlink() {
 
 int SceneObject::RootIndex() const {
     if (!_scene) return 0;
-    auto& roots = _scene->RootObjects();
-    return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+    const auto& roots = _scene->RootObjects(); // compacted: slots are indices
+    return static_cast<int>(_rootSlot < roots.size() ? _rootSlot : roots.size());
 }
 
 void SceneObject::AfterParentChange(Scene* previousScene) {
+    ++g_hierarchyChanges;
     // A root belongs to a scene's root list; a child to its parent's scene.
     Transform* parent = _transform.Parent();
     if (parent) {

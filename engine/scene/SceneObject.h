@@ -67,17 +67,15 @@ public:
     }
     // Self first, then the subtree depth first. Inactive objects are skipped unless asked for.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (Transform* child : _transform.Children())
-            if (auto* t = child->GetSceneObject().GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
+        return found;
     }
     template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        GetComponents(out);
-        for (Transform* child : _transform.Children())
-            child->GetSceneObject().GetComponentsInChildren(out, includeInactive);
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            o.GetComponents(out);
+            return false;
+        });
     }
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -110,6 +108,21 @@ public:
     }
 
 private:
+    // Self, then the subtree depth first, skipping inactive subtrees unless `includeInactive`, until
+    // `stop` returns true. A loop, not a recursion.
+    template <typename F> void VisitSubtree(bool includeInactive, F&& stop) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        std::vector<const Transform*> stack{&_transform};
+        while (!stack.empty()) {
+            const SceneObject& o = stack.back()->GetSceneObject();
+            stack.pop_back();
+            if (!includeInactive && !o._activeSelf) continue;
+            if (stop(o)) return;
+            const auto& children = o._transform.Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        }
+    }
+
     friend class Transform;
     friend class Scene;
     friend class Component;
@@ -125,8 +138,11 @@ private:
     // Leaves its parent or its scene's root list (just before it is freed).
     void Unlink();
 
+    static constexpr std::size_t NoRootSlot = static_cast<std::size_t>(-1);
+
     Engine* _engine;
-    Scene* _scene = nullptr; // the scene of its root
+    Scene* _scene = nullptr;             // the scene of its root
+    std::size_t _rootSlot = NoRootSlot;  // its place in the scene's root list while a root
     std::string _name;
     std::string _tag;
     int _layer = 0;

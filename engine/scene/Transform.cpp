@@ -1,17 +1,46 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <cassert>
+#include <array>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// The chain of transforms from the root down to `t`, for composing world values in the same order
+// a recursion over the parents would, without one. Short chains stay on the stack.
+class ChainFromRoot {
+public:
+    explicit ChainFromRoot(const Transform* t) {
+        for (; t; t = t->Parent()) {
+            if (_size < _inline.size()) _inline[_size] = t;
+            else _spill.push_back(t);
+            ++_size;
+        }
+    }
+    std::size_t Size() const { return _size; }
+    // i = 0 is the root.
+    const Transform* operator[](std::size_t i) const {
+        std::size_t fromLeaf = _size - 1 - i;
+        return fromLeaf < _inline.size() ? _inline[fromLeaf] : _spill[fromLeaf - _inline.size()];
+    }
+
+private:
+    std::array<const Transform*, 16> _inline{};
+    std::vector<const Transform*> _spill;
+    std::size_t _size = 0;
+};
+
+} // namespace
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
-    assert((!parent || !parent->IsChildOf(*this)) && "SetParent would make a cycle");
+    VLM_ASSERT(!parent || !parent->IsChildOf(*this), "SetParent of '{}' under '{}' would make a cycle",
+               _owner->Name(), parent->_owner->Name());
     Vector3 worldPosition = Position();
     Quaternion worldRotation = Rotation();
     Vector3 worldScale = LossyScale();
@@ -63,6 +92,12 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(_parent ? _parent->_children.size() : 0)); }
 
+int Transform::Depth() const {
+    int depth = 0;
+    for (const Transform* t = _parent; t; t = t->_parent) ++depth;
+    return depth;
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->_parent)
         if (t == &ancestor) return true;
@@ -85,9 +120,13 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 Transform* Transform::FindDeep(std::string_view name) const {
-    for (Transform* child : _children) {
-        if (child->_owner->Name() == name) return child;
-        if (Transform* found = child->FindDeep(name)) return found;
+    // Depth first, children in order: a stack of the children still to visit.
+    std::vector<Transform*> pending(_children.rbegin(), _children.rend());
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        if (t->_owner->Name() == name) return t;
+        pending.insert(pending.end(), t->_children.rbegin(), t->_children.rend());
     }
     return nullptr;
 }
@@ -97,10 +136,17 @@ void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& 
     SetLocalRotation(q);
 }
 
+Matrix4 Transform::LocalMatrix() const {
+    return glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+           glm::scale(Matrix4(1), _localScale);
+}
+
 Matrix4 Transform::LocalToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(Matrix4(1), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    if (!_parent) return LocalMatrix();
+    ChainFromRoot chain(this);
+    Matrix4 m = chain[0]->LocalMatrix();
+    for (std::size_t i = 1; i < chain.Size(); ++i) m = m * chain[i]->LocalMatrix();
+    return m;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -110,11 +156,19 @@ Vector3 Transform::Position() const {
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? math::NormalizeQ(_parent->Rotation() * _localRotation) : _localRotation;
+    if (!_parent) return _localRotation;
+    ChainFromRoot chain(this);
+    Quaternion q = chain[0]->_localRotation;
+    for (std::size_t i = 1; i < chain.Size(); ++i) q = math::NormalizeQ(q * chain[i]->_localRotation);
+    return q;
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    if (!_parent) return _localScale;
+    ChainFromRoot chain(this);
+    Vector3 s = chain[0]->_localScale;
+    for (std::size_t i = 1; i < chain.Size(); ++i) s = s * chain[i]->_localScale;
+    return s;
 }
 
 void Transform::SetPosition(const Vector3& worldPosition) {

@@ -1,7 +1,8 @@
 #pragma once
 // Placement of a scene object in its hierarchy. Every SceneObject owns exactly one Transform.
 // World values are derived from the parent chain on demand; setters of world values convert to
-// local ones, so a parent moving later moves the child with it.
+// local ones, so a parent moving later moves the child with it. Every walk of the hierarchy is a
+// loop, never a recursion: a hierarchy of any depth is safe.
 
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@
 namespace engine {
 
 class SceneObject;
+
+// The deepest nesting data may describe: scene loads and instantiations refuse an object with this
+// many ancestors inside the build (templates included), naming the file and its JSON path. Code
+// may build deeper hierarchies.
+inline constexpr int MaxHierarchyDepth = 256;
 
 class Transform {
 public:
@@ -22,6 +28,7 @@ public:
 
     // Hierarchy. A null parent makes the object a root of its scene. With worldPositionStays the
     // world position, rotation and (as far as possible) scale are kept; otherwise the local values are.
+    // A parent inside this transform's own subtree would make a cycle: asserted in every build.
     Transform* Parent() const { return _parent; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
@@ -32,6 +39,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const; // true for itself too
+    // Number of ancestors (0 for a root).
+    int Depth() const;
     // Finds a descendant by a '/'-separated path of names ("Arm/Hand"); null when absent.
     Transform* Find(std::string_view path) const;
     // Depth-first search of the whole subtree (not itself) by name.
@@ -80,6 +89,7 @@ public:
 private:
     friend class SceneObject;
     void DetachFromParent();
+    Matrix4 LocalMatrix() const;
 
     SceneObject* _owner;
     Transform* _parent = nullptr;

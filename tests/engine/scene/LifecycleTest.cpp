@@ -148,6 +148,74 @@ TEST_F(LifecycleTest, IsDestroyedOnceTornDown) {
     }
 }
 
+struct DetachRecorder : RecordingBehaviour {
+    void OnDetached() override { Note("OnDetached"); }
+};
+
+// Every attached component hears of its end, whether or not it woke: listeners set up while it was
+// built or injected can always be removed.
+TEST_F(LifecycleTest, OnDetachedReachesEveryComponentWokenOrNot) {
+    RegisterTestTypes();
+    struct Case {
+        const char* name;
+        std::function<void(engine::Engine&)> run;
+        Journal expected;
+    };
+    auto attach = [](SceneObject& o) -> DetachRecorder& {
+        auto& d = o.AddComponent<DetachRecorder>();
+        d.label = "d";
+        return d;
+    };
+    const Case cases[] = {
+        {"woke, then destroyed",
+         [&](engine::Engine& e) {
+             SceneObject& o = e.Scenes().CreateObject("Awake");
+             attach(o);
+             e.Scenes().DestroyImmediate(o);
+         },
+         {"d.OnDisable", "d.OnDestroy", "d.OnDetached"}}, // it woke before it had its label
+        {"never activated, then destroyed",
+         [&](engine::Engine& e) {
+             SceneObject& o = e.Scenes().CreateObject("Asleep");
+             o.SetActive(false);
+             attach(o);
+             e.Scenes().Destroy(o);
+         },
+         {"d.OnDetached"}},
+        {"deactivated while being built, then its scene unloads",
+         [&](engine::Engine& e) {
+             int hook = e.Scenes().AddObjectsBuiltHook([&](const engine::BuiltObjects& built) {
+                 SceneObject& root = *built.roots.front();
+                 attach(root);
+                 root.SetActive(false); // the way a behaviour hides its object while it is injected
+             });
+             e.Scenes().LoadNow("Basic");
+             e.Scenes().RemoveObjectsBuiltHook(hook);
+             e.Scenes().UnloadNow(*e.Scenes().GetSceneByName("Basic"));
+         },
+         {"d.OnDetached"}},
+        {"component destroyed alone before it woke",
+         [&](engine::Engine& e) {
+             SceneObject& o = e.Scenes().CreateObject("Asleep");
+             o.SetActive(false);
+             e.Scenes().DestroyImmediate(attach(o));
+         },
+         {"d.OnDetached"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentJournal().clear();
+        c.run(engine);
+        host.Step();
+        Journal mine;
+        for (const auto& entry : CurrentJournal())
+            if (entry.rfind("d.", 0) == 0 && entry != "d.Update" && entry != "d.FixedUpdate" &&
+                entry != "d.LateUpdate" && entry != "d.Start")
+                mine.push_back(entry);
+        EXPECT_EQ(mine, c.expected);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     auto& b = Make("A", "a");
     SceneObject& o = b.GetSceneObject();

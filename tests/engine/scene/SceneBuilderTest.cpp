@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "EngineTestSupport.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/DataError.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -102,6 +108,86 @@ TEST_F(SceneBuilderTest, AFailureBeforeWakingLeavesNothingBehind) {
         EXPECT_EQ(e.Scenes().ActiveScene(), bystander.GetScene());
         host.Step();
     }
+}
+
+// A chain of `levels` objects named L0, L1, ...; the deepest one is `leaf` (a JSON object body).
+std::string Chain(int levels, const std::string& leaf = R"("name": "Leaf")") {
+    std::string json;
+    for (int i = 0; i + 1 < levels; ++i)
+        json += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    json += "{" + leaf + "}";
+    for (int i = 0; i + 1 < levels; ++i)
+        json += "]}";
+    return json;
+}
+
+// Content written for the test: files too large to keep in the tree.
+class GeneratedContent {
+public:
+    GeneratedContent() {
+        _root = std::filesystem::temp_directory_path() / ("velmora-deep-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_root / "scenes");
+        std::filesystem::create_directories(_root / "templates");
+    }
+    ~GeneratedContent() {
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(_root / file) << text; }
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::filesystem::path _root;
+};
+
+TEST_F(SceneBuilderTest, NestingDeeperThanTheLimitIsRefusedWithFileAndPath) {
+    using engine::MaxHierarchyDepth;
+    GeneratedContent content;
+    content.Write("scenes/AtTheLimit.json", R"({"objects": [)" + Chain(MaxHierarchyDepth) + "]}");
+    content.Write("scenes/OneTooDeep.json",
+                  R"({"objects": [{"name": "Fine"}, )" + Chain(MaxHierarchyDepth + 1) + "]}");
+    content.Write("scenes/VeryDeep.json", R"({"objects": [)" + Chain(20000) + "]}");
+    content.Write("templates/Tall.json", Chain(MaxHierarchyDepth / 2));
+    content.Write("scenes/DeepThroughATemplate.json",
+                  R"({"objects": [)" + Chain(MaxHierarchyDepth / 2 + 2, R"("template": "Tall")") + "]}");
+    auto pathTo = [](int depth, const std::string& start) {
+        std::string path = start;
+        for (int i = 0; i < depth; ++i)
+            path += "/children/0";
+        return path;
+    };
+    struct Case {
+        std::string scene;
+        std::string file;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"OneTooDeep", "scenes/OneTooDeep.json", pathTo(MaxHierarchyDepth, "/objects/1")},
+        {"VeryDeep", "scenes/VeryDeep.json", pathTo(MaxHierarchyDepth, "/objects/0")},
+        {"DeepThroughATemplate", "templates/Tall.json",
+         pathTo(MaxHierarchyDepth / 2 - 1, "")}, // its root is 129 deep
+    };
+    engine::EngineConfig config = TestConfig();
+    config.dataRoot = content.Root();
+    engine::HeadlessHost host{config};
+    engine::Engine& e = host.GetEngine();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        try {
+            e.Scenes().LoadNow(c.scene);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::DataError& error) {
+            EXPECT_EQ(error.File(), (content.Root() / c.file).string());
+            EXPECT_EQ(error.JsonPath(), c.path);
+            EXPECT_EQ(error.Problem(), "objects nest deeper than 256 levels");
+        }
+        EXPECT_EQ(e.Scenes().ObjectCount(), 0u);
+        EXPECT_TRUE(e.Scenes().LoadedScenes().empty());
+    }
+    e.Scenes().LoadNow("AtTheLimit");
+    SceneObject* leaf = e.Scenes().Find("Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->GetTransform().Depth(), MaxHierarchyDepth - 1);
 }
 
 TEST_F(SceneBuilderTest, HooksSeeTheWholeBuildBeforeAnythingWakes) {

@@ -37,7 +37,8 @@ TEST_F(SceneManagerTest, AdditiveLoadIsAwaitableAndWakesAfterTheHook) {
     EXPECT_EQ(engine.Scenes().GetSceneByName("Basic"), nullptr); // finishes on a later frame
     host.RunFrames(3);
     Journal wakes = Filter(CurrentJournal(), {"Awake"});
-    EXPECT_EQ(wakes, (Journal{"root.Awake", "child.Awake", "other.Awake", "second.Awake"})); // not the inactive one
+    EXPECT_EQ(wakes,
+              (Journal{"root.Awake", "child.Awake", "other.Awake", "second.Awake"})); // not the inactive one
     auto& j = CurrentJournal();
     EXPECT_EQ(j.front(), "hook:Basic");
     EXPECT_LT(std::find(j.begin(), j.end(), "loaded Basic"), std::find(j.begin(), j.end(), "hook:Second"));
@@ -64,7 +65,8 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjects) {
     host.Step();
     EXPECT_TRUE(done);
     EXPECT_EQ(engine.Scenes().GetSceneByName("Basic"), nullptr);
-    EXPECT_EQ(Filter(CurrentJournal(), {"OnDestroy"}), (Journal{"root.OnDestroy", "child.OnDestroy", "other.OnDestroy"}));
+    EXPECT_EQ(Filter(CurrentJournal(), {"OnDestroy"}),
+              (Journal{"root.OnDestroy", "child.OnDestroy", "other.OnDestroy"}));
     EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Second");
     EXPECT_EQ(engine.Scenes().Find("Root"), nullptr);
     EXPECT_NE(engine.Scenes().Find("SecondRoot"), nullptr);
@@ -87,6 +89,45 @@ TEST_F(SceneManagerTest, AMissingSceneFailsTheAwaiterWithItsName) {
     EXPECT_NE(error.find("scene 'Atlantis' does not exist"), std::string::npos) << error;
     EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Exception, "scene 'Lemuria' does not exist"));
     EXPECT_TRUE(engine.Scenes().LoadedScenes().empty());
+}
+
+// Names that must not load: each is refused with an error naming the scene and the file, and what
+// was loaded before stays as it was.
+TEST_F(SceneManagerTest, RefusesNamesOutsideTheScenesFolderAndScenesAlreadyLoaded) {
+    const std::string absolute = std::string(VELMORA_TEST_DATA_DIR) + "/scenes/Second"; // exists, as a path
+    struct Case {
+        std::string name;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"Basic", "scene 'Basic' is already loaded"},
+        {absolute, "'" + absolute + "' is not a scene name"},
+        {"/etc/passwd", "'/etc/passwd' is not a scene name"},
+        {"../scenes/Second", "'../scenes/Second' is not a scene name"},
+        {"bad/../Second", "'bad/../Second' is not a scene name"},
+        {"./Second", "'./Second' is not a scene name"},
+        {"bad\\..\\Second", "is not a scene name"},
+        {"", "'' is not a scene name"},
+        {"Atlantis", "scene 'Atlantis' does not exist"},
+    };
+    engine.Scenes().LoadNow("Basic");
+    const std::size_t objects = engine.Scenes().ObjectCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            engine.Scenes().LoadNow(c.name);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("scenes"), std::string::npos)
+                << "names the folder: " << e.what();
+        }
+        ASSERT_EQ(engine.Scenes().LoadedScenes().size(), 1u);
+        EXPECT_EQ(engine.Scenes().ObjectCount(), objects);
+    }
+    // The one loaded copy is the one an unload finds and removes.
+    engine.Scenes().UnloadNow(*engine.Scenes().GetSceneByName("Basic"));
+    EXPECT_EQ(engine.Scenes().ObjectCount(), 0u);
 }
 
 TEST_F(SceneManagerTest, ReleaseUnusedAssetsKeepsHeldOnes) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EngineTestSupport.h"
+#include "engine/core/Assert.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace enginetest;
 using engine::Quaternion;
@@ -69,6 +75,64 @@ TEST_F(TransformTest, FindByPathAndSiblingOrder) {
     second.SetSiblingIndex(0);
     EXPECT_EQ(parent.GetChild(0), &second);
     EXPECT_EQ(child.SiblingIndex(), 1);
+}
+
+// A parent inside its own subtree is refused in every build type, and the hierarchy stays as it was.
+TEST_F(TransformTest, ACycleIsRefusedInEveryBuild) {
+    engine::ScopedAssertHandler throwing;
+    child.SetParent(&parent);
+    auto& hand = engine.Scenes().CreateObject("Hand", &child).GetTransform();
+    struct Case {
+        const char* name;
+        engine::Transform& moved;
+        engine::Transform& under;
+    };
+    const Case cases[] = {{"under itself", parent, parent},
+                          {"under its child", parent, child},
+                          {"under its grandchild", parent, hand}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.moved.SetParent(&c.under), engine::AssertionError);
+        EXPECT_EQ(parent.Parent(), nullptr);
+        EXPECT_EQ(child.Parent(), &parent);
+        EXPECT_EQ(hand.Parent(), &child);
+        EXPECT_EQ(parent.GetSceneObject().GetScene()->RootObjects().size(), 1u);
+    }
+}
+
+// Hierarchies far deeper than any recursion could walk: every walk of the scene graph is a loop.
+TEST(DeepHierarchyTest, EveryWalkHandlesAHundredThousandLevels) {
+    RegisterTestTypes();
+    CurrentJournal().clear();
+    engine::HeadlessHost host{TestConfig()};
+    engine::SceneManager& scenes = host.GetEngine().Scenes();
+    constexpr int levels = 100000;
+    // Built from the leaf up: each new object becomes the parent of the chain so far.
+    engine::SceneObject* leaf = &scenes.CreateObject("Leaf");
+    leaf->AddComponent<RecordingBehaviour>().label = "leaf";
+    engine::SceneObject* top = leaf;
+    for (int i = 1; i < levels; ++i) {
+        engine::SceneObject& next = scenes.CreateObject("Level" + std::to_string(i));
+        top->GetTransform().SetParent(&next.GetTransform(), false);
+        top->GetTransform().SetLocalPosition({0, 1, 0});
+        top = &next;
+    }
+    ASSERT_EQ(top->GetScene()->RootObjects(), (std::vector<engine::SceneObject*>{top}));
+    EXPECT_EQ(leaf->GetTransform().Depth(), levels - 1);
+    EXPECT_FLOAT_EQ(leaf->GetTransform().Position().y, levels - 1.0f);
+    EXPECT_EQ(scenes.Find("Leaf"), leaf);
+    EXPECT_EQ(top->GetComponentsInChildren<RecordingBehaviour>().size(), 1u);
+
+    CurrentJournal().clear();
+    top->SetActive(false);
+    top->SetActive(true);
+    top->BroadcastMessage("Ping");
+    EXPECT_EQ(CurrentJournal(), (Journal{"leaf.OnDisable", "leaf.OnEnable", "leaf.Ping"}));
+
+    scenes.Destroy(*top);
+    host.Step();
+    EXPECT_EQ(scenes.ObjectCount(), 0u);
+    EXPECT_EQ(Filter(CurrentJournal(), {"OnDestroy"}), (Journal{"leaf.OnDestroy"}));
 }
 
 TEST(MathTest, RotationsFollowTheYUpZForwardConvention) {
