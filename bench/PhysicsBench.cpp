@@ -91,9 +91,11 @@ public:
 
     void StepOnce() {
         ++_step;
-        float t = _step * Step;
-        for (std::size_t i = 0; i < _bumpers.size(); ++i)
-            _bumpers[i]->GetTransform().SetPosition({-6.0f + 4.0f * i, 0.5f, 6 + 2 * std::sin(t * 3 + i)});
+        float t = static_cast<float>(_step) * Step;
+        for (std::size_t i = 0; i < _bumpers.size(); ++i) {
+            float fi = static_cast<float>(i);
+            _bumpers[i]->GetTransform().SetPosition({-6.0f + 4.0f * fi, 0.5f, 6 + 2 * std::sin(t * 3 + fi)});
+        }
         _controller->SimpleMove(Vector3(std::cos(t), 0, std::sin(t)) * 3.0f);
         // A throw every few steps keeps balls in the air, as in play.
         if (_step % 10 == 0) {
@@ -136,13 +138,13 @@ private:
         Box("Score", {0, 3.3f, 11.3f}, {0.5f, 0.3f, 0.5f}, true).AddComponent<ContactCounter>();
         // Bumpers: kinematic boxes that move every step.
         for (int i = 0; i < 4; ++i) {
-            auto& bumper = Box("Bumper" + std::to_string(i), {-6.0f + 4 * i, 0.5f, 6}, {1.5f, 1, 0.5f});
+            auto& bumper = Box("Bumper" + std::to_string(i), {-6.0f + 4.0f * static_cast<float>(i), 0.5f, 6}, {1.5f, 1, 0.5f});
             bumper.AddComponent<engine::Rigidbody>().SetKinematic(true);
             _bumpers.push_back(&bumper);
         }
         // Trigger volumes: collectibles, shoot areas and the like (the score volume is one of them).
         for (int i = 0; i < 19; ++i) {
-            float x = -12 + (i % 5) * 6, z = -12 + (i / 5) * 6;
+            float x = static_cast<float>(-12 + (i % 5) * 6), z = static_cast<float>(-12 + (i / 5) * 6);
             Box("Volume" + std::to_string(i), {x, 0.5f, z}, {1, 1, 1}, true).AddComponent<ContactCounter>();
         }
     }
@@ -179,7 +181,7 @@ private:
 
     void Ball(int i) {
         auto& ball = _engine.Scenes().CreateObject("Ball" + std::to_string(i));
-        ball.GetTransform().SetPosition({-9.0f + 2 * i, 0.3f + (i % 3), -2});
+        ball.GetTransform().SetPosition({-9.0f + 2.0f * static_cast<float>(i), 0.3f + static_cast<float>(i % 3), -2});
         ball.AddComponent<engine::SphereCollider>().SetRadius(0.25f);
         auto& body = ball.AddComponent<engine::Rigidbody>();
         body.SetMass(0.5f);

@@ -132,3 +132,4 @@ void BM_MatchFrameWithRaster(benchmark::State& state) {
 BENCHMARK(BM_MatchFrameWithRaster)->Unit(benchmark::kMillisecond);
 
 } // namespace
+BENCHMARK_MAIN();
