@@ -45,7 +45,7 @@ void ObjectRegistry::Unregister(Behaviour& b) {
     }
 }
 
-void ObjectRegistry::RunPendingStarts() {
+void ObjectRegistry::StartPending() {
     // Only behaviours that have not started are looked at: a disabled one waits here until enabled.
     const std::size_t n = _pendingStart.size();
     std::size_t kept = 0;
@@ -71,7 +71,6 @@ void ObjectRegistry::RunPendingStarts() {
 }
 
 void ObjectRegistry::CompactBehaviours() {
-    if (!_behaviourHoles) return;
     std::size_t kept = 0;
     for (Behaviour* b : _behaviours) {
         if (!b) continue;
@@ -80,12 +79,6 @@ void ObjectRegistry::CompactBehaviours() {
     }
     _behaviours.resize(kept);
     _behaviourHoles = false;
-}
-
-void ObjectRegistry::EndOfFrame() {
-    ProcessDestroyQueue();
-    _deadRoutines.clear();
-    CompactBehaviours();
 }
 
 // ---- destruction ----

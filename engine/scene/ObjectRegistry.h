@@ -49,7 +49,10 @@ public:
     // The frame loop's side. A behaviour is registered once, when it wakes.
     void Register(Behaviour& behaviour);
     // Start of every pending behaviour that is active and enabled now; the others keep waiting.
-    void RunPendingStarts();
+    // Inline when there is nothing to do: the frame loop asks several times a frame.
+    void RunPendingStarts() {
+        if (!_pendingStart.empty()) StartPending();
+    }
     // `f` for every registered behaviour that is active and enabled. Behaviours that wake during
     // the walk are visited from the next walk on.
     template <typename F> void ForEachActiveBehaviour(F&& f) {
@@ -63,9 +66,14 @@ public:
     void FreeAtEndOfFrame(Task<> routine) { _deadRoutines.push_back(std::move(routine)); }
     // Destroys what was passed to Destroy (including what that destruction destroys in turn),
     // frees stopped routines and compacts the lists.
-    void EndOfFrame();
+    void EndOfFrame() {
+        if (!_destroyObjects.empty() || !_destroyComponents.empty()) ProcessDestroyQueue();
+        if (!_deadRoutines.empty()) _deadRoutines.clear();
+        if (_behaviourHoles) CompactBehaviours();
+    }
 
 private:
+    void StartPending();
     void ProcessDestroyQueue();
     void TearDownTree(SceneObject& object);
     void TearDownComponent(Component& component);
