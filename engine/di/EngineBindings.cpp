@@ -1,5 +1,6 @@
 #include "engine/di/EngineBindings.h"
 
+#include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/TypeRegistry.h"
@@ -17,6 +18,7 @@ void BindEngineServices(Container& container, Engine& engine) {
     container.Bind<Input>().FromInstance(engine.GetInput());
     container.Bind<Random>().FromInstance(engine.GetRandom());
     container.Bind<TypeRegistry>().FromInstance(engine.Types());
+    container.Bind<DevConsole>().FromInstance(engine.GetModule<DevConsole>());
 }
 
 } // namespace engine::di

@@ -14,6 +14,7 @@
 //   engine::Input          pointer and key state
 //   engine::Random         the seeded random generator
 //   engine::TypeRegistry   data types and their fields
+//   engine::DevConsole     the developer console command holders register with
 // The log (engine::Log) holds no engine state and is used directly.
 
 namespace engine {
