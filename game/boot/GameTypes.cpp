@@ -25,6 +25,7 @@
 #include "game/common/CommonTypes.h"
 #include "game/common/devtools/DevelopmentOnly.h"
 #include "game/common/pooling/PoolingTypes.h"
+#include "game/devtools/DevToolsTypes.h"
 #include "game/ecs/binding/BindingTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterLocalizationTypes(registry);
     RegisterABTestTypes(registry);
     RegisterGameUiTypes(registry);
+    RegisterDevToolsTypes(registry);
 }
 
 } // namespace Velmora

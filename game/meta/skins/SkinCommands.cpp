@@ -8,9 +8,15 @@ const SkinsConfig* completionSkins = nullptr;
 
 } // namespace
 
-SkinCommands::SkinCommands(Contexts& contexts, SkinsConfig& skinDatabase, SkinService& skinService)
-    : _contexts(contexts), _skinData(skinDatabase), _skinService(skinService) {
+SkinCommands::SkinCommands(Contexts& contexts, SkinsConfig& skinDatabase, SkinService& skinService,
+                           engine::DevConsole& console)
+    : _contexts(contexts), _skinData(skinDatabase), _skinService(skinService), _commands(console) {
     completionSkins = &_skinData;
+    _commands.Add("UnlockAllSkins", *this, &SkinCommands::UnlockAllSkins, {}, "owns every skin; the last one is worn")
+        .Add("ChangeSkin", *this, &SkinCommands::ChangeSkin, {"skin"}, "wears the skin of that name")
+        .Completions("skin", &SkinCommands::SkinNames)
+        .Add("UnlocSkin", *this, &SkinCommands::UnlocSkin, {"skinName"}, "unlocks and wears the skin of that name")
+        .Completions("skinName", &SkinCommands::SkinNames);
 }
 
 SkinCommands::~SkinCommands() {

@@ -1,5 +1,5 @@
 #pragma once
-// The developer commands of the skins, a plain holder the developer console registers:
+// The developer commands of the skins, registered with the developer console while the holder lives:
 //   UnlockAllSkins       owns every skin in configuration order (the last one ends up worn)
 //   ChangeSkin skin      wears the skin of that name
 //   UnlocSkin skinName   unlocks and wears the skin of that name
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ecsgen/Contexts.h"
+#include "engine/console/ConsoleCommandSet.h"
+#include "engine/console/DevConsole.h" // injected by type: complete here
 #include "game/meta/skins/SkinService.h"
 #include "game/meta/skins/SkinsConfig.h"
 
@@ -16,7 +18,7 @@ namespace Velmora {
 
 class SkinCommands final {
 public:
-    SkinCommands(Contexts& contexts, SkinsConfig& skinDatabase, SkinService& skinService);
+    SkinCommands(Contexts& contexts, SkinsConfig& skinDatabase, SkinService& skinService, engine::DevConsole& console);
     ~SkinCommands();
 
     void UnlockAllSkins();
@@ -29,6 +31,7 @@ private:
     Contexts& _contexts;
     SkinsConfig& _skinData;
     SkinService& _skinService;
+    engine::ConsoleCommandSet _commands;
 };
 
 } // namespace Velmora

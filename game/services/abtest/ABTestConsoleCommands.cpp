@@ -25,8 +25,16 @@ engine::Task<> Restart(engine::SceneManager& sceneManager) {
 
 } // namespace
 
-ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap, engine::SceneManager& scenes)
-    : _configMap(configMap), _scenes(scenes) {}
+ABTestConsoleCommands::ABTestConsoleCommands(ABTestConfigMap& configMap, engine::SceneManager& scenes,
+                                             engine::DevConsole& console)
+    : _configMap(configMap), _scenes(scenes), _commands(console) {
+    _commands.Add("PickABTestGroup", *this, &ABTestConsoleCommands::PickABTestGroup, {"group"},
+                  "stores the A/B cohort; it applies from the next start (or RestartGame)")
+        .Completions("group", [this] { return GroupNames(); })
+        .Add("ShowABTestGroup", *this, &ABTestConsoleCommands::ShowABTestGroup, {}, "logs the stored A/B cohort")
+        .Add("ClearABTestGroup", *this, &ABTestConsoleCommands::ClearABTestGroup, {}, "deletes the stored A/B cohort")
+        .Add("RestartGame", *this, &ABTestConsoleCommands::RestartGame, {}, "unloads every scene and boots again");
+}
 
 engine::PreferencesStore* ABTestConsoleCommands::Store() {
     engine::PreferencesStore* store = _configMap.Preferences();

@@ -1,6 +1,5 @@
 #pragma once
-// The developer commands of the A/B tests. They are meant for the in-game developer console, which
-// registers them when it exists; until then they are plain calls.
+// The developer commands of the A/B tests, registered with the developer console while the holder lives.
 //
 //   PickABTestGroup(group)  stores `group` as the cohort ("vlm.debugCohort"), then ShowABTestGroup();
 //                           it takes effect at the next start of the game (or after RestartGame)
@@ -19,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/ConsoleCommandSet.h"
+#include "engine/console/DevConsole.h"    // injected by type: complete here
 #include "engine/scene/SceneManager.h" // injected by type: complete here
 #include "game/services/abtest/ABTestConfigMap.h"
 
@@ -26,7 +27,7 @@ namespace Velmora {
 
 class ABTestConsoleCommands final {
 public:
-    ABTestConsoleCommands(ABTestConfigMap& configMap, engine::SceneManager& scenes);
+    ABTestConsoleCommands(ABTestConfigMap& configMap, engine::SceneManager& scenes, engine::DevConsole& console);
 
     void PickABTestGroup(const std::string& group);
     void ShowABTestGroup();
@@ -39,6 +40,7 @@ private:
 
     ABTestConfigMap& _configMap;
     engine::SceneManager& _scenes;
+    engine::ConsoleCommandSet _commands;
 };
 
 } // namespace Velmora

@@ -39,7 +39,7 @@ protected:
     engine::AssetDatabase _assets{VELMORA_TEST_DATA_DIR, _types};
     std::shared_ptr<ABTestConfigMap> _map = Named<ABTestConfigMap>(_assets, "Map");
     engine::HeadlessHost _host;
-    ABTestConsoleCommands _commands{*_map, _host.GetEngine().Scenes()};
+    ABTestConsoleCommands _commands{*_map, _host.GetEngine().Scenes(), _host.GetEngine().GetModule<engine::DevConsole>()};
 };
 
 TEST_F(ABTestConsoleCommandsTest, PickStoresTheCohortAndShowsIt) {

@@ -1,0 +1,42 @@
+#include "game/devtools/ConsoleCommands.h"
+
+#include <fmt/format.h>
+
+#include "ecsgen/Components.h"
+#include "engine/console/DevConsole.h"
+#include "engine/core/Engine.h"
+#include "game/flow/state/GameState.h"
+
+namespace Velmora {
+
+void ConsoleCommands::Init(IStorageService& storageService, Contexts& contexts, TutorialService& tutorialService) {
+    _storageService = &storageService;
+    _contexts = &contexts;
+    _tutorialService = &tutorialService;
+}
+
+void ConsoleCommands::Start() {
+    _commands.emplace(GetEngine().GetModule<engine::DevConsole>());
+    _commands->Add("ResetGame", *this, &ConsoleCommands::ResetGame, {}, "deletes every stored key")
+        .Add("ShowGameState", *this, &ConsoleCommands::ShowGameState, {}, "logs the game state, zone and level")
+        .Add("CompleteTutorial", *this, &ConsoleCommands::CompleteTutorial, {"step"}, "stores the tutorial step as done")
+        .Add("ResetTutorial", *this, &ConsoleCommands::ResetTutorial, {"step"}, "stores the tutorial step as not done");
+}
+
+void ConsoleCommands::ResetGame() { _storageService->Clear(); }
+
+std::string ConsoleCommands::ShowGameState() {
+    auto& meta = _contexts->meta;
+    return fmt::format("state {}, zone {}, level {}",
+                       meta.hasGameState() ? GameStateName(meta.gameState()->current) : "none",
+                       meta.hasCurrentZone() ? std::to_string(meta.currentZone()->number) : "none",
+                       meta.hasCurrentLevel() ? std::to_string(meta.currentLevel()->number) : "none");
+}
+
+void ConsoleCommands::CompleteTutorial(TutorialStep step) { _tutorialService->Complete(step); }
+
+void ConsoleCommands::ResetTutorial(TutorialStep step) {
+    _storageService->SetBool(TutorialService::FlagKey(step), false);
+}
+
+} // namespace Velmora

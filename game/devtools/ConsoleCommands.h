@@ -1,0 +1,42 @@
+#pragma once
+// The game's general developer commands, registered with the developer console when the object starts:
+//   ResetGame                 deletes every stored key (IStorageService::Clear); the running game
+//                             goes on as it is until it stores again or restarts
+//   ShowGameState             logs the game state, zone and level
+//   CompleteTutorial step     stores that tutorial step as done (it is not shown again)
+//   ResetTutorial step        stores it as not done (shown again where it belongs)
+
+#include <optional>
+#include <string>
+
+#include "ecsgen/Contexts.h"
+#include "engine/console/ConsoleCommandSet.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Behaviour.h"
+#include "game/guidance/tutorial/TutorialService.h"
+#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/meta/storage/IStorageService.h"
+
+namespace Velmora {
+
+class ConsoleCommands final : public engine::Behaviour, public engine::di::Injectable<ConsoleCommands> {
+public:
+    void Init(IStorageService& storageService, Contexts& contexts, TutorialService& tutorialService);
+
+    void ResetGame();
+    std::string ShowGameState();
+    void CompleteTutorial(TutorialStep step);
+    void ResetTutorial(TutorialStep step);
+
+protected:
+    void Start() override;
+    void OnDetached() override { _commands.reset(); }
+
+private:
+    IStorageService* _storageService = nullptr;
+    Contexts* _contexts = nullptr;
+    TutorialService* _tutorialService = nullptr;
+    std::optional<engine::ConsoleCommandSet> _commands;
+};
+
+} // namespace Velmora
