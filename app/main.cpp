@@ -11,6 +11,9 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/ExitCodes.h"
@@ -66,12 +69,8 @@ void ReportFailure(int code, const std::string& error, bool windowed) {
     if (windowed) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", text.c_str(), nullptr);
 }
 
-// One run on either host: the session plays and records, the game starts, the host runs it to the end.
-template <typename Host> int Play(Host& host, const AppOptions& options, StartupLog& startup) {
-    Velmora::AutomationSession session(host.GetEngine(), options.engine, startup.Release());
-    host.SetBeforeFrame([&session](double now) { session.BeforeFrame(now); });
-    Velmora::StartApplication(host.GetEngine());
-    host.Run(options.engine.seconds);
+// After the last frame: the summary, and the exit code the game and the session ask for.
+template <typename Host> int Finish(Host& host, Velmora::AutomationSession& session, const AppOptions& options) {
     host.SetBeforeFrame({});
     if (options.summary)
         for (const std::string& line : session.Summary()) std::printf("%s\n", line.c_str());
@@ -81,6 +80,45 @@ template <typename Host> int Play(Host& host, const AppOptions& options, Startup
         ReportFailure(code, session.LastError(), !options.engine.headless);
     return code;
 }
+
+// One run on either host: the session plays and records, the game starts, the host runs it to the end.
+template <typename Host> int Play(Host& host, const AppOptions& options, StartupLog& startup) {
+    Velmora::AutomationSession session(host.GetEngine(), options.engine, startup.Release());
+    host.SetBeforeFrame([&session](double now) { session.BeforeFrame(now); });
+    Velmora::StartApplication(host.GetEngine());
+    host.Run(options.engine.seconds);
+    return Finish(host, session, options);
+}
+
+#ifdef __EMSCRIPTEN__
+// In the browser the page owns the loop and main returns at once: the run lives on the heap until its
+// last frame, then tells the page how it ended (velmora-pre.js shows a failure).
+struct BrowserRun {
+    AppOptions options;
+    std::unique_ptr<engine::RealtimeHost> host;
+    std::unique_ptr<Velmora::AutomationSession> session;
+};
+
+int StartInBrowser(const AppOptions& options, engine::EngineConfig config, StartupLog& startup) {
+    auto* run = new BrowserRun{options, nullptr, nullptr};
+    engine::WindowConfig window;
+    window.width = static_cast<int>(config.screenSize.x / 2);
+    window.height = static_cast<int>(config.screenSize.y / 2);
+    auto sdl = std::make_unique<engine::SdlWindow>(window);
+    engine::ScheduleScreenshots(*sdl, options.window);
+    run->host = std::make_unique<engine::RealtimeHost>(std::move(config), std::move(sdl));
+    run->session = std::make_unique<Velmora::AutomationSession>(run->host->GetEngine(), options.engine, startup.Release());
+    run->host->SetBeforeFrame([session = run->session.get()](double now) { session->BeforeFrame(now); });
+    Velmora::StartApplication(run->host->GetEngine());
+    run->host->Start(options.engine.seconds, [run] {
+        int code = Finish(*run->host, *run->session, run->options);
+        std::string error = run->session->LastError();
+        MAIN_THREAD_EM_ASM({ if (Module['velmoraEnded']) Module['velmoraEnded']($0, UTF8ToString($1)); }, code,
+                           error.c_str());
+    });
+    return 0;
+}
+#endif
 
 engine::EngineConfig Configure(const AppOptions& options, const char* argv0) {
     engine::ContentFolderSearch search;
@@ -110,6 +148,9 @@ int Run(const AppOptions& options, const char* argv0) {
         engine::OffscreenCapture capture(host.GetEngine(), window, options.engine.seconds < 0);
         return Play(host, options, startup);
     }
+#ifdef __EMSCRIPTEN__
+    return StartInBrowser(options, std::move(config), startup);
+#endif
     engine::WindowConfig window;
     window.width = static_cast<int>(config.screenSize.x / 2);
     window.height = static_cast<int>(config.screenSize.y / 2);

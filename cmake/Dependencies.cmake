@@ -1,4 +1,9 @@
 # Third-party libraries, all from Debian 12 packages (scripts/packages.txt).
+if(EMSCRIPTEN)
+  # The browser build: the same libraries built for WebAssembly (scripts/web-deps).
+  include(${CMAKE_CURRENT_LIST_DIR}/WasmDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)

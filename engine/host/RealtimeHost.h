@@ -32,11 +32,25 @@ public:
     // Runs until the window closes, quit is asked, a stop signal arrives (see StopSignals.h) or
     // `maxSeconds` passed (negative: no limit); then raises application quit.
     void Run(double maxSeconds);
+    // The same run for a platform that owns the loop (the browser, where blocking would freeze the
+    // page): frames are driven by the platform's frame callback and this returns at once. After the
+    // last frame application quit is raised, then `onEnd` is called. Natively it is Run, then `onEnd`.
+    // The host must outlive the run.
+    void Start(double maxSeconds, std::function<void()> onEnd);
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // One frame: events, the before-frame callback, the engine's frame and its presentation. False
+    // when the run is over (nothing was run then if the window closed or a stop signal came).
+    bool Step();
+    void Finish();
+
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<IPlatformWindow> _window;
     std::function<void(double)> _beforeFrame;
+    std::function<void()> _onEnd;
+    double _maxSeconds = -1;
+    Clock::time_point _start{}, _previous{}, _frameStart{};
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/log/Log.h"
+#include "engine/platform/FileSync.h"
 
 namespace Velmora {
 namespace {
@@ -79,9 +80,22 @@ PreferencesFile::~PreferencesFile() {
 bool PreferencesFile::Flush() {
     const bool durable = _store.Flush();
     ++_flushCount;
-    SetCanSave(durable);
-    _flushed.Invoke(durable);
-    return durable;
+    if (!durable || !engine::FileSync::IsAsynchronous()) {
+        SetCanSave(durable);
+        _flushed.Invoke(durable);
+        return durable;
+    }
+    // In the browser the commit reached the page's in-memory copy of the folder: the values are
+    // durable once IndexedDB holds them, so Flushed waits for the copy.
+    engine::FileSync::Request([this, alive = std::weak_ptr<bool>(_alive)](bool copied, const std::string& problem) {
+        if (alive.expired()) return;
+        // The cause once per failing stretch; SetCanSave tells the player once.
+        if (!copied && _canSave)
+            engine::Log::Error("Preferences store {}: cannot be saved: {}", _store.File().string(), problem);
+        SetCanSave(copied);
+        _flushed.Invoke(copied);
+    });
+    return true;
 }
 
 void PreferencesFile::SetCanSave(bool canSave) {

@@ -40,7 +40,9 @@ public:
     engine::PreferencesStore& Store() { return _store; }
     const engine::PreferencesStore& Store() const { return _store; }
 
-    // Flushes the store, then raises Flushed. Returns whether the flushed values are durable.
+    // Flushes the store, then raises Flushed. Returns whether the flushed values are durable. In the
+    // browser (engine::FileSync) they are durable only once the page's storage holds them: Flush then
+    // returns true when the commit succeeded, and Flushed is raised when the copy has completed.
     bool Flush();
     // Raised after every flush; the argument is Flush()'s result.
     BetterEvent<bool>& Flushed() { return _flushed; }
@@ -64,6 +66,7 @@ private:
     bool _told = false; // the player has been told that progress cannot be saved
     BetterEvent<> _savingStopped{10};
     std::filesystem::path _sessionFolder; // made for an engine without a data folder; removed at the end
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // a copy completing after destruction is dropped
 };
 
 } // namespace Velmora

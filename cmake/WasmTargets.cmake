@@ -1,0 +1,52 @@
+# The browser build's programs (Emscripten). Every program of the tree also runs under Node.js on the
+# real file system (the code generator the build runs, the node copy of the game that plays scripted
+# sessions, the tests); `velmora_page` is the game for the page: build/web/velmora.js and .wasm with
+# the content preloaded into velmora.data, next to index.html.
+
+set(VELMORA_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node -sMIN_WEBGL_VERSION=2
+  -sMAX_WEBGL_VERSION=2)
+foreach(program ecsgen l10nimport velmora_art velmora_models velmora engine_tests ecs_tests game_tests render_tests)
+  if(TARGET ${program})
+    target_link_options(${program} PRIVATE ${VELMORA_NODE_LINK_OPTIONS})
+  endif()
+endforeach()
+
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/app/web)
+add_executable(velmora_page ${CMAKE_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(velmora_page PRIVATE velmora_game velmora_render CLI11::CLI11 PkgConfig::SDL2 velmora_warnings)
+target_compile_definitions(velmora_page PRIVATE VELMORA_INSTALLED_CONTENT="../share/velmora")
+set_target_properties(velmora_page PROPERTIES OUTPUT_NAME velmora RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The content goes in as /data; the fonts the renderer opens keep their Debian paths. The fonts for
+# Chinese, Japanese and Korean are large and only fetched for those languages (fonts-cjk.data, below).
+set(FONT_DIR /usr/share/fonts/truetype)
+set(PAGE_FILES
+  "${VELMORA_DATA_DIR}@/data"
+  "${FONT_DIR}/dejavu/DejaVuSans.ttf@${FONT_DIR}/dejavu/DejaVuSans.ttf"
+  "${FONT_DIR}/dejavu/DejaVuSans-Bold.ttf@${FONT_DIR}/dejavu/DejaVuSans-Bold.ttf")
+set(page_preload "")
+foreach(entry ${PAGE_FILES})
+  list(APPEND page_preload "SHELL:--preload-file ${entry}")
+endforeach()
+target_link_options(velmora_page PRIVATE
+  -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=67108864
+  -lidbfs.js -sFORCE_FILESYSTEM=1 "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
+  "SHELL:--pre-js ${WEB_DIR}/velmora-pre.js" ${page_preload})
+file(GLOB_RECURSE page_content CONFIGURE_DEPENDS ${VELMORA_DATA_DIR}/*)
+set_property(TARGET velmora_page APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/velmora-pre.js ${page_content})
+
+# The page itself, and the language-dependent font package.
+add_custom_command(TARGET velmora_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html
+  VERBATIM)
+set(CJK_FONT ${FONT_DIR}/wqy/wqy-microhei.ttc)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/fonts-cjk.data ${CMAKE_BINARY_DIR}/fonts-cjk.js
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          python3 /usr/share/emscripten/tools/file_packager.py ${CMAKE_BINARY_DIR}/fonts-cjk.data
+          --preload "${CJK_FONT}@${CJK_FONT}" --js-output=${CMAKE_BINARY_DIR}/fonts-cjk.js
+  DEPENDS ${CJK_FONT}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Packing the font for Chinese, Japanese and Korean"
+  VERBATIM)
+add_custom_target(velmora_page_fonts ALL DEPENDS ${CMAKE_BINARY_DIR}/fonts-cjk.data)
