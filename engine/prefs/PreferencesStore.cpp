@@ -113,30 +113,39 @@ Problem Failure(sqlite3* db, int rc, std::string_view doing) {
     return {StateOf(rc), fmt::format("{}: {}", doing, sqlite3_errmsg(db))};
 }
 
+// The fixed statements below fail with a plain SQLITE_ERROR only when the file itself is beyond this
+// SQLite (a header claiming an unsupported file format, say): a file it cannot read, not a store.
+Problem ReadFailure(sqlite3* db, int rc, std::string_view doing) {
+    Problem problem = Failure(db, rc, doing);
+    if ((rc & 0xff) == SQLITE_ERROR) problem.state = FileState::NotAStore;
+    return problem;
+}
+
 // Read-only checks, so that a file that turns out to be foreign is moved aside exactly as found.
 Problem InspectLayout(sqlite3* db, bool& empty) {
     int rc = SQLITE_OK;
-    const auto check = QueryText(db, "PRAGMA quick_check", rc);
-    if (!check) return Failure(db, rc, "cannot read it");
+    // The full check: the quick one misses keys out of order, where a lookup then finds another key's row.
+    const auto check = QueryText(db, "PRAGMA integrity_check(1)", rc);
+    if (!check) return ReadFailure(db, rc, "cannot read it");
     if (*check != "ok") return {FileState::NotAStore, fmt::format("it is damaged ({})", *check)};
 
     const auto objects = QueryText(db, "SELECT count(*) FROM sqlite_schema", rc);
-    if (!objects) return Failure(db, rc, "cannot read its layout");
+    if (!objects) return ReadFailure(db, rc, "cannot read its layout");
     empty = *objects == "0";
     if (empty) return {};
 
     const auto id = QueryText(db, "PRAGMA application_id", rc);
-    if (!id) return Failure(db, rc, "cannot read its header");
+    if (!id) return ReadFailure(db, rc, "cannot read its header");
     if (*id != std::to_string(ApplicationId))
         return {FileState::NotAStore, "it is a database of another program"};
     const auto version = QueryText(db, "PRAGMA user_version", rc);
-    if (!version) return Failure(db, rc, "cannot read its header");
+    if (!version) return ReadFailure(db, rc, "cannot read its header");
     if (*version != std::to_string(LayoutVersion))
         return {FileState::NotAStore,
                 fmt::format("its layout version is {}, this build reads {}", *version, LayoutVersion)};
     const auto columns = QueryText(
         db, "SELECT count(*) FROM pragma_table_info('preferences') WHERE name IN ('key', 'value')", rc);
-    if (!columns) return Failure(db, rc, "cannot read its layout");
+    if (!columns) return ReadFailure(db, rc, "cannot read its layout");
     if (*columns != "2") return {FileState::NotAStore, "it has no preferences table"};
     return {};
 }

@@ -360,6 +360,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteStoreWithManyKeys(f);
                     fs::resize_file(f, fs::file_size(f) / 2);
                 }},
+        BadFile{"UnsupportedFileFormat",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    std::string bytes = ReadBytes(f);
+                    bytes[47] = 5; // schema format 5: "unsupported file format"
+                    WriteBytes(f, bytes);
+                }},
         BadFile{"TruncatedInsideTheHeader",
                 [](const fs::path& f) {
                     WriteStoreWithManyKeys(f);
