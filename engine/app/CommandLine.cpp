@@ -19,6 +19,9 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--lang", o.lang, "Device language code, e.g. en, pt-BR (default: from the environment)");
     app.add_flag("--dev", o.dev, "Developer mode: developer-only objects and tools");
+    app.add_option("--command", o.commands, "A developer-console line to run once the game has booted (repeatable; needs --dev)")
+        ->expected(1)
+        ->take_all();
     app.add_option("--content", o.content, "Folder of the game's content (default: installed next to the program)");
     app.add_option("--input", o.input, "Timed input script (JSON) to play");
     app.add_option("--events", o.events, "Write what happens to this JSON-lines file");
@@ -72,6 +75,7 @@ EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::file
     config.seed = options.seed;
     config.deviceLanguage = DeviceLanguageFromEnvironment(options.lang);
     config.developerMode = options.dev;
+    config.startupCommands = options.commands;
     if (!options.screen.empty()) {
         int w = 0, h = 0;
         char x = 0, extra = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,7 @@ struct CommandLineOptions {
     std::uint32_t seed = 12345;
     std::string lang;    // empty: from the environment
     bool dev = false;    // developer-only objects and tools
+    std::vector<std::string> commands; // --command LINE (repeatable): console lines run once booted, in order
     std::string content; // --content: the authored content folder (empty: found, see ContentFolder.h)
     // Automation (headless or in the window).
     std::string input;   // a timed input script (JSON)
@@ -31,7 +33,7 @@ struct CommandLineOptions {
     bool autoplay = false; // --autoplay: the player bot plays through the touch screen
 };
 
-// Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --content, --input, --events, --screen,
+// Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --command, --content, --input, --events, --screen,
 // --dpi, --fail-on-error, --snapshots and --autoplay.
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/DataError.h"
@@ -146,7 +147,7 @@ void InputScriptPlayer::Run(const ScriptAction& a, double now) {
         break;
     case ScriptAction::Kind::Command:
         if (_handlers.command) _handlers.command(a.text);
-        else Log::Warning("{}: /{}: no developer console to run '{}'", _script.FileName(), a.index, a.text);
+        else _engine.GetModule<DevConsole>().Run(a.text);
         break;
     case ScriptAction::Kind::Quit: _engine.RequestQuit(); break;
     }

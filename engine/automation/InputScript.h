@@ -6,7 +6,7 @@
 //   {"action":"swipe","from":[X,Y],"to":[X,Y],"duration":S}  down, moves every frame, up
 //   {"action":"key","key":"back"}
 //   {"action":"app","event":"pause"|"resume"|"focus"|"blur"|"quit"}
-//   {"action":"command","line":TEXT}                        a developer-console line
+//   {"action":"command","line":TEXT}                        a developer-console line (DevConsole::Run)
 //   {"action":"quit"}
 // Pixel positions have their origin at the bottom-left of the screen.
 
@@ -49,7 +49,8 @@ private:
 };
 
 // Plays a script into an engine: call Advance(now) before every frame with the unscaled time the
-// frame starts at. Clicks, commands and errors go through the handlers the game installs.
+// frame starts at. Clicks go through the handler the game installs; a command goes to its handler
+// when one is given, otherwise to the engine's developer console.
 class InputScriptPlayer {
 public:
     struct Handlers {

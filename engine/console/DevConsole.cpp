@@ -32,7 +32,8 @@ std::string Quoted(const std::string& word) {
 
 } // namespace
 
-DevConsole::DevConsole(Engine& engine) : _engine(engine), _enabled(engine.Config().developerMode) {
+DevConsole::DevConsole(Engine& engine)
+    : _engine(engine), _enabled(engine.Config().developerMode), _startupCommands(engine.Config().startupCommands) {
     ConsoleCommand help;
     help.name = "help";
     help.description = "lists every command with its arguments";
@@ -141,6 +142,18 @@ DevConsole::Result DevConsole::Run(std::string_view line) {
         Log::Error("Console: {}", message);
         return {false, message};
     }
+}
+
+void DevConsole::RunStartupCommands() {
+    std::vector<std::string> lines = std::move(_startupCommands);
+    _startupCommands.clear();
+    if (lines.empty()) return;
+    if (!_enabled) {
+        Log::Warning("Console: {} command line{} refused: developer tools are off (start with --dev)", lines.size(),
+                     lines.size() == 1 ? "" : "s");
+        return;
+    }
+    for (const std::string& line : lines) Run(line);
 }
 
 void DevConsole::Remember(std::string_view line) {

@@ -62,6 +62,11 @@ public:
     // Lines run (also refused ones), oldest first, at most HistoryLength; a repeat of the last is kept once.
     const std::deque<std::string>& History() const { return _history; }
 
+    // Runs the lines queued at start (EngineConfig::startupCommands, from --command), in order, once;
+    // the game calls it when it has booted. Later calls do nothing. While developer tools are off they
+    // are refused together, with one Warning line.
+    void RunStartupCommands();
+
     // One line per command with its arguments and description: the text of `help`.
     std::vector<std::string> HelpLines() const;
 
@@ -78,6 +83,7 @@ private:
     bool _enabled;
     std::vector<ConsoleCommand> _commands;
     std::deque<std::string> _history;
+    std::vector<std::string> _startupCommands;
 };
 
 } // namespace engine

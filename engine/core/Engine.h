@@ -47,6 +47,7 @@ struct EngineConfig {
     float dpi = 440;
     TypeRegistry* types = nullptr; // null: the process-wide registry
     bool developerMode = false;    // --dev: developer-only objects and tools exist
+    std::vector<std::string> startupCommands; // --command: developer-console lines run once the game has booted
 };
 
 enum class FramePhase { Input, FixedStep, Update, LateUpdate, Render, EndOfFrame };

@@ -5,6 +5,7 @@
 #include "ecsgen/Components.h"
 #include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
+#include "game/boot/BootStrapper.h"
 #include "game/flow/state/GameState.h"
 
 namespace Velmora {
@@ -14,6 +15,12 @@ void ConsoleCommands::Init(IStorageService& storageService, Contexts& contexts, 
     _contexts = &contexts;
     _tutorialService = &tutorialService;
 }
+
+void ConsoleCommands::Awake() { BootStrapper::BootDone().Add({this, &ConsoleCommands::OnBootDone}); }
+
+void ConsoleCommands::OnDestroy() { BootStrapper::BootDone().Remove({this, &ConsoleCommands::OnBootDone}); }
+
+void ConsoleCommands::OnBootDone() { GetEngine().GetModule<engine::DevConsole>().RunStartupCommands(); }
 
 void ConsoleCommands::Start() {
     _commands.emplace(GetEngine().GetModule<engine::DevConsole>());

@@ -5,6 +5,7 @@
 //   ShowGameState             logs the game state, zone and level
 //   CompleteTutorial step     stores that tutorial step as done (it is not shown again)
 //   ResetTutorial step        stores it as not done (shown again where it belongs)
+// Once the game has booted it runs the lines given with --command (DevConsole::RunStartupCommands).
 
 #include <optional>
 #include <string>
@@ -29,10 +30,14 @@ public:
     void ResetTutorial(TutorialStep step);
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnDetached() override { _commands.reset(); }
 
 private:
+    void OnBootDone();
+
     IStorageService* _storageService = nullptr;
     Contexts* _contexts = nullptr;
     TutorialService* _tutorialService = nullptr;
