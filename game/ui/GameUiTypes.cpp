@@ -8,12 +8,14 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UiInstaller.h"
+#include "game/ui/chest/ChestRoomView.h"
 #include "game/ui/hud/LevelLabel.h"
 #include "game/ui/hud/LevelProgressView.h"
 #include "game/ui/hud/LevelWidgetView.h"
 #include "game/ui/hud/ZoneLabel.h"
 #include "game/ui/hud/ZoneProgressBar.h"
 #include "game/ui/lists/Counter.h"
+#include "game/ui/lists/ScrollRectSwipe.h"
 #include "game/ui/lists/ScrolledPanel.h"
 #include "game/ui/loading/LoadingWindow.h"
 #include "game/ui/loading/TransitionEffectView.h"
@@ -27,10 +29,12 @@
 #include "game/ui/signals/SignalEvent.h"
 #include "game/ui/signals/SignalButton.h"
 #include "game/ui/signals/SignalWindow.h"
+#include "game/ui/shop/ShopTypes.h"
 #include "game/ui/widgets/ButtonTween.h"
 #include "game/ui/widgets/LanguageButton.h"
 #include "game/ui/widgets/MoveInOutAnimation.h"
 #include "game/ui/widgets/OpenURLButton.h"
+#include "game/ui/widgets/RewardedPresentButton.h"
 #include "game/ui/widgets/StoperIndicator.h"
 #include "game/ui/widgets/ToggleTween.h"
 #include "game/ui/windows/CloseWindowOnGameStart.h"
@@ -125,6 +129,12 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("minimumShowTime", &TransitionEffectView::minimumShowTime);
 
     r.Component<ScrolledPanel>("ScrolledPanel");
+    r.Component<ScrollRectSwipe>("ScrollRectSwipe")
+        .Base<engine::ScrollRect>()
+        .Field("m_Swipe", &ScrollRectSwipe::m_Swipe)
+        .Field("m_AccuracyRatio", &ScrollRectSwipe::m_AccuracyRatio)
+        .Field("m_QueueSize", &ScrollRectSwipe::m_QueueSize)
+        .Field("m_ResetVerticalScrollOnSwipe", &ScrollRectSwipe::m_ResetVerticalScrollOnSwipe);
     r.Component<Counter>("Counter")
         .Field("_daysFormat", &Counter::_daysFormat)
         .Field("_hoursFormat", &Counter::_hoursFormat)
@@ -143,6 +153,15 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Component<MoveInOutAnimation>("MoveInOutAnimation");
     r.Component<OpenURLButton>("OpenURLButton").Field("_url", &OpenURLButton::_url);
     r.Component<StoperIndicator>("StoperIndicator").Field("_timerText", &StoperIndicator::_timerText);
+
+    r.Component<RewardedPresentButton>("RewardedPresentButton")
+        .Field("placement", &RewardedPresentButton::placement)
+        .Field("resourceType", &RewardedPresentButton::resourceType)
+        .Field("amount", &RewardedPresentButton::amount)
+        .Field("panel", &RewardedPresentButton::panel);
+    r.Component<ChestRoomView>("ChestRoomView").Field("chestLabels", &ChestRoomView::chestLabels).Field("keys", &ChestRoomView::keys);
+
+    RegisterShopTypes(r);
 }
 
 } // namespace Velmora

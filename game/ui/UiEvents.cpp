@@ -21,4 +21,15 @@ void UiEvents::OpenUrl(std::string_view url) {
     if (_sink) _sink("OpenUrl", {{"url", url}});
 }
 
+void UiEvents::ShopPage(std::string_view rarity, int index) {
+    if (_sink) _sink("ShopPage", {{"page", rarity}, {"index", index}});
+}
+
+void UiEvents::Lottery(std::string_view phase, const nlohmann::json& fields) {
+    if (!_sink) return;
+    nlohmann::json all = fields;
+    all["phase"] = phase;
+    _sink("Lottery", all);
+}
+
 } // namespace Velmora

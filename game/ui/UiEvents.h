@@ -32,6 +32,11 @@ public:
     void ModalClosed(std::string_view title, const std::string* button);
     // "OpenUrl": url.
     void OpenUrl(std::string_view url);
+    // "ShopPage": page (the rarity's name), index — the shop's page on screen changed.
+    void ShopPage(std::string_view rarity, int index);
+    // "Lottery": phase ("started" with rarity and candidates, "highlight" with skin, "ended" with the
+    // skin won).
+    void Lottery(std::string_view phase, const nlohmann::json& fields);
 
 private:
     Sink _sink;

@@ -6,8 +6,7 @@
 #include "game/meta/resources/KeyRoundIndicator.h"
 #include "game/meta/resources/ResourceLabel.h"
 #include "game/meta/resources/ResourceType.h"
-#include "game/meta/resources/RoundCoinsLabel.h"
-#include "game/meta/resources/RoundGemsLabel.h"
+#include "game/meta/resources/RoundAmountLabel.h"
 #include "game/meta/resources/RoundResourceLabel.h"
 
 namespace Velmora {
@@ -22,8 +21,9 @@ void RegisterResourceTypes(engine::TypeRegistry& r) {
     r.Component<RoundResourceLabel>("RoundResourceLabel")
         .Field("resourceType", &RoundResourceLabel::resourceType)
         .Field("richText", &RoundResourceLabel::richText);
-    r.Component<RoundCoinsLabel>("RoundCoinsLabel").Field("iconToApped", &RoundCoinsLabel::iconToApped);
-    r.Component<RoundGemsLabel>("RoundGemsLabel").Field("iconToApped", &RoundGemsLabel::iconToApped);
+    r.Component<RoundAmountLabel>("RoundAmountLabel")
+        .Field("resourceType", &RoundAmountLabel::resourceType)
+        .Field("iconToApped", &RoundAmountLabel::iconToApped);
     r.Component<KeyIndicator>("KeyIndicator")
         .Field("keysOn", &KeyIndicator::keysOn)
         .Field("keysOff", &KeyIndicator::keysOff);

@@ -146,7 +146,7 @@ const Skin* SkinService::DrawPaid(Rarity rarity, ResourceType currency) {
     if (!_resourceService.TryPurchase(currency, price)) return nullptr;
     const Skin* winner = PickDrawWinner(rarity);
     AddUnlockToken(*winner, false);
-    if (_drawListener) _drawListener(rarity, price, *winner);
+    ReportDraw(rarity, price, *winner);
     return winner;
 }
 
@@ -155,7 +155,7 @@ const Skin* SkinService::DrawRewarded(Rarity rarity) {
     SetRVDelay(rarity);
     const Skin* winner = PickDrawWinner(rarity);
     AddUnlockToken(*winner, true);
-    if (_drawListener) _drawListener(rarity, -1, *winner);
+    ReportDraw(rarity, -1, *winner);
     return winner;
 }
 

@@ -68,6 +68,11 @@ public:
     // Told of every completed draw (rarity, price paid or -1 for a video, winner) — the event file.
     using DrawListener = std::function<void(Rarity rarity, int price, const Skin& winner)>;
     void SetDrawListener(DrawListener listener) { _drawListener = std::move(listener); }
+    // Tells the draw listener of a draw completed elsewhere (the shop's lottery: paid at the tap, the
+    // token added when the lottery ends); `price` -1 for a video draw.
+    void ReportDraw(Rarity rarity, int price, const Skin& winner) const {
+        if (_drawListener) _drawListener(rarity, price, winner);
+    }
 
 private:
     SkinsConfig& _skinData;

@@ -3,74 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "support/GameLauncher.h"
+
 using nlohmann::json;
 
 namespace {
 
-class ProgressEndToEndTest : public ::testing::Test {
+class ProgressEndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
-    std::filesystem::path dir;
+    int exitCode = -1;
 
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              fmt::format("velmora-progress-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path Store() const { return dir / "data" / "preferences.db"; }
-
-    // The run's events; the exit code in `exitCode`.
+    // The run's events (always with --dev); the exit code in `exitCode`.
     std::vector<json> Play(const json& script, double seconds, const std::string& extra = "") {
-        std::ofstream(dir / "script.json") << script.dump(2);
-        auto events = dir / "events.jsonl";
-        std::filesystem::remove(events);
-        std::string command = fmt::format("'{}' --headless --dev --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1",
-                                          VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(),
-                                          events.string(), extra, (dir / "output.txt").string());
-        int status = std::system(command.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::vector<json> out;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) out.push_back(json::parse(line));
-        return out;
-    }
-    // One value of the store, as the sqlite3 client prints it ("" when absent).
-    std::string StoreValue(const std::string& key) const {
-        std::string command = fmt::format("sqlite3 '{}' \"select value from preferences where key = '{}'\"", Store().string(), key);
-        std::string out;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            std::array<char, 256> buffer{};
-            while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-            ::pclose(pipe);
-        }
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        return out;
+        auto run = GameLauncherTest::Play(script, seconds, "--dev " + extra);
+        exitCode = run.exitCode;
+        return std::move(run.events);
     }
     // Seeds the store: a first short run makes it, then the values are written into it (SQL literals).
-    void Seed(const std::vector<std::pair<std::string, std::string>>& values) {
-        Play(json::array({{{"at", 0.1}, {"action", "quit"}}}), 0.5);
-        std::string sql;
-        for (const auto& [key, value] : values) sql += fmt::format("insert or replace into preferences values ('{}', {});", key, value);
-        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' \"{}\"", Store().string(), sql).c_str()), 0);
-    }
+    void Seed(const std::vector<std::pair<std::string, std::string>>& values) { SeedStore(values, "--dev"); }
     static std::vector<json> Of(const std::vector<json>& events, const std::string& name) {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
+        return gamelaunch::Of(events, name);
     }
     static bool Logged(const std::vector<json>& events, const std::string& message) {
         for (const auto& e : Of(events, "Log"))
@@ -89,8 +47,6 @@ protected:
             {{"at", 6.0}, {"action", "quit"}},
         });
     }
-
-    int exitCode = -1;
 };
 
 TEST_F(ProgressEndToEndTest, CoinsCollectedInAWonLevelAreBankedAndSurviveARestart) {
@@ -164,7 +120,7 @@ TEST_F(ProgressEndToEndTest, AFreshPlayerGoesThroughTheTutorialsInOrder) {
     // Then zone 1, level 0 teaches attacking; the two done steps do not come back.
     ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' \"insert or replace into preferences values ('vlm.zone', 1); "
                                       "insert or replace into preferences values ('vlm.level', 0)\"",
-                                      Store().string())
+                                      StoreFile().string())
                               .c_str()),
               0);
     auto attack = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
@@ -203,14 +159,16 @@ TEST_F(ProgressEndToEndTest, ThreeBankedKeysLeadToTheChestRoomOffer) {
 
 TEST_F(ProgressEndToEndTest, WithEnoughCoinsADrawUnlocksAndWearsASkinAndTheNextCostsDouble) {
     Seed({{"vlm.resource.Coin", "300"}});
+    // Each draw runs its lottery (about three seconds) before the skin is won.
     auto events = Play(json::array({{{"at", 1.0}, {"action", "click"}, {"target", "ShopButton"}},
                                     {{"at", 2.0}, {"action", "click"}, {"target", "DrawCoinsButton"}},
-                                    {{"at", 2.5}, {"action", "click"}, {"target", "DrawCoinsButton"}},
-                                    {{"at", 3.0}, {"action", "click"}, {"target", "DrawCoinsButton"}}, // 400: too few coins
-                                    {{"at", 3.5}, {"action", "click"}, {"target", "DrawVideoButton"}},
-                                    {{"at", 4.0}, {"action", "click"}, {"target", "DrawVideoButton"}}, // waiting
-                                    {{"at", 4.5}, {"action", "quit"}}}),
-                       5);
+                                    {{"at", 2.5}, {"action", "click"}, {"target", "DrawCoinsButton"}}, // during the lottery
+                                    {{"at", 5.5}, {"action", "click"}, {"target", "DrawCoinsButton"}},
+                                    {{"at", 9.0}, {"action", "click"}, {"target", "DrawCoinsButton"}}, // 400: too few coins
+                                    {{"at", 9.5}, {"action", "click"}, {"target", "DrawVideoButton"}},
+                                    {{"at", 13.0}, {"action", "click"}, {"target", "DrawVideoButton"}}, // waiting
+                                    {{"at", 13.5}, {"action", "quit"}}}),
+                       14);
     ASSERT_EQ(exitCode, 0);
     auto draws = Of(events, "SkinDraw");
     ASSERT_EQ(draws.size(), 3u);

@@ -18,7 +18,7 @@
 #include "game/meta/resources/KeyIndicator.h"
 #include "game/meta/resources/KeyRoundIndicator.h"
 #include "game/meta/resources/ResourceLabel.h"
-#include "game/meta/resources/RoundCoinsLabel.h"
+#include "game/meta/resources/RoundAmountLabel.h"
 #include "game/meta/resources/RoundResourceLabel.h"
 #include "game/meta/skins/Skin.h"
 #include "game/meta/skins/SkinBehaviour.h"
@@ -66,9 +66,12 @@ TEST_F(ProgressViewsTest, LabelsShowBankedAndRoundAmountsInBothForms) {
     auto& round = Labelled<RoundResourceLabel>("RoundCoins", "x{0}");
     round.richText = true;
     round.Init(contexts);
-    auto& end = Labelled<RoundCoinsLabel>("EndCoins", "");
+    auto& end = Labelled<RoundAmountLabel>("EndCoins", "");
     end.iconToApped = " <sprite=coin>";
     end.Init(contexts);
+    auto& endGems = Labelled<RoundAmountLabel>("EndGems", "");
+    endGems.resourceType = ResourceType::Gem;
+    endGems.Init(contexts);
     auto text = [](engine::Behaviour& b) { return b.GetSceneObject().GetComponent<engine::Text>()->text; };
     EXPECT_EQ(text(rich), "120 <sprite=coin>");
     EXPECT_EQ(text(plain), "7");
@@ -77,7 +80,8 @@ TEST_F(ProgressViewsTest, LabelsShowBankedAndRoundAmountsInBothForms) {
     contexts.meta.SetGameState(GameState::GameOver, GameState::Gameplay);
     Frame();
     EXPECT_EQ(text(end), "0 <sprite=coin>");
-    contexts.meta.ReplaceRoundResources({{ResourceType::Coin, 5}});
+    EXPECT_EQ(text(endGems), "0");
+    contexts.meta.ReplaceRoundResources({{ResourceType::Coin, 5}, {ResourceType::Gem, 2}});
     contexts.meta.ReplaceStoredResources({{ResourceType::Coin, 100}, {ResourceType::Gem, 8}});
     contexts.meta.ReplaceGameState(GameState::GameOver, GameState::GameOver);
     Frame();
@@ -85,6 +89,7 @@ TEST_F(ProgressViewsTest, LabelsShowBankedAndRoundAmountsInBothForms) {
     EXPECT_EQ(text(plain), "8");
     EXPECT_EQ(text(round), "x105");
     EXPECT_EQ(text(end), "5 <sprite=coin>");
+    EXPECT_EQ(text(endGems), "2"); // each label its own resource
 }
 
 TEST_F(ProgressViewsTest, KeySlotsLightBankedAndRoundKeys) {

@@ -1,0 +1,30 @@
+#include "game/ui/shop/ResourceShopButton.h"
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/meta/resources/ResourceService.h"
+#include "game/meta/skins/SkinService.h"
+
+namespace Velmora {
+
+void ResourceShopButton::Click() {
+    if (!_skinService || IsDrawing()) return;
+    const Rarity rarity = GetRarity();
+    if (_skinService->LockedSkinCount(rarity) == 0) return;
+    _pricePaid = _skinService->GetSkinCost(rarity);
+    PurchaseMade(_resourceService->TryPurchase(resourceType, _pricePaid));
+}
+
+void ResourceShopButton::Refresh() {
+    if (!_skinService || !_resourceService) return;
+    const Rarity rarity = GetRarity();
+    const int price = _skinService->GetSkinCost(rarity);
+    if (engine::Button* button = Button()) button->SetInteractable(_resourceService->HasAmount(resourceType, price));
+    if (priceLabel) priceLabel->SetText(std::to_string(price));
+    OwnObject()->SetActive(_skinService->LockedSkinCount(rarity) > 0);
+}
+
+} // namespace Velmora
