@@ -72,6 +72,7 @@ void ReportFailure(int code, const std::string& error, bool windowed) {
 // After the last frame: the summary, and the exit code the game and the session ask for.
 template <typename Host> int Finish(Host& host, Velmora::AutomationSession& session, const AppOptions& options) {
     host.SetBeforeFrame({});
+    session.End();
     if (options.summary)
         for (const std::string& line : session.Summary()) std::printf("%s\n", line.c_str());
     int code = host.GetEngine().ExitCode();

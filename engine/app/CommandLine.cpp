@@ -30,6 +30,7 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--fail-on-error", o.failOnError, "End the run with a non-zero exit code at the first error");
     app.add_option("--snapshots", o.snapshots, "Write a world snapshot to the event file every S unscaled seconds");
     app.add_flag("--autoplay", o.autoplay, "Let the player bot play through the touch screen");
+    app.add_option("--record", o.record, "Write the input the run applied to this file, as an input script (a replay)");
 }
 
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode) {
@@ -63,6 +64,12 @@ void CheckOptions(const CommandLineOptions& options) {
     if (!options.input.empty() && !options.events.empty() && SameFile(options.input, options.events))
         throw std::invalid_argument(fmt::format(
             "--events: '{}' is the --input script; writing events there would erase it", options.events));
+    if (!options.input.empty() && !options.record.empty() && SameFile(options.input, options.record))
+        throw std::invalid_argument(fmt::format(
+            "--record: '{}' is the --input script; recording there would erase it", options.record));
+    if (!options.events.empty() && !options.record.empty() && SameFile(options.events, options.record))
+        throw std::invalid_argument(
+            fmt::format("--record: '{}' is also the --events file; give each its own file", options.record));
 }
 
 } // namespace

@@ -31,10 +31,11 @@ struct CommandLineOptions {
     bool failOnError = false;
     double snapshots = 0; // --snapshots S: a world snapshot every S unscaled seconds (0: none)
     bool autoplay = false; // --autoplay: the player bot plays through the touch screen
+    std::string record;    // --record FILE: the input the run applied, written as an input script
 };
 
 // Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --command, --content, --input, --events, --screen,
-// --dpi, --fail-on-error, --snapshots and --autoplay.
+// --dpi, --fail-on-error, --snapshots, --autoplay and --record.
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 
 // The device language as the platform reports it: --lang, else LC_ALL / LC_MESSAGES / LANG
@@ -42,8 +43,8 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode);
 
 // Throws std::invalid_argument naming the option for a malformed --screen, a --seconds that is not a
-// number, a --dpi that is not a positive number, or --events naming the --input script (writing the
-// events would wipe the script before it is read).
+// number, a --dpi that is not a positive number, or --events or --record naming the --input script
+// (writing them would wipe the script before it is read) or each other.
 EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::filesystem::path& contentRoot);
 
 } // namespace engine

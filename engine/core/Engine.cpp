@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/automation/ApplicationObserver.h"
 #include "engine/core/Guarded.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/TypeRegistry.h"
@@ -109,11 +110,13 @@ void Engine::Frame(double unscaledDelta, double realtime) {
 }
 
 void Engine::RaiseApplicationPause(bool paused) {
+    if (auto* observer = FindModule<ApplicationObserver>()) observer->Notify(paused ? "pause" : "resume");
     _scenes->Objects().ForEachActiveBehaviour(
         [&](Behaviour& b) { RunGuarded("OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 void Engine::RaiseApplicationFocus(bool focused) {
+    if (auto* observer = FindModule<ApplicationObserver>()) observer->Notify(focused ? "focus" : "blur");
     _scenes->Objects().ForEachActiveBehaviour(
         [&](Behaviour& b) { RunGuarded("OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }

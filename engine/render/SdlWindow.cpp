@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/automation/ApplicationObserver.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameRenderer.h"
@@ -109,6 +110,9 @@ bool SdlWindow::PollEvents(Engine& engine) {
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 input.QueueKey(Key::Back);
+            else if (const auto* keys = engine.FindModule<ApplicationObserver>(); keys && !e.key.repeat &&
+                                                                                 e.key.keysym.sym == SDLK_F5)
+                keys->NotifyKey("F5");
             break;
         case SDL_APP_WILLENTERBACKGROUND: engine.RaiseApplicationPause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: engine.RaiseApplicationPause(false); break;

@@ -1,17 +1,22 @@
 #include "game/automation/AutomationSession.h"
 
+#include <ctime>
+
 #include <fmt/format.h>
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
 #include "engine/app/ExitCodes.h"
+#include "engine/automation/ApplicationObserver.h"
 #include "engine/automation/EventLog.h"
+#include "engine/automation/InputRecorder.h"
 #include "engine/automation/InputScript.h"
 #include "engine/input/ColliderTouch.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/automation/GameEventRecorder.h"
 #include "game/automation/RoundSnapshots.h"
+#include "game/automation/StateHash.h"
 #include "game/automation/bot/PlayerBot.h"
 #include "game/gameplay/RoundEvents.h"
 #include "game/flow/levels/LevelConfig.h"
@@ -67,7 +72,8 @@ private:
 };
 
 AutomationSession::AutomationSession(engine::Engine& engine, const engine::CommandLineOptions& options,
-                                     const std::vector<engine::MemoryLogSink::Entry>& earlier) {
+                                     const std::vector<engine::MemoryLogSink::Entry>& earlier)
+    : _engine(engine), _record(options.record) {
     _watch = std::make_shared<Watch>(engine, options.failOnError);
     if (!options.events.empty()) {
         _events = std::make_unique<engine::EventLog>(engine, options.events);
@@ -86,9 +92,23 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
             _snapshots = std::make_unique<RoundSnapshots>(Contexts::sharedInstance(), round, options.snapshots);
     }
     if (options.autoplay) _bot = std::make_unique<PlayerBot>(engine, Contexts::sharedInstance());
+    // In the window the input is always kept, so F5 can save a replay of the session so far.
+    if (!options.record.empty() || !options.headless) _inputRecorder = std::make_unique<engine::InputRecorder>(engine);
+    if (!options.headless)
+        engine.GetModule<engine::ApplicationObserver>().SetKeyListener([this](std::string_view key) {
+            if (key != "F5") return;
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            ::localtime_r(&now, &local);
+            char name[64];
+            std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.json", &local);
+            const auto file = _engine.Config().dataFolder / name;
+            if (SaveReplay(file)) engine::Log::Info("Replay saved: {}", file.string());
+        });
     if (!options.input.empty()) {
         engine::InputScriptPlayer::Handlers handlers;
-        handlers.click = [&engine](const std::string& target) {
+        handlers.click = [&engine, recorder = _inputRecorder.get()](const std::string& target) {
+            if (recorder) recorder->Click(target);
             return engine.GetModule<engine::UiEventSystem>().ClickButton(target) ||
                    engine.GetModule<engine::ColliderTouch>().Touch(target);
         };
@@ -98,21 +118,41 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
 }
 
 AutomationSession::~AutomationSession() {
+    if (auto* keys = _engine.FindModule<engine::ApplicationObserver>()) keys->SetKeyListener({});
     engine::Log::RemoveSink(_watch);
     if (_round) _round->SetSink(nullptr);
 }
 
 void AutomationSession::BeforeFrame(double now) {
+    if (_inputRecorder) _inputRecorder->BeginFrame(now);
     _watch->Observe();
     if (_player) _player->Advance(now);
     if (_snapshots) _snapshots->Advance(now);
     if (_bot) _bot->BeforeFrame();
+    if (_inputRecorder) _inputRecorder->EndFrameStart();
+}
+
+std::uint64_t AutomationSession::Hash() const { return StateHash::Of(_engine, Contexts::sharedInstance()); }
+
+void AutomationSession::End() {
+    const std::string hash = StateHash::Hex(Hash());
+    if (_events) _events->Write("StateHash", {{"value", hash}});
+    _hashLine = "State hash: " + hash;
+    if (!_record.empty()) SaveReplay(_record);
+}
+
+bool AutomationSession::SaveReplay(const std::filesystem::path& file) const {
+    return _inputRecorder && _inputRecorder->Save(file);
 }
 
 bool AutomationSession::Failed() const { return _watch->failed(); }
 
 const std::string& AutomationSession::LastError() const { return _watch->lastError(); }
 
-std::vector<std::string> AutomationSession::Summary() const { return _watch->Lines(); }
+std::vector<std::string> AutomationSession::Summary() const {
+    auto lines = _watch->Lines();
+    if (!_hashLine.empty()) lines.push_back(_hashLine);
+    return lines;
+}
 
 } // namespace Velmora

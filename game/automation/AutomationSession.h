@@ -2,8 +2,12 @@
 // A scripted, observed run, headless or in the window: plays the --input script, records what
 // happens into the --events file and, with --fail-on-error, ends the run at the first error-level
 // log line. A short human-readable summary of the levels played can be printed at the end.
-// The host calls BeforeFrame before every frame with the unscaled time the frame starts at.
+// The host calls BeforeFrame before every frame with the unscaled time the frame starts at, and End
+// once after the last frame: the state hash goes into the event file and the summary, and --record
+// writes its replay.
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 namespace engine {
 class Engine;
 class EventLog;
+class InputRecorder;
 class InputScriptPlayer;
 } // namespace engine
 
@@ -38,6 +43,13 @@ public:
     // Plays the script up to `now` (unscaled seconds since start) and notes the game's progress.
     void BeforeFrame(double now);
 
+    // After the last frame: a "StateHash" event with the state hash, and the --record replay written.
+    void End();
+    // The state hash of the world now (see StateHash).
+    std::uint64_t Hash() const;
+    // Writes the input applied so far as a replay; false when not recording or the write failed.
+    bool SaveReplay(const std::filesystem::path& file) const;
+
     // An error was logged while --fail-on-error was set.
     bool Failed() const;
     // The last error-level line logged (empty when none was).
@@ -50,10 +62,14 @@ private:
     std::unique_ptr<engine::EventLog> _events;
     std::unique_ptr<GameEventRecorder> _recorder;
     std::unique_ptr<engine::InputScriptPlayer> _player;
+    std::unique_ptr<engine::InputRecorder> _inputRecorder; // --record
     std::unique_ptr<RoundSnapshots> _snapshots;
     std::unique_ptr<PlayerBot> _bot;
     RoundEvents* _round = nullptr;
     std::shared_ptr<Watch> _watch;
+    engine::Engine& _engine;
+    std::string _record;
+    std::string _hashLine; // the summary's last line, once End ran
 };
 
 } // namespace Velmora

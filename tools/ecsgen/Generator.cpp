@@ -738,4 +738,36 @@ std::string Generator::CleanupSystemsSource() const {
     return code.Text();
 }
 
+// ---- ComponentVisitor.h -----------------------------------------------------------------------------
+
+std::string Generator::VisitorHeader() const {
+    Code code;
+    code.Raw("#pragma once\n").Raw(Banner());
+    code("// Every component an entity holds, in index order, with its field values: for whatever needs the")
+        ("// whole state generically (the state hash). Listener components hold views, not state: skipped.")
+        ("// The visitor takes visitor.Component(index, name) before each component's fields and")
+        ("// visitor.Field(name, value) for each field.")();
+    code("#include \"ecsgen/Entities.h\"")();
+    code("namespace {} {{", _catalogue.gameNamespace);
+    for (const Context& context : _catalogue.contexts) {
+        code()("template <typename Visitor> void Visit{}Components(const {}& entity, Visitor& visitor) {{",
+               context.name, EntityType(context));
+        for (const Component& component : context.components) {
+            if (component.listener) continue;
+            const std::string index = IndexConstant(context, component);
+            if (component.IsFlag()) {
+                code("    if (entity.HasComponent({})) visitor.Component({}, \"{}\");", index, index, component.name);
+                continue;
+            }
+            code("    if (const auto* c = static_cast<const {}*>(entity.TryGetComponent({}))) {{", component.typeName, index);
+            code("        visitor.Component({}, \"{}\");", index, component.name);
+            for (const Field& field : component.fields) code("        visitor.Field(\"{0}\", c->{0});", field.name);
+            code("    }}");
+        }
+        code("}}");
+    }
+    code()("}} // namespace {}", _catalogue.gameNamespace);
+    return code.Text();
+}
+
 } // namespace ecsgen

@@ -34,6 +34,7 @@ private:
     std::string EventSystemsSource() const;
     std::string CleanupSystemsHeader() const;
     std::string CleanupSystemsSource() const;
+    std::string VisitorHeader() const;
 
     const Catalogue& _catalogue;
     std::string _sourceName;

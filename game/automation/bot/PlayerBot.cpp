@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/flow/state/GameState.h"
+#include "game/guidance/tutorial/TutorialStep.h"
 
 namespace Velmora {
 namespace {
@@ -30,6 +31,10 @@ PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts) : PlayerBot(eng
 
 PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts, Settings settings)
     : _engine(engine), _contexts(contexts), _settings(settings) {}
+
+bool PlayerBot::AttackLesson() const {
+    return _contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::SwipeToAttack;
+}
 
 bool PlayerBot::Playing() const {
     return _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay &&
@@ -129,6 +134,18 @@ void PlayerBot::BeforeFrame() {
         if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
         const engine::Vector3 e = enemy->transform()->instance->Position();
         return StartSwipe(engine::Vector3(e.x - p.x, 0, e.z - p.z));
+    }
+    if (AttackLesson()) {
+        // The lesson asks for a tackle, and until one succeeds the opponent never shoots: with
+        // empty hands the bot goes for the opponent's ball instead of collecting and scoring (a win
+        // here would leave the lesson unlearnt for good). Balls picked up on the way are shot first.
+        if (carried == 0) {
+            if (GameEntity* enemy = BallCarrier(p, std::numeric_limits<float>::max())) {
+                const engine::Vector3 e = enemy->transform()->instance->Position();
+                return Walk(engine::Vector3(e.x - p.x, 0, e.z - p.z));
+            }
+            return Release(); // the opponent has no ball yet: wait for it to pick one up
+        }
     }
     GameEntity* ball = NearestFreeBall(p);
     if (ball && carried < _settings.wanted) {

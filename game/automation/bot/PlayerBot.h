@@ -4,8 +4,9 @@
 // for swipes — and reads the world to decide: in Gameplay it walks to the nearest free ball until it
 // carries `wanted` balls (or none are left), then walks into range of the basket and swipes towards
 // it, ball after ball. Empty-handed, it swipes at an opponent holding a ball in reach (a tackle), and
-// when every ball is carried it walks to the opponent to take one. Screen directions come from the
-// main camera's heading, as the game turns them.
+// when every ball is carried it walks to the opponent to take one. While the swipe-to-attack lesson
+// shows it does what the lesson asks: empty-handed, it walks to the opponent's ball and tackles.
+// Screen directions come from the main camera's heading, as the game turns them.
 
 #include <cstddef>
 
@@ -47,6 +48,8 @@ private:
     // The nearest opponent holding a ball closer than `reach` to `from`, or null.
     GameEntity* BallCarrier(const engine::Vector3& from, float reach) const;
     bool Playing() const;
+    // The swipe-to-attack lesson is showing: it ends only with a successful tackle.
+    bool AttackLesson() const;
 
     engine::Engine& _engine;
     Contexts& _contexts;
