@@ -1,5 +1,5 @@
 // Any text as a developer-console line: it is read or refused with a message, never half-read; a
-// read line's words, written back quoted, read again as the same words.
+// read line's arguments, written back quoted after its command, read again as the same words.
 
 #include <string>
 
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (word.column < 1 || word.column > text.size()) fuzz::Broken("a word's column is outside the line");
     if (parsed.line.command.empty()) return 0;
 
-    std::string again = Quoted(parsed.line.command);
+    // A command is never quoted: it goes back as it was read.
+    std::string again = parsed.line.command;
     for (const auto& word : parsed.line.arguments) again += " " + Quoted(word.text);
     if (again.size() > engine::MaxConsoleLineLength) return 0;
     const auto reread = engine::ParseConsoleLine(again);
