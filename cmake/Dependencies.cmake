@@ -37,3 +37,5 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # The renderer: FreeType for text, stb (its library holds the implementations) for PNG files.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_library(STB_LIB stb REQUIRED)
+# glTF model files (Debian ships tinygltf as a shared library with its implementation).
+find_package(TinyGLTF REQUIRED)

@@ -1,6 +1,7 @@
 #include "engine/effects/EffectsTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/effects/Light.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/MeshRenderer.h"
@@ -52,6 +53,11 @@ void RegisterEffectsTypes(TypeRegistry& r) {
         .Field("depthTest", &Material::depthTest)
         .Field("renderQueue", &Material::renderQueue);
 
+    r.Component<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("skyAmbient", &Light::skyAmbient)
+        .Field("groundAmbient", &Light::groundAmbient);
     RendererFields(r.Component<MeshRenderer>("MeshRenderer")).Field("mesh", &MeshRenderer::mesh);
     RendererFields(r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer"))
         .Field("mesh", &SkinnedMeshRenderer::mesh)

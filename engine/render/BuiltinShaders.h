@@ -4,6 +4,13 @@
 
 namespace engine::shaders {
 
+// Put before every fragment shader by the shader builder.
+inline constexpr const char* FragmentFunctions = R"(
+float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// 1 inside `inner`, fading to 0 at `outer`.
+float SoftEdge(float d, float inner, float outer) { return 1.0 - smoothstep(inner, outer, d); }
+)";
+
 // Meshes: per vertex 0 position, 1 normal, 2 uv; per instance 3..6 model matrix, 7 colour, 8 params
 // (x desaturate, y unlit).
 inline constexpr const char* MeshVertex = R"(
@@ -54,8 +61,7 @@ uniform vec4 uBlobs[16];
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
-    float grey = dot(base.rgb, vec3(0.299, 0.587, 0.114));
-    base.rgb = mix(base.rgb, vec3(grey), vParams.x);
+    base.rgb = mix(base.rgb, vec3(Luminance(base.rgb)), vParams.x);
     if (vParams.y > 0.5) {
         fragColor = base;
         return;
@@ -71,7 +77,7 @@ void main() {
             float d = length(vWorld.xz - blob.xz);
             float radius = blob.w * (1.0 + height * 0.08);
             float strength = 0.5 * clamp(1.2 - height * 0.12, 0.25, 1.0);
-            shadow *= 1.0 - strength * (1.0 - smoothstep(radius * 0.3, radius, d));
+            shadow *= 1.0 - strength * SoftEdge(d, radius * 0.3, radius);
         }
     }
     float diffuse = max(dot(n, l), 0.0);
@@ -130,7 +136,7 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
     float d = length(vCorner);
-    float a = 1.0 - smoothstep(0.55, 1.0, d);
+    float a = SoftEdge(d, 0.55, 1.0);
     if (a <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * a);
 }
@@ -164,7 +170,7 @@ out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
     if (vKind > 0.5 && vKind < 1.5) t = vec4(1.0, 1.0, 1.0, t.r);
-    if (vKind > 1.5) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)));
+    if (vKind > 1.5) t.rgb = vec3(Luminance(t.rgb));
     fragColor = t * vColor;
 }
 )";

@@ -22,7 +22,7 @@ struct FrameRenderer::Parts {
     UiRenderer ui;
 
     explicit Parts(Engine& engine)
-        : textures(engine.Config().dataRoot, report), font(report), scene(report, textures),
+        : textures(engine.Config().dataRoot, report), font(report), scene(engine.Config().dataRoot, report, textures),
           ui(report, textures, font) {}
 };
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/BuiltinShaders.h"
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,7 @@ bool GlShader::Build(const std::string& vertex, const std::string& fragment, std
     _program = 0;
     GLuint vs = Compile(GL_VERTEX_SHADER, VersionHeader() + vertex, log);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, VersionHeader() + fragment, log);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, VersionHeader() + shaders::FragmentFunctions + fragment, log);
     if (!fs) {
         glDeleteShader(vs);
         return false;

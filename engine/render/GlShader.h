@@ -1,6 +1,7 @@
 #pragma once
 // A linked GL program built from one vertex and one fragment source written in the subset shared by
-// OpenGL 3.3 core and OpenGL ES 3.0 / WebGL 2; the version line is prepended here. Internal to the
+// OpenGL 3.3 core and OpenGL ES 3.0 / WebGL 2; the version line (and, for fragment shaders, the shared
+// functions of BuiltinShaders.h) is prepended here. Internal to the
 // render library (GL types never leave it).
 
 #include <string>

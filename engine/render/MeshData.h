@@ -1,8 +1,11 @@
 #pragma once
 // A mesh on the CPU: interleaved vertices (position, normal, texture coordinate) and triangle indices,
-// plus its bounds in its own space. The renderer uploads it once per name.
+// plus its bounds in its own space, and its blend shapes (morph targets) if it has any. The renderer
+// uploads it once per name.
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -15,15 +18,27 @@ struct MeshVertex {
     Vector2 uv{0};
 };
 
+// Offsets of every vertex (positions and normals) at full weight.
+struct BlendShape {
+    std::string name;
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals; // empty when the shape leaves normals alone
+};
+
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Vector3 boundsMin{0};
     Vector3 boundsMax{0};
+    std::vector<BlendShape> blendShapes;
 
     void ComputeBounds();
     // Radius of the sphere around the bounds' centre that holds every vertex.
     float BoundingRadius() const;
+    // Index of a blend shape by name, or -1.
+    int BlendShapeIndex(const std::string& name) const;
+    // The vertices with the shapes applied: `weights[i]` (0..1) scales shape i; missing weights are 0.
+    void Blend(std::span<const float> weights, std::vector<MeshVertex>& out) const;
 };
 
 } // namespace engine

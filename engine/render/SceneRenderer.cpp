@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/effects/Light.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/MeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/GltfModel.h"
 #include "engine/render/PoseInterpolator.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderReport.h"
@@ -61,6 +63,7 @@ struct SceneRenderer::GpuMesh {
     Vector3 centre{0};
     float radius = 0;
     bool placeholder = false;
+    std::shared_ptr<const MeshData> shapes; // kept on the CPU when the mesh has blend shapes
 };
 
 struct SceneRenderer::DrawItem {
@@ -92,7 +95,8 @@ bool SceneRenderer::BuildProgram(GlShader& shader, const std::string& name, cons
     return false;
 }
 
-SceneRenderer::SceneRenderer(RenderReport& report, TextureCache& textures) : _report(report), _textures(textures) {
+SceneRenderer::SceneRenderer(std::filesystem::path dataRoot, RenderReport& report, TextureCache& textures)
+    : _dataRoot(std::move(dataRoot)), _report(report), _textures(textures) {
     BuildProgram(_mesh, "Standard", shaders::MeshVertex, shaders::MeshFragment, report);
     BuildProgram(_sky, "Sky", shaders::SkyVertex, shaders::SkyFragment, report);
     BuildProgram(_particle, "Particles", shaders::ParticleVertex, shaders::ParticleFragment, report);
@@ -141,31 +145,19 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &mesh->vbo);
         glDeleteBuffers(1, &mesh->ibo);
     }
+    for (auto& mesh : _blended) { // the index buffer is the source mesh's
+        glDeleteVertexArrays(1, &mesh->vao);
+        glDeleteBuffers(1, &mesh->vbo);
+    }
     GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleInstances, _stripBuffer};
     glDeleteBuffers(4, buffers);
     GLuint arrays[] = {_particleVao, _stripVao, _emptyVao};
     glDeleteVertexArrays(3, arrays);
 }
 
-const SceneRenderer::GpuMesh* SceneRenderer::Mesh(const std::string& name, const SceneObject& owner) {
-    if (auto it = _meshes.find(name); it != _meshes.end()) return it->second.get();
-    std::optional<MeshData> data = PrimitiveMesh::Build(name == "#placeholder" ? std::string_view("Box") : std::string_view(name));
-    if (!data) {
-        _report.Once("mesh:" + name, "MeshRenderer on '" + owner.Name() + "': unknown mesh '" + name +
-                                         "'; drawn as the magenta placeholder");
-        const GpuMesh* box = Mesh("#placeholder", owner);
-        auto copy = std::make_unique<GpuMesh>(*box);
-        copy->placeholder = true;
-        return _meshes.emplace(name, std::move(copy)).first->second.get();
-    }
-    auto mesh = std::make_unique<GpuMesh>();
-    mesh->placeholder = name == "#placeholder";
-    glGenVertexArrays(1, &mesh->vao);
-    glBindVertexArray(mesh->vao);
-    glGenBuffers(1, &mesh->vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->vertices.size() * sizeof(MeshVertex)),
-                 data->vertices.data(), GL_STATIC_DRAW);
+namespace {
+
+void VertexLayout() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
@@ -179,19 +171,104 @@ const SceneRenderer::GpuMesh* SceneRenderer::Mesh(const std::string& name, const
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
-    glGenBuffers(1, &mesh->ibo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
-                 data->indices.data(), GL_STATIC_DRAW);
-    glBindVertexArray(0);
-    mesh->count = static_cast<GLsizei>(data->indices.size());
-    mesh->centre = (data->boundsMin + data->boundsMax) * 0.5f;
-    mesh->radius = data->BoundingRadius();
+}
+
+} // namespace
+
+const SceneRenderer::GpuMesh* SceneRenderer::Mesh(const std::string& name, const SceneObject& owner) {
+    if (auto it = _meshes.find(name); it != _meshes.end()) return it->second.get();
+    std::optional<MeshData> data;
+    std::string problem;
+    if (GltfModel::IsModelName(name)) {
+        data = GltfModel::Load(_dataRoot / name, problem);
+        if (!data)
+            problem = "MeshRenderer on '" + owner.Name() + "': model '" + name + "' cannot be loaded from '" +
+                      (_dataRoot / name).string() + "' (" + problem + "); drawn as the magenta placeholder";
+    } else {
+        data = PrimitiveMesh::Build(name == "#placeholder" ? std::string_view("Box") : std::string_view(name));
+        if (!data)
+            problem = "MeshRenderer on '" + owner.Name() + "': unknown mesh '" + name +
+                      "'; drawn as the magenta placeholder";
+    }
+    if (!data) {
+        _report.Once("mesh:" + name, problem);
+        const GpuMesh* box = Mesh("#placeholder", owner);
+        auto copy = std::make_unique<GpuMesh>(*box);
+        copy->placeholder = true;
+        return _meshes.emplace(name, std::move(copy)).first->second.get();
+    }
+    std::unique_ptr<GpuMesh> mesh = Upload(*data);
+    mesh->placeholder = name == "#placeholder";
+    if (!data->blendShapes.empty()) mesh->shapes = std::make_shared<const MeshData>(std::move(*data));
     return _meshes.emplace(name, std::move(mesh)).first->second.get();
 }
 
+std::unique_ptr<SceneRenderer::GpuMesh> SceneRenderer::Upload(const MeshData& data) {
+    auto mesh = std::make_unique<GpuMesh>();
+    glGenVertexArrays(1, &mesh->vao);
+    glBindVertexArray(mesh->vao);
+    glGenBuffers(1, &mesh->vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    VertexLayout();
+    glGenBuffers(1, &mesh->ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    mesh->count = static_cast<GLsizei>(data.indices.size());
+    mesh->centre = (data.boundsMin + data.boundsMax) * 0.5f;
+    mesh->radius = data.BoundingRadius();
+    return mesh;
+}
+
+const SceneRenderer::GpuMesh* SceneRenderer::Blended(const GpuMesh* mesh, const SkinnedMeshRenderer& renderer) {
+    if (!mesh->shapes) return mesh;
+    const MeshData& data = *mesh->shapes;
+    // Weights go by the renderer's shape names when it has them, else by index; 100 is the full shape.
+    _weights.assign(data.blendShapes.size(), 0.0f);
+    bool any = false;
+    for (int i = 0; i < static_cast<int>(renderer.blendShapeWeights.size()); ++i) {
+        float weight = renderer.GetBlendShapeWeight(i);
+        if (weight == 0) continue;
+        int shape = i < renderer.BlendShapeCount() ? data.BlendShapeIndex(renderer.blendShapes[static_cast<std::size_t>(i)]) : i;
+        if (shape < 0 || shape >= static_cast<int>(_weights.size())) {
+            _report.Once("blendshape:" + renderer.mesh + ":" + std::to_string(i),
+                         "SkinnedMeshRenderer on '" + renderer.GetSceneObject().Name() + "': blend shape " +
+                             (i < renderer.BlendShapeCount() ? "'" + renderer.blendShapes[static_cast<std::size_t>(i)] + "'"
+                                                              : std::to_string(i)) +
+                             " is not in mesh '" + renderer.mesh + "'; its weight is ignored");
+            continue;
+        }
+        _weights[static_cast<std::size_t>(shape)] = weight / 100.0f;
+        any = true;
+    }
+    if (!any) return mesh;
+    data.Blend(_weights, _blendedVertices);
+    if (_blendedUsed == _blended.size()) {
+        auto slot = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vbo);
+        _blended.push_back(std::move(slot));
+    }
+    GpuMesh& slot = *_blended[_blendedUsed++];
+    glBindVertexArray(slot.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_blendedVertices.size() * sizeof(MeshVertex)),
+                 _blendedVertices.data(), GL_STREAM_DRAW);
+    VertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
+    glBindVertexArray(0);
+    slot.ibo = mesh->ibo;
+    slot.count = mesh->count;
+    slot.centre = mesh->centre;
+    slot.radius = mesh->radius;
+    return &slot;
+}
+
 void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName,
-                            const Material* material, int sortingOrder) {
+                            const Material* material, int sortingOrder, const SkinnedMeshRenderer* skinned) {
     const GpuMesh* mesh = Mesh(meshName.empty() ? std::string("#placeholder") : meshName, object);
     if (meshName.empty())
         _report.Once("mesh:#empty:" + object.Name(),
@@ -204,7 +281,7 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
             return;
         }
     DrawItem item;
-    item.mesh = mesh;
+    item.mesh = skinned ? Blended(mesh, *skinned) : mesh;
     item.world = world;
     item.sortingOrder = sortingOrder;
     item.texture = _textures.White().id;
@@ -282,13 +359,18 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
         if (auto* mr = dynamic_cast<MeshRenderer*>(component)) {
             AddMesh(object, world, mr->mesh, mr->SharedMaterial(0), mr->sortingOrder);
         } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(component)) {
-            if (!smr->mesh.empty()) AddMesh(object, world, smr->mesh, smr->SharedMaterial(0), smr->sortingOrder);
+            if (!smr->mesh.empty()) AddMesh(object, world, smr->mesh, smr->SharedMaterial(0), smr->sortingOrder, smr);
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(component)) {
             _systems.push_back({ps, world});
         } else if (auto* line = dynamic_cast<LineRenderer*>(component)) {
             _lines.push_back({line, world});
         } else if (auto* trail = dynamic_cast<TrailRenderer*>(component)) {
             _trails.push_back(trail);
+        } else if (auto* light = dynamic_cast<Light*>(component)) {
+            if (!_light) {
+                _light = light;
+                _lightWorld = world;
+            }
         }
     }
     for (Transform* child : t.Children()) Visit(child->GetSceneObject(), world, poses);
@@ -304,8 +386,32 @@ void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
     _casters.clear();
     _caster = -1;
     _culled = 0;
-    for (Scene* scene : engine.Scenes().LoadedScenes())
+    _blendedUsed = 0;
+    // A later scene's light wins over an earlier one's.
+    const Light* light = nullptr;
+    Matrix4 lightWorld{1};
+    for (Scene* scene : engine.Scenes().LoadedScenes()) {
+        _light = nullptr;
         for (SceneObject* root : scene->RootObjects()) Visit(*root, Matrix4(1), poses);
+        if (_light) {
+            light = _light;
+            lightWorld = _lightWorld;
+        }
+    }
+    _light = light;
+    _lightWorld = lightWorld;
+}
+
+RenderSettings SceneRenderer::Lighting(const RenderSettings& settings) const {
+    RenderSettings lit = settings;
+    if (!_light) return lit;
+    Vector3 forward = Vector3(_lightWorld * Vector4(0, 0, 1, 0));
+    if (glm::length(forward) > 1e-6f) lit.lightDirection = forward;
+    const Color& c = _light->color;
+    lit.lightColor = {c.r * _light->intensity, c.g * _light->intensity, c.b * _light->intensity, 1};
+    lit.skyAmbient = _light->skyAmbient;
+    lit.groundAmbient = _light->groundAmbient;
+    return lit;
 }
 
 void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, RenderStats& stats) {
@@ -450,7 +556,7 @@ void SceneRenderer::DrawStrips(RenderStats& stats) {
     ++stats.drawCalls;
 }
 
-void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator* poses, const RenderSettings& settings,
+void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator* poses, const RenderSettings& defaults,
                          RenderStats& stats) {
     const Transform& eye = camera.GetTransform();
     _cameraPosition = eye.Position();
@@ -468,6 +574,7 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     for (Vector4& p : _planes) p /= glm::length(Vector3(p));
 
     Collect(engine, poses);
+    const RenderSettings settings = Lighting(defaults);
 
     // Background gradient.
     Color top = camera.backgroundColor;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the 3D scene through a camera: the background gradient, opaque meshes (instanced by mesh and
 // material state, culled by the camera's frustum), blob shadows under moving bodies, then transparent
-// meshes back to front, particles as camera-facing billboards, lines and trails. Simulated bodies are
-// drawn through the pose interpolator. Internal to the render library.
+// meshes back to front, particles as camera-facing billboards, lines and trails, lit by the scenes'
+// Light (else the settings' light). Simulated bodies are drawn through the pose interpolator. Internal to the render library.
 
 #include <filesystem>
 #include <map>
@@ -14,6 +14,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/GlShader.h"
+#include "engine/render/MeshData.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderStats.h"
 
@@ -21,19 +22,21 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Light;
 class LineRenderer;
 class Material;
 class ParticleSystem;
+class SkinnedMeshRenderer;
 class TrailRenderer;
 class PoseInterpolator;
 class RenderReport;
 class SceneObject;
 class TextureCache;
-struct MeshData;
 
 class SceneRenderer {
 public:
-    SceneRenderer(RenderReport& report, TextureCache& textures);
+    // Model files named by meshes are read from under `dataRoot`.
+    SceneRenderer(std::filesystem::path dataRoot, RenderReport& report, TextureCache& textures);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -57,18 +60,28 @@ private:
         bool any = false;
     };
     const GpuMesh* Mesh(const std::string& name, const SceneObject& owner);
+    std::unique_ptr<GpuMesh> Upload(const MeshData& data);
+    // The renderer's mesh with its blend-shape weights applied (the mesh itself while they are all 0).
+    const GpuMesh* Blended(const GpuMesh* mesh, const SkinnedMeshRenderer& renderer);
     void Collect(Engine& engine, PoseInterpolator* poses);
     void Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses);
     void AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName, const Material* material,
-                 int sortingOrder);
+                 int sortingOrder, const SkinnedMeshRenderer* skinned = nullptr);
+    // The settings with the frame's scene light and ambient in place of the built-in ones.
+    RenderSettings Lighting(const RenderSettings& settings) const;
     void DrawItems(std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
     void DrawParticles(RenderStats& stats);
     void DrawStrips(RenderStats& stats);
 
+    std::filesystem::path _dataRoot;
     RenderReport& _report;
     TextureCache& _textures;
     GlShader _mesh, _sky, _particle, _sprite;
     std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
+    std::vector<std::unique_ptr<GpuMesh>> _blended; // this frame's blend-shaped meshes, reused
+    std::size_t _blendedUsed = 0;
+    std::vector<float> _weights;
+    std::vector<MeshVertex> _blendedVertices;
     GLuint _instanceBuffer = 0, _particleVao = 0, _particleCorners = 0, _particleInstances = 0;
     GLuint _stripVao = 0, _stripBuffer = 0, _emptyVao = 0;
     std::vector<DrawItem> _opaque, _transparent;
@@ -76,6 +89,8 @@ private:
     std::vector<std::pair<LineRenderer*, Matrix4>> _lines;
     std::vector<TrailRenderer*> _trails;
     std::vector<Caster> _casters;
+    const Light* _light = nullptr; // the light of the scene being visited, then of the frame
+    Matrix4 _lightWorld{1};
     int _caster = -1; // the caster whose subtree is being visited
     int _culled = 0;
     std::vector<float> _instanceData, _particleData, _stripData;

@@ -86,6 +86,15 @@ std::function<bool(float, float)> Ring(float cx, float cy, float r0, float r1) {
     };
 }
 
+// The outline of a rectangle, `t` thick inside its edges.
+std::function<bool(float, float)> Frame(float x0, float y0, float x1, float y1, float t) {
+    return [=](float x, float y) {
+        bool inOuter = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+        bool inInner = x >= x0 + t && x <= x1 - t && y >= y0 + t && y <= y1 - t;
+        return inOuter && !inInner;
+    };
+}
+
 // Even-odd fill of a polygon.
 std::function<bool(float, float)> Polygon(std::vector<std::pair<float, float>> points) {
     return [points](float x, float y) {
@@ -202,8 +211,9 @@ int main(int argc, char** argv) {
         ok &= Write(root, "ui/IconBall.png", c);
     }
 
-    // The court: warm wood planks, white lines, the key at the basket's end (the bottom of the image is
-    // the court's far end, +Z, once mapped onto the floor's top face).
+    // The court: warm wood planks, the white boundary and the centre circle at the near end (the top of
+    // the image is the court's near end, -Z, once mapped onto the floor's top face). The key is painted
+    // by the basket's own decal, so it sits under the basket wherever the level puts it.
     {
         const int w = 512, h = 640;
         Canvas c(w, h, Hex(0xE9A86A));
@@ -218,41 +228,45 @@ int main(int argc, char** argv) {
             }
         const Rgba line{1, 1, 1, 0.92f};
         const float t = 6;
-        auto frame = [&](float x0, float y0, float x1, float y1) {
-            c.Shape([=](float x, float y) {
-                bool inOuter = x >= x0 && x <= x1 && y >= y0 && y <= y1;
-                bool inInner = x >= x0 + t && x <= x1 - t && y >= y0 + t && y <= y1 - t;
-                return inOuter && !inInner;
-            }, line);
-        };
-        frame(14, 14, w - 14, h - 14);
-        c.Shape([&](float, float y) { return std::fabs(y - 14 - t / 2) < 0.1f; }, line);
-        // The key: a painted lane with a circle, and the three-point arc, at the far end.
-        c.Shape([&](float x, float y) { return x > 176 && x < 336 && y > h - 14 - 190 && y < h - 14; }, Hex(0xD9534F, 0.85f));
-        frame(176, h - 14 - 190, 336, h - 14 + t);
-        c.Shape(Ring(256, h - 14 - 190, 60, 60 + t), line);
-        c.Shape([&](float x, float y) {
-            float d = std::hypot(x - 256, y - (h - 70));
-            return d > 200 && d < 200 + t && y < h - 14;
-        }, line);
+        c.Shape(Frame(14, 14, w - 14, h - 14, t), line);
         // Centre circle at the near end.
         c.Shape(Ring(256, 14, 70, 70 + t), line);
         c.Shape(Circle(256, 14, 26), Hex(0x3A7BD5, 0.9f));
         ok &= Write(root, "world/Court.png", c);
     }
+    // The key under a basket, on a transparent ground: the painted lane with its circle and the
+    // three-point line, 10 m wide and 7.05 m deep at 51.2 px/m. The hoop is 4.75 m from the top
+    // edge (the court side) and the lane starts at the bottom edge (the baseline).
+    {
+        const float m = 51.2f;
+        const int w = 512, h = 361;
+        Canvas c(w, h, {1, 1, 1, 0}); // clear white, so filtering at the paint's edges does not darken it
+        const Rgba line{1, 1, 1, 0.92f};
+        const float t = 0.12f * m, hoopY = 5.0f * m, cx = 256;
+        auto at = [&](float z) { return hoopY - z * m; }; // the basket's local z (to the court) to image y
+        const float laneTop = at(3.3f), half = 2.4f * m;
+        c.Shape([&](float x, float y) { return std::fabs(x - cx) < half && y > laneTop && y < static_cast<float>(h); },
+                Hex(0xD9534F, 0.85f));
+        c.Shape(Frame(cx - half, laneTop, cx + half, static_cast<float>(h) + t, t), line);
+        c.Shape(Ring(cx, laneTop, 1.8f * m - t, 1.8f * m), line);
+        const float arc = 4.75f * m;
+        c.Shape([&](float x, float y) {
+            float d = std::hypot(x - cx, y - hoopY);
+            bool curve = y <= hoopY && d > arc - t && d < arc;
+            bool sides = y > hoopY && std::fabs(std::fabs(x - cx) - (arc - t / 2)) < t / 2;
+            return curve || sides;
+        }, line);
+        // The texture repeats: clear rows at the baseline keep the lane from bleeding into the far edge.
+        for (int y = h - 2; y < h; ++y)
+            for (int x = 0; x < w; ++x) c.pixels[static_cast<std::size_t>(y * w + x)] = {1, 1, 1, 0};
+        ok &= Write(root, "world/Key.png", c);
+    }
     // The backboard: white with a red frame and target square; the bottom of the image is its bottom.
     {
         Canvas c(256, 176, White);
         const Rgba red = Hex(0xE0483E);
-        auto frame = [&](float x0, float y0, float x1, float y1, float t) {
-            c.Shape([=](float x, float y) {
-                bool inOuter = x >= x0 && x <= x1 && y >= y0 && y <= y1;
-                bool inInner = x >= x0 + t && x <= x1 - t && y >= y0 + t && y <= y1 - t;
-                return inOuter && !inInner;
-            }, red);
-        };
-        frame(0, 0, 256, 176, 12);
-        frame(88, 84, 168, 150, 8);
+        c.Shape(Frame(0, 0, 256, 176, 12), red);
+        c.Shape(Frame(88, 84, 168, 150, 8), red);
         ok &= Write(root, "world/Backboard.png", c);
     }
     // The arena's padded walls: a vertical gradient with a light top edge.

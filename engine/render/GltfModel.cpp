@@ -1,0 +1,277 @@
+#include "engine/render/GltfModel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
+
+namespace engine {
+namespace {
+
+constexpr int Triangles = 4; // glTF primitive mode
+
+bool EndsWith(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
+}
+
+// Images are not used: skip decoding them.
+bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+    return true;
+}
+
+struct Reader {
+    const tinygltf::Model& model;
+    std::string& error;
+
+    // The accessor's elements as floats (`width` per element); false with `error` set otherwise.
+    bool Floats(int index, int width, std::vector<float>& out, const char* what) const {
+        if (index < 0 || index >= static_cast<int>(model.accessors.size()))
+            return Fail(std::string(what) + ": accessor " + std::to_string(index) + " does not exist");
+        const tinygltf::Accessor& a = model.accessors[static_cast<std::size_t>(index)];
+        if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type)) != width)
+            return Fail(std::string(what) + ": expected " + std::to_string(width) + " floats per element");
+        const unsigned char* base = nullptr;
+        std::size_t stride = 0;
+        if (!Bytes(a, static_cast<std::size_t>(width) * sizeof(float), base, stride, what)) return false;
+        out.resize(a.count * static_cast<std::size_t>(width));
+        for (std::size_t i = 0; i < a.count; ++i)
+            std::memcpy(&out[i * static_cast<std::size_t>(width)], base + i * stride, static_cast<std::size_t>(width) * sizeof(float));
+        return true;
+    }
+
+    bool Indices(int index, std::vector<std::uint32_t>& out) const {
+        if (index < 0 || index >= static_cast<int>(model.accessors.size()))
+            return Fail("indices: accessor " + std::to_string(index) + " does not exist");
+        const tinygltf::Accessor& a = model.accessors[static_cast<std::size_t>(index)];
+        std::size_t size = 0;
+        switch (a.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: size = 1; break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: size = 2; break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: size = 4; break;
+        default: return Fail("indices: not unsigned integers");
+        }
+        const unsigned char* base = nullptr;
+        std::size_t stride = 0;
+        if (!Bytes(a, size, base, stride, "indices")) return false;
+        out.resize(a.count);
+        for (std::size_t i = 0; i < a.count; ++i) {
+            const unsigned char* p = base + i * stride;
+            if (size == 1) out[i] = *p;
+            else if (size == 2) out[i] = static_cast<std::uint32_t>(p[0] | (p[1] << 8));
+            else std::memcpy(&out[i], p, 4);
+        }
+        return true;
+    }
+
+    // Where the accessor's elements start and how far apart they are, checked against the buffer.
+    bool Bytes(const tinygltf::Accessor& a, std::size_t element, const unsigned char*& base, std::size_t& stride,
+               const char* what) const {
+        if (a.sparse.isSparse) return Fail(std::string(what) + ": sparse accessors are not read");
+        if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model.bufferViews.size()))
+            return Fail(std::string(what) + ": no buffer view");
+        const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(a.bufferView)];
+        if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size()))
+            return Fail(std::string(what) + ": no buffer");
+        const tinygltf::Buffer& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
+        stride = view.byteStride ? view.byteStride : element;
+        const std::size_t start = view.byteOffset + a.byteOffset;
+        const std::size_t need = a.count ? start + (a.count - 1) * stride + element : start;
+        if (need > view.byteOffset + view.byteLength || need > buffer.data.size())
+            return Fail(std::string(what) + ": runs past the end of its buffer");
+        base = buffer.data.data() + start;
+        return true;
+    }
+
+    bool Fail(std::string message) const {
+        error = std::move(message);
+        return false;
+    }
+};
+
+Matrix4 NodeMatrix(const tinygltf::Node& node) {
+    if (node.matrix.size() == 16) {
+        Matrix4 m;
+        float* out = glm::value_ptr(m);
+        for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
+        return m;
+    }
+    Matrix4 m(1);
+    if (node.translation.size() == 3)
+        m = glm::translate(m, Vector3(static_cast<float>(node.translation[0]), static_cast<float>(node.translation[1]),
+                                      static_cast<float>(node.translation[2])));
+    if (node.rotation.size() == 4)
+        m *= glm::mat4_cast(Quaternion(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                                       static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
+    if (node.scale.size() == 3)
+        m = glm::scale(m, Vector3(static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]),
+                                  static_cast<float>(node.scale[2])));
+    return m;
+}
+
+std::vector<std::string> TargetNames(const tinygltf::Mesh& mesh) {
+    std::vector<std::string> names;
+    if (!mesh.extras.IsObject() || !mesh.extras.Has("targetNames")) return names;
+    const tinygltf::Value& list = mesh.extras.Get("targetNames");
+    for (std::size_t i = 0; i < list.ArrayLen(); ++i)
+        names.push_back(list.Get(static_cast<int>(i)).IsString() ? list.Get(static_cast<int>(i)).Get<std::string>() : "");
+    return names;
+}
+
+class Merger {
+public:
+    Merger(const tinygltf::Model& model, std::string& error) : _model(model), _read{model, error} {}
+
+    bool Node(int index, const Matrix4& parent, int depth) {
+        if (index < 0 || index >= static_cast<int>(_model.nodes.size())) return _read.Fail("node " + std::to_string(index) + " does not exist");
+        if (depth > 64) return _read.Fail("nodes nest deeper than 64 levels");
+        const tinygltf::Node& node = _model.nodes[static_cast<std::size_t>(index)];
+        const Matrix4 world = parent * NodeMatrix(node);
+        if (node.mesh >= 0) {
+            if (node.mesh >= static_cast<int>(_model.meshes.size())) return _read.Fail("node '" + node.name + "' names a missing mesh");
+            if (!Mesh(_model.meshes[static_cast<std::size_t>(node.mesh)], world)) return false;
+        }
+        for (int child : node.children)
+            if (!Node(child, world, depth + 1)) return false;
+        return true;
+    }
+
+    MeshData Take() { return std::move(_data); }
+
+private:
+    bool Mesh(const tinygltf::Mesh& mesh, const Matrix4& world) {
+        const std::vector<std::string> names = TargetNames(mesh);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            if (primitive.mode != Triangles && primitive.mode != -1) continue; // points and lines are not drawn
+            auto position = primitive.attributes.find("POSITION");
+            if (position == primitive.attributes.end()) return _read.Fail("mesh '" + mesh.name + "': a primitive without POSITION");
+            std::vector<float> positions, normals, uvs;
+            if (!_read.Floats(position->second, 3, positions, "POSITION")) return false;
+            const std::size_t count = positions.size() / 3;
+            if (auto n = primitive.attributes.find("NORMAL"); n != primitive.attributes.end())
+                if (!_read.Floats(n->second, 3, normals, "NORMAL")) return false;
+            if (auto t = primitive.attributes.find("TEXCOORD_0"); t != primitive.attributes.end())
+                if (!_read.Floats(t->second, 2, uvs, "TEXCOORD_0")) return false;
+            const auto base = static_cast<std::uint32_t>(_data.vertices.size());
+            for (std::size_t i = 0; i < count; ++i) {
+                MeshVertex v;
+                v.position = Vector3(world * Vector4(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2], 1));
+                if (normals.size() >= (i + 1) * 3)
+                    v.normal = math::Normalize(normalMatrix * Vector3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
+                if (uvs.size() >= (i + 1) * 2) v.uv = {uvs[i * 2], uvs[i * 2 + 1]};
+                _data.vertices.push_back(v);
+            }
+            std::vector<std::uint32_t> indices;
+            if (primitive.indices >= 0) {
+                if (!_read.Indices(primitive.indices, indices)) return false;
+            } else {
+                for (std::uint32_t i = 0; i < count; ++i) indices.push_back(i);
+            }
+            for (std::uint32_t i : indices) {
+                if (i >= count) return _read.Fail("mesh '" + mesh.name + "': an index past its vertices");
+                _data.indices.push_back(base + i);
+            }
+            if (!Targets(primitive, names, world, normalMatrix, count)) return false;
+        }
+        return true;
+    }
+
+    // Morph targets of a primitive land in the shapes of the same index; vertices of primitives
+    // without them keep zero offsets.
+    bool Targets(const tinygltf::Primitive& primitive, const std::vector<std::string>& names, const Matrix4& world,
+                 const glm::mat3& normalMatrix, std::size_t count) {
+        const glm::mat3 linear(world);
+        for (std::size_t t = 0; t < primitive.targets.size(); ++t) {
+            if (_data.blendShapes.size() <= t) {
+                BlendShape shape;
+                shape.name = t < names.size() && !names[t].empty() ? names[t] : "Shape" + std::to_string(t);
+                _data.blendShapes.push_back(std::move(shape));
+            }
+        }
+        const std::size_t total = _data.vertices.size();
+        for (std::size_t t = 0; t < _data.blendShapes.size(); ++t) {
+            BlendShape& shape = _data.blendShapes[t];
+            const bool has = t < primitive.targets.size();
+            std::vector<float> deltas, normalDeltas;
+            if (has) {
+                const auto& target = primitive.targets[t];
+                if (auto p = target.find("POSITION"); p != target.end())
+                    if (!_read.Floats(p->second, 3, deltas, "morph target POSITION")) return false;
+                if (auto n = target.find("NORMAL"); n != target.end())
+                    if (!_read.Floats(n->second, 3, normalDeltas, "morph target NORMAL")) return false;
+            }
+            shape.positions.resize(total - count, Vector3(0));
+            for (std::size_t i = 0; i < count; ++i)
+                shape.positions.push_back(deltas.size() >= (i + 1) * 3
+                                              ? linear * Vector3(deltas[i * 3], deltas[i * 3 + 1], deltas[i * 3 + 2])
+                                              : Vector3(0));
+            if (!normalDeltas.empty() || !shape.normals.empty()) {
+                shape.normals.resize(total - count, Vector3(0));
+                for (std::size_t i = 0; i < count; ++i)
+                    shape.normals.push_back(normalDeltas.size() >= (i + 1) * 3
+                                                ? normalMatrix * Vector3(normalDeltas[i * 3], normalDeltas[i * 3 + 1],
+                                                                         normalDeltas[i * 3 + 2])
+                                                : Vector3(0));
+            }
+        }
+        return true;
+    }
+
+    const tinygltf::Model& _model;
+    Reader _read;
+    MeshData _data;
+};
+
+} // namespace
+
+bool GltfModel::IsModelName(std::string_view name) { return EndsWith(name, ".gltf") || EndsWith(name, ".glb"); }
+
+std::optional<MeshData> GltfModel::Load(const std::filesystem::path& file, std::string& error) {
+    tinygltf::Model model;
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(IgnoreImage, nullptr);
+    std::string warning;
+    const bool binary = EndsWith(file.string(), ".glb");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "the file does not exist";
+        return std::nullopt;
+    }
+    bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, file.string())
+                     : loader.LoadASCIIFromFile(&model, &error, &warning, file.string());
+    if (!ok) {
+        if (error.empty()) error = "not a readable glTF file";
+        return std::nullopt;
+    }
+    error.clear();
+    Merger merger(model, error);
+    if (!model.scenes.empty()) {
+        const std::size_t scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size())
+                                      ? static_cast<std::size_t>(model.defaultScene)
+                                      : 0;
+        for (int root : model.scenes[scene].nodes)
+            if (!merger.Node(root, Matrix4(1), 0)) return std::nullopt;
+    } else {
+        // No scene: every node that is nobody's child is a root.
+        std::vector<bool> child(model.nodes.size(), false);
+        for (const tinygltf::Node& node : model.nodes)
+            for (int c : node.children)
+                if (c >= 0 && c < static_cast<int>(child.size())) child[static_cast<std::size_t>(c)] = true;
+        for (std::size_t i = 0; i < model.nodes.size(); ++i)
+            if (!child[i] && !merger.Node(static_cast<int>(i), Matrix4(1), 0)) return std::nullopt;
+    }
+    MeshData data = merger.Take();
+    if (data.indices.empty()) {
+        error = "it holds no triangles";
+        return std::nullopt;
+    }
+    data.ComputeBounds();
+    return data;
+}
+
+} // namespace engine
