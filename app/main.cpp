@@ -92,6 +92,12 @@ template <typename Host> int Play(Host& host, const AppOptions& options, Startup
 }
 
 #ifdef __EMSCRIPTEN__
+// The page shows how a run ended when it failed (index.html).
+void TellPage(int code, const std::string& error) {
+    MAIN_THREAD_EM_ASM({ if (Module['velmoraEnded']) Module['velmoraEnded']($0, UTF8ToString($1)); }, code,
+                       error.c_str());
+}
+
 // In the browser the page owns the loop and main returns at once: the run lives on the heap until its
 // last frame, then tells the page how it ended (velmora-pre.js shows a failure).
 struct BrowserRun {
@@ -113,9 +119,7 @@ int StartInBrowser(const AppOptions& options, engine::EngineConfig config, Start
     Velmora::StartApplication(run->host->GetEngine());
     run->host->Start(options.engine.seconds, [run] {
         int code = Finish(*run->host, *run->session, run->options);
-        std::string error = run->session->LastError();
-        MAIN_THREAD_EM_ASM({ if (Module['velmoraEnded']) Module['velmoraEnded']($0, UTF8ToString($1)); }, code,
-                           error.c_str());
+        TellPage(code, run->session->LastError());
     });
     return 0;
 }
@@ -175,6 +179,9 @@ int main(int argc, char** argv) {
         return Run(options, argv[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
+#ifdef __EMSCRIPTEN__
+        TellPage(engine::ExitCodes::BadCommandLine, e.what());
+#endif
         return engine::ExitCodes::BadCommandLine;
     }
 }

@@ -12,10 +12,15 @@
 namespace engine {
 
 FontFiles FontFiles::Default() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}};
+    FontFiles files{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}};
+#ifdef __EMSCRIPTEN__
+    // The page downloads the large fallback fonts only for the languages that need them.
+    std::erase_if(files.fallbacks, [](const std::string& file) { return !std::filesystem::exists(file); });
+#endif
+    return files;
 }
 
 struct FontAtlas::Faces {

@@ -51,9 +51,18 @@ SdlWindow::SdlWindow(const WindowConfig& config) : _impl(std::make_unique<Impl>(
     const std::string hint = "; run with --headless to play without a window";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError() + hint);
+#ifdef __EMSCRIPTEN__
+    // The browser: OpenGL ES 3.0 is WebGL 2.
+    constexpr const char* contextName = "WebGL 2";
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
+    constexpr const char* contextName = "OpenGL 3.3";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     _impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                      config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -67,7 +76,7 @@ SdlWindow::SdlWindow(const WindowConfig& config) : _impl(std::make_unique<Impl>(
         std::string error = SDL_GetError();
         SDL_DestroyWindow(_impl->window);
         SDL_Quit();
-        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + error + hint);
+        throw std::runtime_error(std::string("cannot create an ") + contextName + " context: " + error + hint);
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     SDL_GL_SetSwapInterval(1);

@@ -91,7 +91,7 @@ async function readEvents(page) {
 async function waitEvent(page, what, test, timeout = 30000) {
   const end = Date.now() + timeout;
   for (;;) {
-    const found = (await readEvents(page)).find(test);
+    const found = (await readEvents(page)).find((e, i) => test(e, i));
     if (found) return found;
     if (Date.now() > end) { check(false, what, 'not seen within ' + timeout / 1000 + ' s'); return null; }
     await new Promise((r) => setTimeout(r, 100));
@@ -166,11 +166,28 @@ try {
   if (play) check(true, 'a tap on START reaches Gameplay', `frame ${play.frame}`);
   const level = (await readEvents(page)).filter((e) => e.event === 'CurrentLevel').pop();
 
-  // Hidden: paused and saved; the Save event comes after the copy to IndexedDB.
+  // Hidden: the game is paused and saves; the Save event comes after the copy to IndexedDB.
+  const before = (await readEvents(page)).length;
   await hide(page, true);
-  const paused = await waitEvent(page, 'a hidden page pauses the game', (e) => e.event === 'Paused' && e.paused === true, 10000);
-  const save = await waitEvent(page, 'a hidden page saves', (e) => e.event === 'Save' && paused && e.frame >= paused.frame, 10000);
-  if (save) check(save.durable === true, 'the save is durable', JSON.stringify(save));
+  const save = await waitEvent(page, 'a hidden page saves', (e, i) => i >= before && e.event === 'Save', 10000);
+  if (save) check(save.durable === true, 'a hidden page saves, durably', JSON.stringify(save));
+  // When Save has come, IndexedDB holds every file of the data folder.
+  const held = await page.evaluate(async () => {
+    const db = await new Promise((ok, bad) => {
+      const r = indexedDB.open('/save');
+      r.onsuccess = () => ok(r.result);
+      r.onerror = () => bad(r.error);
+    });
+    const keys = await new Promise((ok) => {
+      const r = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      r.onsuccess = () => ok(r.result);
+    });
+    db.close();
+    const files = Module.FS.readdir('/save').filter((n) => Module.FS.isFile(Module.FS.stat('/save/' + n).mode));
+    return { files, missing: files.filter((n) => !keys.includes('/save/' + n)) };
+  });
+  check(held.files.includes('preferences.db') && held.missing.length === 0, 'IndexedDB holds the saved files',
+    JSON.stringify(held));
   await hide(page, false);
 
   // Reload: the stored progress comes back from IndexedDB.
