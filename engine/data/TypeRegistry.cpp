@@ -65,6 +65,12 @@ std::string FieldInfo::Problem(const nlohmann::json& value) const {
     return {};
 }
 
+const EnumInfo* TypeRegistry::FindEnumByName(std::string_view name) const {
+    for (const auto& [type, info] : _enums)
+        if (info.name == name) return &info;
+    return nullptr;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const auto& f : fields)
         if (f.name == fieldName) return &f;

@@ -93,6 +93,8 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     const EnumInfo* FindEnum(std::type_index type) const;
+    // By the name it was registered under (a field's typeName), or null.
+    const EnumInfo* FindEnumByName(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
     // Reads every key of `json` (an object) into the fields of `object`; keys listed in `skip` are

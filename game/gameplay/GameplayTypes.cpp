@@ -77,17 +77,23 @@ void RegisterMovementConfig(engine::TypeRegistry& r) {
     ConfigAssetTypes::Register<M>(r, "MovementConfig")
         .Field("comment", &M::comment)
         .Field("playerSpeed", &M::playerSpeed)
+        .Min(0)
         .Field("playerRotationSpeed", &M::playerRotationSpeed)
+        .Min(0)
         .Field("playerTackleAttackForce", &M::playerTackleAttackForce)
         .Field("playerMinSwipeMagnitudeToTackle", &M::playerMinSwipeMagnitudeToTackle)
+        .Min(0)
         .Field("playerMinAngleFromEnemyToTackle", &M::playerMinAngleFromEnemyToTackle)
         .Field("playerMinDistanceFromEnemyToTackle", &M::playerMinDistanceFromEnemyToTackle)
         .Field("distanceToStrikeAttack", &M::distanceToStrikeAttack)
         .Field("strikeAttackExtraDistance", &M::strikeAttackExtraDistance)
         .Field("ballCaptureTimeMultiplier", &M::ballCaptureTimeMultiplier)
         .Field("lyingTime", &M::lyingTime)
+        .Min(0)
         .Field("getUpTimeFromBelly", &M::getUpTimeFromBelly)
+        .Min(0)
         .Field("getUpTimeFromBack", &M::getUpTimeFromBack)
+        .Min(0)
         .Field("obstacleForcePower", &M::obstacleForcePower)
         .Field("obstacleForceUpPower", &M::obstacleForceUpPower)
         .Field("obstacleVerticalUpForce", &M::obstacleVerticalUpForce)
@@ -96,7 +102,9 @@ void RegisterMovementConfig(engine::TypeRegistry& r) {
         .Field("knockoutForceBallPower", &M::knockoutForceBallPower)
         .Field("knockoutBallBouncePower", &M::knockoutBallBouncePower)
         .Field("knockoutMagnetMinDistToShoot", &M::knockoutMagnetMinDistToShoot)
-        .Field("groundCheckDistance", &M::groundCheckDistance);
+        .Min(0)
+        .Field("groundCheckDistance", &M::groundCheckDistance)
+        .Min(0);
 }
 
 void RegisterBalls(engine::TypeRegistry& r) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,7 +21,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/boot/GameApplication.h"
+#include "game/devtools/RuntimeConfigEditor.h"
+#include "game/gameplay/movement/MovementConfig.h"
 #include "game/guidance/tutorial/TutorialService.h"
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
@@ -173,7 +177,8 @@ TEST_F(DeveloperCommandsTest, ShowGameStateAndHelpCoverEveryCommand) {
     EXPECT_EQ(names, (std::set<std::string>{"AddCoins", "AddGems", "AddKeys", "ChangeSkin", "ClearABTestGroup",
                                             "CompleteTutorial", "GetNumberOfCompletedLevels", "help", "LoadStage",
                                             "PickABTestGroup", "ResetGame", "ResetTutorial", "RestartGame",
-                                            "ShowABTestGroup", "ShowGameState", "UnlockAllSkins", "UnlocSkin"}));
+                                            "ShowABTestGroup", "ShowConfigEditor", "ShowGameState", "UnlockAllSkins",
+                                            "UnlocSkin"}));
     engine::DevConsole::Result help = game.console().Run("help");
     EXPECT_NE(help.message.find("LoadStage zoneNumber:int levelNumber:int - "), std::string::npos);
     EXPECT_NE(help.message.find("PickABTestGroup group:text - "), std::string::npos);
@@ -186,6 +191,54 @@ TEST_F(DeveloperCommandsTest, CommandsStillWorkAfterARestart) {
     EXPECT_EQ(game.Amount(ResourceType::Key), 2);
     // The holders made again by the new containers replaced the old ones quietly.
     EXPECT_FALSE(log.Sink().Contains("Console:"));
+}
+
+// Types into the editor's playerSpeed field, as the overlay would.
+class TypingUi final : public engine::IDevUi {
+public:
+    bool Button(std::string_view label, bool enabled) override {
+        buttons.emplace_back(label);
+        return enabled && label == press;
+    }
+    void Label(std::string_view) override {}
+    void Label(std::string_view, float) override {}
+    bool TextField(std::string_view id, std::string& text) override {
+        if (id != field) return false;
+        text = typed;
+        return true;
+    }
+    void BeginRow() override {}
+    void EndRow() override {}
+    void BeginGroup(std::string_view) override {}
+    void EndGroup() override {}
+    std::vector<std::string> buttons;
+    std::string press, field, typed;
+};
+
+TEST_F(DeveloperCommandsTest, TheConfigEditorEditsTheMovementConfigThePlayerMovesBy) {
+    Run("ShowConfigEditor");
+    engine::SceneObject* tools = game.engine().Scenes().Find("DeveloperTools");
+    ASSERT_NE(tools, nullptr);
+    auto& editor = *tools->GetComponent<Velmora::RuntimeConfigEditor>();
+    EXPECT_TRUE(editor.IsDisplaying());
+    EXPECT_EQ(game.engine().GetTime().TimeScale(), 0);
+    TypingUi ui;
+    ui.press = "MovementConfig";
+    editor.Draw(ui);
+    EXPECT_NE(std::find(ui.buttons.begin(), ui.buttons.end(), "BallConfig"), ui.buttons.end());
+    ui.press.clear();
+    ui.field = "playerSpeed";
+    ui.typed = "123";
+    editor.Draw(ui);
+    // The same object the movement system was injected with.
+    EXPECT_FLOAT_EQ(game.Resolve<Velmora::MovementConfig>().playerSpeed, 123);
+    ui.typed = "-5";
+    editor.Draw(ui);
+    EXPECT_FLOAT_EQ(game.Resolve<Velmora::MovementConfig>().playerSpeed, 123);
+    ui.field.clear();
+    ui.press = "Close";
+    editor.Draw(ui);
+    EXPECT_EQ(game.engine().GetTime().TimeScale(), 1);
 }
 
 TEST(DeveloperCommandsOff, WithoutDeveloperModeEveryLineIsRefusedAndChangesNothing) {

@@ -1,0 +1,31 @@
+#pragma once
+// The immediate-mode UI the developer tools draw with, called every frame while a panel shows. The
+// window's overlay implements it over Dear ImGui (engine/devui/imgui); tests implement it with a
+// scripted fake. No UI library type appears here.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class IDevUi {
+public:
+    virtual ~IDevUi() = default;
+
+    // True on the frame the button is pressed; a disabled button is drawn greyed and never pressed.
+    virtual bool Button(std::string_view label, bool enabled = true) = 0;
+    virtual void Label(std::string_view text) = 0;
+    // A label `width` pixels wide (before UI scaling).
+    virtual void Label(std::string_view text, float width) = 0;
+    // An editable text showing `text`. True on the frame an edit is committed (Enter or leaving the
+    // field after a change); `text` then holds the typed text. `id` tells fields of one frame apart.
+    virtual bool TextField(std::string_view id, std::string& text) = 0;
+    // Items drawn between these sit side by side.
+    virtual void BeginRow() = 0;
+    virtual void EndRow() = 0;
+    // A framed box of the named style ("group").
+    virtual void BeginGroup(std::string_view style) = 0;
+    virtual void EndGroup() = 0;
+};
+
+} // namespace engine
