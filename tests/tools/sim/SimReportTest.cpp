@@ -1,0 +1,149 @@
+// The simulator's report math: the Wilson interval, percentiles, a level's summary and its flags, the
+// worker's result records, and the CSV's quoting.
+
+#include <gtest/gtest.h>
+
+#include "SimReport.h"
+
+using namespace Velmora::Sim;
+
+namespace {
+
+MatchResult Match(Outcome outcome, double length, std::uint32_t seed = 1) {
+    MatchResult r;
+    r.level = "Level01";
+    r.seed = seed;
+    r.outcome = outcome;
+    r.length = length;
+    return r;
+}
+
+std::vector<MatchResult> Matches(int wins, int losses, double length) {
+    std::vector<MatchResult> out;
+    for (int i = 0; i < wins; ++i) out.push_back(Match(Outcome::Won, length));
+    for (int i = 0; i < losses; ++i) out.push_back(Match(Outcome::Lost, length));
+    return out;
+}
+
+} // namespace
+
+TEST(SimReportTest, WilsonIntervalMatchesTheTextbookValues) {
+    struct Case {
+        int successes, trials;
+        double low, high;
+    };
+    const Case cases[] = {
+        {5, 10, 0.236590, 0.763410}, {0, 10, 0.0, 0.277540},     {10, 10, 0.722460, 1.0},
+        {1, 1, 0.206543, 1.0},       {30, 100, 0.218948, 0.395850}, {70, 100, 0.604150, 0.781052},
+        {0, 0, 0.0, 1.0}, // nothing known
+    };
+    for (const Case& c : cases) {
+        const Interval i = WilsonInterval(c.successes, c.trials);
+        EXPECT_NEAR(i.low, c.low, 1e-6) << c.successes << "/" << c.trials;
+        EXPECT_NEAR(i.high, c.high, 1e-6) << c.successes << "/" << c.trials;
+    }
+}
+
+TEST(SimReportTest, PercentilesInterpolateBetweenClosestRanks) {
+    const std::vector<double> tens = {10, 1, 9, 2, 8, 3, 7, 4, 6, 5}; // unsorted on purpose
+    EXPECT_DOUBLE_EQ(Percentile(tens, 0.5), 5.5);
+    EXPECT_DOUBLE_EQ(Percentile(tens, 0.9), 9.1);
+    EXPECT_DOUBLE_EQ(Percentile(tens, 0.0), 1);
+    EXPECT_DOUBLE_EQ(Percentile(tens, 1.0), 10);
+    EXPECT_DOUBLE_EQ(Percentile({42}, 0.9), 42);
+    EXPECT_DOUBLE_EQ(Percentile({60, 30, 90}, 0.5), 60);
+    EXPECT_DOUBLE_EQ(Percentile({}, 0.5), 0);
+}
+
+TEST(SimReportTest, LevelsAreFlaggedOutsideTheWinRateAndLengthLimits) {
+    struct Case {
+        int wins, losses;
+        double length;
+        std::size_t flags;
+    };
+    const Case cases[] = {
+        {5, 5, 90, 0},  // even and of a good length
+        {3, 7, 45, 0},  // both exactly on the limits: not flagged
+        {7, 3, 180, 0},
+        {2, 8, 90, 1},  // 20 %
+        {8, 2, 90, 1},  // 80 %
+        {5, 5, 44, 1},  // too short
+        {5, 5, 181, 1}, // too long
+        {10, 0, 20, 2}, // both
+    };
+    for (const Case& c : cases) {
+        const LevelSummary s = Summarise("Level01", Matches(c.wins, c.losses, c.length), Limits{});
+        EXPECT_EQ(s.flags.size(), c.flags) << c.wins << "-" << c.losses << " at " << c.length << " s";
+    }
+}
+
+TEST(SimReportTest, FailedAndUndecidedRunsStayOutOfTheRatesAndLengths) {
+    std::vector<MatchResult> runs = {Match(Outcome::Won, 60), Match(Outcome::Lost, 100), Match(Outcome::Won, 80),
+                                     Match(Outcome::Undecided, 600), Match(Outcome::Error, 0, 9)};
+    runs[0].player.goals = {1, 2, 0};
+    runs[4].player.goals = {5, 5, 5}; // a crashed run's counts are not trusted
+    runs[4].error = "the worker crashed (signal 6: Aborted)";
+    const LevelSummary s = Summarise("Level03", runs, Limits{});
+    EXPECT_EQ(s.matches, 5);
+    EXPECT_EQ(s.wins, 2);
+    EXPECT_EQ(s.losses, 1);
+    EXPECT_EQ(s.undecided, 1);
+    EXPECT_EQ(s.errors, 1);
+    EXPECT_NEAR(s.winRate, 2.0 / 3, 1e-12);
+    EXPECT_EQ(s.lengths, (std::vector<double>{60, 100, 80}));
+    EXPECT_DOUBLE_EQ(s.medianLength, 80);
+    EXPECT_EQ(s.player.goals[0], 1);
+    EXPECT_EQ(s.player.goals[1], 2);
+    ASSERT_EQ(s.failed.size(), 1u);
+    EXPECT_EQ(s.failed[0].seed, 9u);
+    EXPECT_EQ(s.failed[0].level, "Level01");
+
+    const LevelSummary none = Summarise("Level04", {Match(Outcome::Error, 0)}, Limits{});
+    ASSERT_EQ(none.flags.size(), 1u);
+    EXPECT_EQ(none.flags[0], "no match was decided");
+}
+
+TEST(SimReportTest, AWorkersRecordRoundTripsAndAMalformedOneNamesItsField) {
+    MatchResult r = Match(Outcome::Lost, 73.25, 17);
+    r.enemy.goals = {1, 2, 3};
+    r.enemy.points = 14;
+    r.player.takeovers = 2;
+    r.player.knockouts = 1;
+    r.enemy.falls = 3;
+    r.enemy.offField = 1;
+    const MatchResult back = MatchResult::FromJson(r.ToJson());
+    EXPECT_EQ(back.ToJson(), r.ToJson());
+
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* message;
+    };
+    const Case cases[] = {{"/seed", "x", "seed: expected a number"},
+                          {"/level", 3, "level: expected a string"},
+                          {"/enemy/goals/far", 1.5, "enemy/goals/far: expected an integer"},
+                          {"/player/takeovers", nullptr, "player/takeovers: expected an integer"}};
+    for (const Case& c : cases) {
+        nlohmann::json json = r.ToJson();
+        json[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        try {
+            MatchResult::FromJson(json);
+            ADD_FAILURE() << c.pointer << " accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(SimReportTest, TheCsvHasAHeaderAndOneRowPerLevel) {
+    Report report;
+    report.levels.push_back(Summarise("Level01", Matches(1, 9, 30), Limits{}));
+    const std::string csv = report.ToCsv();
+    const auto firstLine = csv.substr(0, csv.find('\n'));
+    EXPECT_EQ(firstLine.rfind("level,matches,wins,losses,", 0), 0u);
+    const auto row = csv.substr(csv.find('\n') + 1);
+    EXPECT_EQ(row.rfind("Level01,10,1,9,0,0,0.1000,", 0), 0u) << row;
+    EXPECT_NE(row.find(",yes,win rate 10 % outside 30-70 %; median length 30.0 s outside 45-180 s\n"),
+              std::string::npos)
+        << row;
+}

@@ -1,0 +1,137 @@
+// A short run of the real simulator: two levels, four matches each, one worker made to crash. The
+// three report files exist, parse, and agree with each other; the crash is reported with its level
+// and seed and the other matches still count.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+} // namespace
+
+TEST(SimRunTest, TwoLevelsOfFourMatchesWriteThreeReportsThatAgree) {
+    const auto dir = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-{}", ::getpid());
+    std::filesystem::remove_all(dir);
+    const std::string command =
+        // Short matches: what is checked is the report, not the balance (the sanitizer build plays slowly).
+        fmt::format("'{}' --levels Level01,Level02 --matches 4 --jobs 4 --seed 5 --max-seconds 10 --quiet "
+                    "--crash Level02:3 --out '{}' >'{}/sim-output-{}.txt' 2>&1",
+                    VELMORA_SIM_BINARY, dir.string(), dir.parent_path().string(), ::getpid());
+    const int status = std::system(command.c_str());
+    const std::string output = Read(dir.parent_path() / fmt::format("sim-output-{}.txt", ::getpid()));
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_LE(WEXITSTATUS(status), 1) << output; // 1: some level flagged, which four matches may well do
+
+    const json report = json::parse(Read(dir / "report.json"));
+    ASSERT_EQ(report["levels"].size(), 2u);
+    EXPECT_EQ(report["matchesPerLevel"], 4);
+    EXPECT_EQ(report["seed"], 5);
+    for (const auto& level : report["levels"]) {
+        SCOPED_TRACE(level["level"].get<std::string>());
+        EXPECT_EQ(level["matches"], 4);
+        const int counted = level["wins"].get<int>() + level["losses"].get<int>() + level["undecided"].get<int>() +
+                            level["errors"].get<int>();
+        EXPECT_EQ(counted, 4);
+        EXPECT_EQ(level["lengths"].size(), level["wins"].get<std::size_t>() + level["losses"].get<std::size_t>());
+        EXPECT_LE(level["winRateLow"].get<double>(), level["winRate"].get<double>());
+        EXPECT_GE(level["winRateHigh"].get<double>(), level["winRate"].get<double>());
+        EXPECT_EQ(level["flagged"].get<bool>(), !level["flags"].empty());
+    }
+    // The crashed worker: match 3 of Level02 ran on seed 5 + 3; the other three were played.
+    const json& second = report["levels"][1];
+    EXPECT_EQ(second["level"], "Level02");
+    EXPECT_EQ(second["errors"], 1);
+    ASSERT_EQ(second["failedRuns"].size(), 1u);
+    EXPECT_EQ(second["failedRuns"][0]["level"], "Level02");
+    EXPECT_EQ(second["failedRuns"][0]["seed"], 8);
+    EXPECT_NE(second["failedRuns"][0]["error"].get<std::string>().find("the worker crashed (signal 6"), std::string::npos);
+    EXPECT_EQ(report["levels"][0]["errors"], 0) << report["levels"][0]["failedRuns"].dump();
+
+    // The CSV: a header and a row per level with the JSON's numbers.
+    const auto rows = Split(Read(dir / "report.csv"), '\n');
+    ASSERT_EQ(rows.size(), 3u);
+    const auto header = Split(rows[0], ',');
+    for (std::size_t l = 0; l < 2; ++l) {
+        const auto cells = Split(rows[l + 1], ',');
+        ASSERT_GE(cells.size(), header.size() - 1);
+        auto cell = [&](const std::string& name) {
+            const auto at = std::find(header.begin(), header.end(), name);
+            EXPECT_NE(at, header.end()) << name;
+            return cells[static_cast<std::size_t>(at - header.begin())];
+        };
+        const json& level = report["levels"][l];
+        EXPECT_EQ(cell("level"), level["level"]);
+        EXPECT_EQ(std::stoi(cell("wins")), level["wins"]);
+        EXPECT_EQ(std::stoi(cell("errors")), level["errors"]);
+        EXPECT_NEAR(std::stod(cell("win_rate")), level["winRate"].get<double>(), 1e-4);
+        EXPECT_NEAR(std::stod(cell("median_length")), level["medianLength"].get<double>(), 0.01);
+        EXPECT_EQ(std::stoi(cell("player_goals_near")), level["player"]["goals"]["near"]);
+        EXPECT_EQ(cell("flagged"), level["flagged"].get<bool>() ? "yes" : "no");
+    }
+
+    // The HTML: both plots inline, every level named, nothing fetched from elsewhere.
+    const std::string html = Read(dir / "report.html");
+    std::size_t plots = 0;
+    for (auto at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) ++plots;
+    EXPECT_EQ(plots, 2u);
+    EXPECT_NE(html.find("Level01"), std::string::npos);
+    EXPECT_NE(html.find("Level02"), std::string::npos);
+    EXPECT_EQ(html.find("src="), std::string::npos);
+    EXPECT_EQ(html.find("href="), std::string::npos);
+    EXPECT_NE(html.find("the worker crashed"), std::string::npos);
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(dir.parent_path() / fmt::format("sim-output-{}.txt", ::getpid()));
+}
+
+TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--levels Level01,Level99", "--levels: entry 2 'Level99' is not an authored level (known: all, Level01"},
+        {"--matches 0", "--matches"},
+        {"--jobs -2", "--jobs"},
+        {"--content /nonexistent", "/nonexistent/assets/levels/ZoneList.json: cannot be read"},
+    };
+    const auto out = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-bad-{}", ::getpid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string command = fmt::format("'{}' {} --out '{}' --quiet >'{}.txt' 2>&1", VELMORA_SIM_BINARY,
+                                                c.arguments, out.string(), out.string());
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+        const std::string output = Read(out.string() + ".txt");
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        EXPECT_FALSE(std::filesystem::exists(out / "report.json"));
+    }
+    std::filesystem::remove(out.string() + ".txt");
+}

@@ -1,0 +1,114 @@
+// velmora-sim: the balance simulator.
+//   velmora-sim [--levels all|Level01,Level05] [--matches N] [--jobs J] [--seed S] [--out FOLDER]
+//               [--max-seconds S] [--content DIR] [--quiet]
+// Plays N bot-against-opponent matches on each level in J worker processes and writes
+// FOLDER/report.json, report.csv and report.html. Exit code 0 when no level is flagged, 1 when some
+// are, 2 for a refused command line or content that cannot be read.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "SimReport.h"
+#include "SimRunner.h"
+
+namespace {
+
+struct Options {
+    std::string levels = "all";
+    int matches = 20;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::uint32_t seed = 1;
+    std::string out = "report";
+    double maxSeconds = 600;
+    std::string content = VELMORA_DATA_DIR;
+    std::string crash;
+    bool quiet = false;
+};
+
+std::vector<Velmora::Sim::LevelEntry> ChooseLevels(const std::string& names,
+                                                   const std::vector<Velmora::Sim::LevelEntry>& authored) {
+    if (names == "all") return authored;
+    std::vector<Velmora::Sim::LevelEntry> chosen;
+    std::set<std::string> seen;
+    std::stringstream list(names);
+    std::string name;
+    for (std::size_t position = 0; std::getline(list, name, ','); ++position) {
+        auto it = std::find_if(authored.begin(), authored.end(), [&](const auto& l) { return l.scene == name; });
+        if (it == authored.end()) {
+            std::string known;
+            for (const auto& l : authored) known += (known.empty() ? "" : ", ") + l.scene;
+            throw std::invalid_argument(
+                fmt::format("--levels: entry {} '{}' is not an authored level (known: all, {})", position + 1, name, known));
+        }
+        if (seen.insert(name).second) chosen.push_back(*it);
+    }
+    if (chosen.empty()) throw std::invalid_argument("--levels: no level named");
+    return chosen;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"velmora-sim: bot-against-opponent matches per level, with a balance report"};
+    app.add_option("--levels", o.levels, "all, or level scene names separated by commas (Level01,Level05)");
+    app.add_option("--matches", o.matches, "Matches per level")->check(CLI::PositiveNumber);
+    app.add_option("--jobs", o.jobs, "Worker processes (default: the number of cores)")->check(CLI::PositiveNumber);
+    app.add_option("--seed", o.seed, "Seed of the first match; match i plays on seed + i");
+    app.add_option("--out", o.out, "Folder for report.json, report.csv and report.html");
+    app.add_option("--max-seconds", o.maxSeconds, "Seconds of play after which a match counts as undecided")
+        ->check(CLI::Range(1.0, 36000.0));
+    app.add_option("--content", o.content, "The game's content folder");
+    app.add_option("--crash", o.crash, "LEVEL:MATCH: that worker aborts (tests the crash report)")->group("");
+    app.add_flag("--quiet", o.quiet, "No progress bar");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Velmora::Sim::RunPlan plan;
+        plan.levels = ChooseLevels(o.levels, Velmora::Sim::ReadLevels(o.content));
+        plan.matches = o.matches;
+        plan.jobs = o.jobs;
+        plan.seed = o.seed;
+        plan.maxSeconds = o.maxSeconds;
+        plan.content = o.content;
+        plan.work = std::filesystem::path(o.out) / "runs";
+        plan.crash = o.crash;
+        plan.progress = !o.quiet;
+        if (!o.quiet)
+            std::fprintf(stderr, "velmora-sim: %zu levels x %d matches on %d workers\n", plan.levels.size(), o.matches,
+                         o.jobs);
+        const auto start = std::chrono::steady_clock::now();
+        const auto results = Velmora::Sim::RunMatches(plan);
+        Velmora::Sim::Report report;
+        report.seed = o.seed;
+        report.matchesPerLevel = o.matches;
+        report.jobs = o.jobs;
+        report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        int flagged = 0;
+        for (std::size_t l = 0; l < plan.levels.size(); ++l) {
+            report.levels.push_back(Velmora::Sim::Summarise(plan.levels[l].scene, results[l], report.limits));
+            const auto& s = report.levels.back();
+            flagged += s.flags.empty() ? 0 : 1;
+            std::printf("%-8s won %3d lost %3d undecided %2d errors %2d  win %5.1f %% [%4.1f-%5.1f]  median %6.1f s  p90 %6.1f s%s%s\n",
+                        s.level.c_str(), s.wins, s.losses, s.undecided, s.errors, s.winRate * 100,
+                        s.winInterval.low * 100, s.winInterval.high * 100, s.medianLength, s.p90Length,
+                        s.flags.empty() ? "" : "  FLAGGED: ", fmt::format("{}", fmt::join(s.flags, "; ")).c_str());
+        }
+        report.Write(o.out);
+        std::printf("%d of %zu levels flagged; report in %s (%.1f s)\n", flagged, report.levels.size(), o.out.c_str(),
+                    report.wallSeconds);
+        return flagged ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-sim: %s\n", e.what());
+        return 2;
+    }
+}
