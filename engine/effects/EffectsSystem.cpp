@@ -33,11 +33,11 @@ void EffectsSystem::Remove(TrailRenderer& trail) {
 
 void EffectsSystem::Tick(float scaledDelta, float unscaledDelta, float now) {
     // Copies: a simulation step never adds or removes systems, but stay safe against it.
-    std::vector<ParticleSystem*> systems = _systems;
-    for (ParticleSystem* s : systems)
+    _tickSystems.assign(_systems.begin(), _systems.end());
+    for (ParticleSystem* s : _tickSystems)
         s->Simulate(s->useUnscaledTime ? unscaledDelta : scaledDelta);
-    std::vector<TrailRenderer*> trails = _trails;
-    for (TrailRenderer* t : trails)
+    _tickTrails.assign(_trails.begin(), _trails.end());
+    for (TrailRenderer* t : _tickTrails)
         t->Tick(now);
 }
 

@@ -30,6 +30,9 @@ private:
     int _callbackId = 0;
     std::vector<ParticleSystem*> _systems;
     std::vector<TrailRenderer*> _trails;
+    // Copies a tick walks, kept so that a frame allocates nothing.
+    std::vector<ParticleSystem*> _tickSystems;
+    std::vector<TrailRenderer*> _tickTrails;
 };
 
 } // namespace engine

@@ -60,10 +60,10 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
 
 void NavMesh::UpdateAgents(float dt) {
     if (!_impl->IsBuilt() || !(dt > 0)) return;
-    auto agents = _agents; // an agent may be disabled by what it moves into
-    for (NavMeshAgent* a : agents) a->BeforeUpdate();
+    _updating.assign(_agents.begin(), _agents.end()); // an agent may be disabled by what it moves into
+    for (NavMeshAgent* a : _updating) a->BeforeUpdate();
     _impl->Update(dt);
-    for (NavMeshAgent* a : agents) a->AfterUpdate(dt);
+    for (NavMeshAgent* a : _updating) a->AfterUpdate(dt);
 }
 
 void NavMesh::Add(NavMeshAgent& agent) {

@@ -59,6 +59,7 @@ private:
     NavMeshBuildSettings _settings;
     std::unique_ptr<navigation_internal::NavMeshImpl> _impl;
     std::vector<NavMeshAgent*> _agents;
+    std::vector<NavMeshAgent*> _updating; // the copy an update walks, kept between frames
     int _callback = 0;
     unsigned _generation = 0;
     bool _autoUpdate = true;

@@ -11,11 +11,17 @@
 namespace engine {
 
 Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+
+component_types::TypeId Component::AssignTypeId() const {
+    _typeId = component_types::Register(typeid(*this));
+    return _typeId;
+}
 Engine& Component::GetEngine() const { return _owner->GetEngine(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneObject::NoteStructureChange();
     if (_owner && !_owner->_constructing && !IsDestroyed()) RefreshLifecycle(_owner->ActiveInHierarchy());
 }
 
@@ -29,7 +35,7 @@ void Component::RefreshLifecycle(bool live) {
     if (_destroyCalled) return;
     if (live && !_awoken) {
         _awoken = true;
-        if (auto* b = dynamic_cast<Behaviour*>(this)) _owner->GetEngine().Scenes().Objects().Register(*b);
+        if (auto* b = ComponentCast<Behaviour>(this)) _owner->GetEngine().Scenes().Objects().Register(*b);
         RunGuarded("Awake", [&] { Awake(); });
         if (IsDestroyed() || !_owner->ActiveInHierarchy()) return;
     }

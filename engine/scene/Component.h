@@ -9,8 +9,10 @@
 // Engine modules derive from Component for their own parts and register/unregister in OnEnable/OnDisable.
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/scene/ComponentTypes.h"
 
 namespace engine {
 
@@ -50,7 +52,11 @@ protected:
 private:
     friend class SceneObject;
     friend class ObjectRegistry;
+    template <typename T> friend T* ComponentCast(Component* component);
     void RefreshLifecycle(bool live);
+    component_types::TypeId AssignTypeId() const;
+
+    mutable component_types::TypeId _typeId = 0; // the number of its own type, once looked up
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -58,5 +64,24 @@ private:
     bool _enabledCalled = false;
     bool _destroyCalled = false;
 };
+
+// The component as a T (its own type, a base or an interface of it), or null: what dynamic_cast<T*>
+// answers, from the table of component_types after the first time.
+template <typename T> T* ComponentCast(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        using namespace component_types;
+        if (!component) return nullptr;
+        const TypeId own = component->_typeId ? component->_typeId : component->AssignTypeId();
+        const TypeId target = IdOf<T>();
+        const CastEntry* entry = nullptr;
+        if (own < rows.size() && target < rows[own].size() && rows[own][target].state != 0)
+            entry = &rows[own][target];
+        else
+            entry = &Learn(*component, own, target, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+        return entry->state > 0 ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + entry->offset) : nullptr;
+    }
+}
 
 } // namespace engine

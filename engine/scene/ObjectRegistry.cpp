@@ -117,7 +117,7 @@ void ObjectRegistry::TearDownComponent(Component& c) {
     c._destroyCalled = true;
     if (c._awoken) RunGuarded("OnDestroy", [&] { c.OnDestroy(); });
     RunGuarded("OnDetached", [&] { c.OnDetached(); });
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentCast<Behaviour>(&c)) {
         b->StopAllRoutines();
         Unregister(*b);
     }
@@ -125,6 +125,7 @@ void ObjectRegistry::TearDownComponent(Component& c) {
 }
 
 void ObjectRegistry::TearDownTree(SceneObject& object) {
+    SceneObject::NoteStructureChange();
     std::vector<SceneObject*> subtree;
     object.ForEachInSubtree([&](SceneObject& o) { subtree.push_back(&o); });
     for (SceneObject* o : subtree)
@@ -147,6 +148,7 @@ void ObjectRegistry::TearDownTree(SceneObject& object) {
 void ObjectRegistry::DestroyImmediate(Component& component) {
     if (component.IsDestroyed()) return;
     TearDownComponent(component);
+    SceneObject::NoteStructureChange();
     auto& list = component.GetSceneObject()._components;
     auto keep = component.shared_from_this(); // freed after it left the list
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }),

@@ -33,6 +33,7 @@ void SceneObject::SetActive(bool active) {
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
     ++g_hierarchyChanges;
+    NoteStructureChange();
     OnHierarchyActivationMaybeChanged(wasActive);
 }
 
@@ -75,6 +76,7 @@ void SceneObject::RefreshSubtree() {
 Component& SceneObject::AttachComponent(std::shared_ptr<Component> component) {
     component->_owner = this;
     _components.push_back(component);
+    NoteStructureChange();
     component->OnAttached();
     if (!_constructing && !IsDestroyed()) component->RefreshLifecycle(ActiveInHierarchy());
     return *component;
@@ -112,6 +114,7 @@ int SceneObject::RootIndex() const {
 
 void SceneObject::AfterParentChange(Scene* previousScene) {
     ++g_hierarchyChanges;
+    NoteStructureChange();
     // A root belongs to a scene's root list; a child to its parent's scene.
     Transform* parent = _transform.Parent();
     if (parent) {

@@ -3,6 +3,7 @@
 // Created and destroyed only through the SceneManager (CreateObject, Instantiate, Destroy) or by
 // scene loading; its ObjectRegistry owns it. Keep WeakRef<SceneObject> when it may go away before you.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,20 +46,22 @@ public:
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        static_cast<Component&>(ref)._typeId = component_types::IdOf<T>();
         AttachComponent(std::move(c));
         return ref;
     }
     Component& AttachComponent(std::shared_ptr<Component> component);
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 
+    // Lookups by type go through ComponentCast (a table read per component, no RTTI compares).
     template <typename T> T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <typename T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -93,6 +96,11 @@ public:
     // (BroadcastMessage) gets OnMessage(method); nobody is required to handle it.
     void SendMessage(std::string_view method);
     void BroadcastMessage(std::string_view method);
+
+    // Bumped by every change of an active flag, a parent, a sibling order, a component list or a
+    // component's enabled flag, in any object: the UI layout pass runs again only after one.
+    static std::uint64_t StructureVersion() { return s_structureVersion; }
+    static void NoteStructureChange() { ++s_structureVersion; }
 
     // Visits the object and its whole subtree, depth first, parents before children, without
     // recursion (hierarchies may be deep). `f` must not change the hierarchy: collect first.
@@ -139,6 +147,7 @@ private:
     void Unlink();
 
     static constexpr std::size_t NoRootSlot = static_cast<std::size_t>(-1);
+    inline static std::uint64_t s_structureVersion = 0;
 
     Engine* _engine;
     Scene* _scene = nullptr;             // the scene of its root

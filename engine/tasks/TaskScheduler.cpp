@@ -38,12 +38,14 @@ void TaskScheduler::WaitRealtime(Entry e, double seconds) {
 void TaskScheduler::WaitUntil(Entry e) { _until.push_back(std::move(e)); }
 void TaskScheduler::Post(std::function<void()> action) { _posted.push_back(std::move(action)); }
 
-void TaskScheduler::ResumeAll(std::vector<Entry>& queue) {
-    // Waits registered while resuming go to the queue again and run at the next such point.
-    std::vector<Entry> batch = std::move(queue);
-    queue.clear();
+void TaskScheduler::ResumeAll(std::vector<Entry>& queue, std::vector<Entry>& batch) {
+    // Waits registered while resuming go to the queue again and run at the next such point. The two
+    // buffers trade places, so both keep their capacity from frame to frame.
+    batch.clear();
+    batch.swap(queue);
     for (auto& e : batch)
         if (Live(e)) e.handle.resume();
+    batch.clear();
 }
 
 void TaskScheduler::ResumeFrameWaits() {
@@ -52,33 +54,38 @@ void TaskScheduler::ResumeFrameWaits() {
     for (auto& action : _postedScratch) action();
     _postedScratch.clear();
 
+    // The due waits move, in order, to a kept buffer and the rest close up in place (stable_partition
+    // would take a temporary buffer); all three kinds are taken before any resumes.
     auto frame = static_cast<double>(_time->FrameCount());
-    auto take = [](std::vector<Entry>& from, auto&& ready) {
-        std::vector<Entry> due;
-        auto split = std::stable_partition(from.begin(), from.end(), [&](const Entry& e) { return !ready(e); });
-        due.assign(std::make_move_iterator(split), std::make_move_iterator(from.end()));
-        from.erase(split, from.end());
-        return due;
+    auto take = [this](std::vector<Entry>& from, auto&& ready) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            if (ready(from[i])) _due.push_back(std::move(from[i]));
+            else if (kept++ != i) from[kept - 1] = std::move(from[i]);
+        }
+        from.erase(from.begin() + static_cast<std::ptrdiff_t>(kept), from.end());
     };
-    auto nextFrame = take(_nextFrame, [&](const Entry& e) { return e.due < frame; });
-    auto scaled = take(_scaled, [&](const Entry& e) { return _time->GameTimeD() + 1e-9 >= e.due; });
-    auto realtime = take(_realtime, [&](const Entry& e) { return _time->RealtimeD() + 1e-9 >= e.due; });
-    for (auto* batch : {&nextFrame, &scaled, &realtime})
-        for (auto& e : *batch)
-            if (Live(e)) e.handle.resume();
+    _due.clear();
+    take(_nextFrame, [&](const Entry& e) { return e.due < frame; });
+    take(_scaled, [&](const Entry& e) { return _time->GameTimeD() + 1e-9 >= e.due; });
+    take(_realtime, [&](const Entry& e) { return _time->RealtimeD() + 1e-9 >= e.due; });
+    for (auto& e : _due)
+        if (Live(e)) e.handle.resume();
+    _due.clear();
 
     // Until-waits: check each condition once per frame.
-    std::vector<Entry> pending = std::move(_until);
-    _until.clear();
-    for (auto& e : pending) {
+    _untilBatch.clear();
+    _untilBatch.swap(_until);
+    for (auto& e : _untilBatch) {
         if (!Live(e)) continue;
         if (e.until()) e.handle.resume();
         else _until.push_back(std::move(e));
     }
+    _untilBatch.clear();
 }
 
-void TaskScheduler::ResumeEndOfFrame() { ResumeAll(_endOfFrame); }
-void TaskScheduler::ResumeFixedStep() { ResumeAll(_fixed); }
+void TaskScheduler::ResumeEndOfFrame() { ResumeAll(_endOfFrame, _endOfFrameBatch); }
+void TaskScheduler::ResumeFixedStep() { ResumeAll(_fixed, _fixedBatch); }
 
 void TaskScheduler::Purge(const CancelTokenPtr& token) {
     for (auto* q : {&_nextFrame, &_endOfFrame, &_fixed, &_scaled, &_realtime, &_until})

@@ -48,11 +48,13 @@ public:
 
 private:
     static bool Live(const Entry& e) { return !e.token || !e.token->cancelled; }
-    void ResumeAll(std::vector<Entry>& queue);
+    void ResumeAll(std::vector<Entry>& queue, std::vector<Entry>& batch);
 
     const Time* _time;
     std::vector<Entry> _nextFrame, _endOfFrame, _fixed, _scaled, _realtime, _until;
     std::vector<std::function<void()>> _posted, _postedScratch;
+    // Buffers of the resume points, kept so that a warm frame allocates nothing.
+    std::vector<Entry> _due, _untilBatch, _endOfFrameBatch, _fixedBatch;
 };
 
 } // namespace engine

@@ -38,22 +38,47 @@ float Canvas::EffectiveScale(const Vector2& screen) const {
     return std::pow(2.0f, w + (h - w) * m);
 }
 
+Canvas::Fit Canvas::FitFor(const Vector2& screen) const {
+    Fit fit;
+    fit.scale = EffectiveScale(screen);
+    const Transform& t = GetTransform();
+    // The centre of the screen, in the space of whatever (unscaled, unturned) object holds the canvas.
+    Vector3 centre(screen.x / 2, screen.y / 2, 0);
+    Vector3 local = t.Parent() ? t.Parent()->InverseTransformPoint(centre) : centre;
+    fit.size = screen / fit.scale;
+    fit.anchored = {local.x, local.y};
+    fit.z = local.z;
+    return fit;
+}
+
 void Canvas::FitToScreen(const Vector2& screen) {
     if (!IsScreenSpace() || !IsRoot()) return;
     auto* rect = GetSceneObject().GetComponent<RectTransform>();
     if (!rect) rect = &GetSceneObject().AddComponent<RectTransform>();
-    float scale = EffectiveScale(screen);
+    const Fit fit = FitFor(screen);
     Transform& t = GetTransform();
-    // The centre of the screen, in the space of whatever (unscaled, unturned) object holds the canvas.
-    Vector3 centre(screen.x / 2, screen.y / 2, 0);
-    Vector3 local = t.Parent() ? t.Parent()->InverseTransformPoint(centre) : centre;
     rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(0.5f);
-    rect->sizeDelta = screen / scale;
-    rect->anchoredPosition = {local.x, local.y};
-    t.SetLocalPosition({t.LocalPosition().x, t.LocalPosition().y, local.z});
+    rect->sizeDelta = fit.size;
+    rect->anchoredPosition = fit.anchored;
+    t.SetLocalPosition({t.LocalPosition().x, t.LocalPosition().y, fit.z});
     t.SetRotation(math::Identity());
-    t.SetLocalScale({scale, scale, scale});
+    t.SetLocalScale({fit.scale, fit.scale, fit.scale});
     rect->Apply();
+}
+
+bool Canvas::FitsScreen(const Vector2& screen) const {
+    if (!IsScreenSpace() || !IsRoot()) return true;
+    const auto* rect = GetSceneObject().GetComponent<RectTransform>();
+    if (!rect) return false;
+    const Fit fit = FitFor(screen);
+    const Transform& t = GetTransform();
+    // What FitToScreen and the placement after it leave behind: the anchored position becomes the local x, y.
+    return rect->anchorMin == Vector2(0.5f) && rect->anchorMax == Vector2(0.5f) && rect->pivot == Vector2(0.5f) &&
+           rect->sizeDelta == fit.size && rect->anchoredPosition == fit.anchored &&
+           t.LocalPosition() == Vector3(fit.anchored.x, fit.anchored.y, fit.z) &&
+           t.LocalRotation() == math::NormalizeQ(t.Parent() ? math::Inverse(t.Parent()->Rotation()) * math::Identity()
+                                                            : math::Identity()) &&
+           t.LocalScale() == Vector3(fit.scale);
 }
 
 } // namespace engine

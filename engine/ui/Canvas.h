@@ -29,6 +29,8 @@ public:
     float EffectiveScale(const Vector2& screen) const;
     // Fits a root screen-space canvas to the screen (the layout pass calls it).
     void FitToScreen(const Vector2& screen);
+    // Whether FitToScreen would change nothing (always true for other canvases).
+    bool FitsScreen(const Vector2& screen) const;
     // Order in which canvases became active (ties of sortingOrder).
     unsigned long long ActivationOrder() const { return _order; }
 
@@ -37,6 +39,14 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Fit {
+        Vector2 size{0};
+        Vector2 anchored{0};
+        float z = 0;
+        float scale = 1;
+    };
+    Fit FitFor(const Vector2& screen) const;
+
     unsigned long long _order = 0;
 };
 

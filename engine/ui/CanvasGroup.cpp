@@ -15,7 +15,7 @@ CanvasGroup::State CanvasGroup::Resolve(const SceneObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         bool stop = false;
         for (const auto& c : t->GetSceneObject().Components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
+            auto* group = ComponentCast<CanvasGroup>(c.get());
             if (!group || !group->Enabled() || group->IsDestroyed()) continue;
             state.alpha *= group->alpha;
             state.interactable = state.interactable && group->interactable;

@@ -4,17 +4,30 @@
 // group places the children.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public Component, public LayoutInput {
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit();
+
+protected:
+    void OnAttached() override { WatchLayout(*this); }
+    void OnDetached() override { UnwatchLayout(); }
+    bool TakeLayoutChange() override {
+        const bool h = Differs(_seenHorizontal, horizontalFit);
+        return Differs(_seenVertical, verticalFit) || h;
+    }
+
+private:
+    FitMode _seenHorizontal = FitMode::Unconstrained;
+    FitMode _seenVertical = FitMode::Unconstrained;
 };
 
 } // namespace engine

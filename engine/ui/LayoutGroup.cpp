@@ -8,15 +8,20 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    _children.clear();
     for (Transform* child : GetTransform().Children()) {
         SceneObject& o = child->GetSceneObject();
         if (!o.ActiveSelf()) continue;
         auto* rect = o.GetComponent<RectTransform>();
-        if (rect && !LayoutRebuilder::IgnoresLayout(*rect)) out.push_back(rect);
+        if (rect && !LayoutRebuilder::IgnoresLayout(*rect)) _children.push_back(rect);
     }
-    return out;
+    return _children;
+}
+
+bool LayoutGroup::TakeLayoutChange() {
+    return Differs(_seen, Seen{padding, spacing, childAlignment, childControlWidth, childControlHeight,
+                               childForceExpandWidth, childForceExpandHeight});
 }
 
 LayoutSizes LayoutGroup::CalculateSizes() const {
@@ -24,7 +29,7 @@ LayoutSizes LayoutGroup::CalculateSizes() const {
     const int cross = 1 - main;
     Vector2 pad{padding.left + padding.right, padding.top + padding.bottom};
     LayoutSizes sizes;
-    auto children = Children();
+    const auto& children = Children();
     for (RectTransform* child : children) {
         LayoutSizes c = LayoutRebuilder::SizesOf(*child);
         sizes.min[main] += c.min[main];
@@ -52,13 +57,15 @@ void LayoutGroup::Arrange() {
     const bool expandMain = main == 0 ? childForceExpandWidth : childForceExpandHeight;
     const bool expandCross = cross == 0 ? childForceExpandWidth : childForceExpandHeight;
 
-    auto children = Children();
+    const auto& children = Children();
     if (children.empty()) return;
     Vector2 area = self->Rect().size - Vector2(padding.left + padding.right, padding.top + padding.bottom);
     area = glm::max(area, Vector2(0));
 
-    std::vector<Vector2> sizes(children.size());
-    std::vector<LayoutSizes> wanted(children.size());
+    auto& sizes = _sizes;
+    auto& wanted = _wanted;
+    sizes.assign(children.size(), Vector2(0));
+    wanted.assign(children.size(), LayoutSizes{});
     float used = spacing * static_cast<float>(children.size() - 1);
     float flexibleTotal = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -10,6 +10,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct RectOffset {
     float right = 0;
     float top = 0;
     float bottom = 0;
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Minimum, preferred and flexible sizes of a layout element.
@@ -30,7 +32,7 @@ struct LayoutSizes {
     Vector2 flexible{0};
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutInput {
 public:
     // Authored.
     RectOffset padding;
@@ -49,9 +51,26 @@ public:
 protected:
     // 0: children side by side along x; 1: stacked along y (downwards).
     virtual int Axis() const = 0;
+    void OnAttached() override { WatchLayout(*this); }
+    void OnDetached() override { UnwatchLayout(); }
+    bool TakeLayoutChange() override;
 
 private:
-    std::vector<RectTransform*> Children() const;
+    // The active children that take part, into `_children` (kept, so a pass allocates nothing once warm;
+    // a group's own calls never nest, only those of the groups below it).
+    const std::vector<RectTransform*>& Children() const;
+
+    mutable std::vector<RectTransform*> _children;
+    std::vector<Vector2> _sizes;
+    std::vector<LayoutSizes> _wanted;
+
+    struct Seen {
+        RectOffset padding;
+        float spacing = 0;
+        TextAnchor childAlignment{};
+        bool controlWidth = false, controlHeight = false, expandWidth = false, expandHeight = false;
+        bool operator==(const Seen&) const = default;
+    } _seen;
 };
 
 } // namespace engine

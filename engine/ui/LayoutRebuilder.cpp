@@ -52,6 +52,7 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    MarkLayoutDirty(); // what it changed may size elements outside `root`
     Rebuild(root);
     root.Apply();
 }

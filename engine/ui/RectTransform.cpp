@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -10,6 +11,13 @@ UiRect ParentSpace(const RectTransform& r) {
     return parent ? parent->Rect() : UiRect{};
 }
 } // namespace
+
+void RectTransform::OnAttached() { WatchLayout(*this); }
+void RectTransform::OnDetached() { UnwatchLayout(); }
+
+bool RectTransform::TakeLayoutChange() {
+    return Differs(_seen, Seen{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, GetTransform().LocalPosition()});
+}
 
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = GetTransform().Parent();
@@ -45,6 +53,7 @@ void RectTransform::ApplyChildren(const UiRect& own) {
 }
 
 void RectTransform::Apply() {
+    LayoutRebuilder::MarkLayoutDirty();
     ApplyWithin(ParentSpace(*this));
 }
 

@@ -9,10 +9,11 @@
 // position by as much, so both ways of placing an element agree. An element without a rectangle above it
 // is placed as if its parent's rectangle were a point at the origin. The setters place the element (and
 // its subtree) at once; after writing the fields directly call Apply(), or wait for the frame's UI layout
-// pass (LateUpdate). In a screen-space canvas one world unit is one screen pixel.
+// pass (LateUpdate), which sees the change. In a screen-space canvas one world unit is one screen pixel.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct UiRect {
     }
 };
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public LayoutInput {
 public:
     // Authored.
     Vector2 anchorMin{0.5f, 0.5f};
@@ -48,7 +49,7 @@ public:
     Vector2 Size() const { return Rect().size; }
     RectTransform* ParentRect() const;
 
-    // Writes the local x and y of this element and of every element below it.
+    // Writes the local x and y of this element and of every element below it; marks the layout dirty.
     void Apply();
 
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
@@ -59,6 +60,11 @@ public:
     // The centre of the rectangle in world space.
     Vector2 WorldCenter() const;
 
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
+    bool TakeLayoutChange() override;
+
 private:
     UiRect ComputeRect(const UiRect& parent) const;
     void ApplyWithin(const UiRect& parent);
@@ -66,6 +72,12 @@ private:
 
     Vector2 _written{0}; // the local x, y it last wrote
     bool _placed = false;
+    // What the last layout pass saw; the local position covers a move by a tween or a drag.
+    struct Seen {
+        Vector2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0}, anchoredPosition{0};
+        Vector3 local{0};
+        bool operator==(const Seen&) const = default;
+    } _seen;
 };
 
 } // namespace engine

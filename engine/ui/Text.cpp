@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ui/LayoutRebuilder.h"
+
 namespace engine {
 
 namespace {
@@ -26,7 +28,28 @@ std::function<Vector2(const Text&)>& Measure() {
 
 } // namespace
 
-void Text::SetMeasure(std::function<Vector2(const Text&)> measure) { Measure() = std::move(measure); }
+void Text::SetMeasure(std::function<Vector2(const Text&)> measure) {
+    Measure() = std::move(measure);
+    LayoutRebuilder::MarkLayoutDirty();
+}
+
+bool Text::TakeLayoutChange() {
+    bool changed = _seenText != text || _seenFont != font || _seenFontSize != fontSize ||
+                   _seenLineSpacing != lineSpacing || _seenRichText != richText;
+    if (!changed) return false;
+    _seenText = text;
+    _seenFont = font;
+    _seenFontSize = fontSize;
+    _seenLineSpacing = lineSpacing;
+    _seenRichText = richText;
+    return true;
+}
+
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    LayoutRebuilder::MarkLayoutDirty();
+}
 
 std::string Text::PlainText() const {
     if (!richText) return text;
@@ -48,10 +71,18 @@ std::string Text::PlainText() const {
 
 Vector2 Text::PreferredSize() const {
     if (Measure()) return Measure()(*this);
-    std::string shown = PlainText();
-    if (shown.empty()) return {0, 0};
-    std::size_t longest = 0, lines = 1, current = 0;
-    for (char c : shown) {
+    // Counted over the shown text in place (the layout asks often; no copy without the tags is made).
+    std::size_t longest = 0, lines = 1, current = 0, shown = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (richText && c == '<') {
+            std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos && IsMarkupTag(std::string_view(text).substr(i + 1, close - i - 1))) {
+                i = close;
+                continue;
+            }
+        }
+        ++shown;
         if (c == '\n') {
             ++lines;
             longest = std::max(longest, current);
@@ -60,6 +91,7 @@ Vector2 Text::PreferredSize() const {
             ++current;
         }
     }
+    if (shown == 0) return {0, 0};
     longest = std::max(longest, current);
     return {0.55f * fontSize * static_cast<float>(longest),
             1.2f * fontSize * lineSpacing * static_cast<float>(lines)};

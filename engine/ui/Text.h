@@ -9,11 +9,12 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
-class Text final : public Graphic {
+class Text final : public Graphic, public LayoutInput {
 public:
     // Authored.
     std::string text;
@@ -23,7 +24,8 @@ public:
     std::string font;
     float lineSpacing = 1;
 
-    void SetText(std::string value) { text = std::move(value); }
+    // A new text marks the UI layout dirty (the same text again does not).
+    void SetText(std::string value);
     // The text without markup tags (the text itself when rich text is off).
     std::string PlainText() const;
 
@@ -32,6 +34,17 @@ public:
     // The window build measures texts with the real font (the renderer installs it); without one the
     // estimate above is used. Pass an empty function to go back to the estimate.
     static void SetMeasure(std::function<Vector2(const Text&)> measure);
+
+protected:
+    void OnAttached() override { WatchLayout(*this); }
+    void OnDetached() override { UnwatchLayout(); }
+    bool TakeLayoutChange() override;
+
+private:
+    // What the last layout pass saw of what sizes the text (copies keep their capacity).
+    std::string _seenText, _seenFont;
+    float _seenFontSize = 14, _seenLineSpacing = 1;
+    bool _seenRichText = true;
 };
 
 } // namespace engine

@@ -41,18 +41,68 @@ void UiEventSystem::RemoveCanvas(Canvas& canvas) {
 
 std::vector<Canvas*> UiEventSystem::RootCanvases() const {
     std::vector<Canvas*> roots;
+    CollectRootCanvases(roots);
+    return roots;
+}
+
+void UiEventSystem::CollectRootCanvases(std::vector<Canvas*>& roots) const {
+    roots.clear();
     for (Canvas* c : _canvases)
         if (c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->ActivationOrder() < b->ActivationOrder();
-    });
-    return roots;
+    };
+    // Insertion sort: stable like stable_sort, without its temporary buffer (there are a few canvases).
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+        Canvas* c = roots[i];
+        std::size_t j = i;
+        for (; j > 0 && before(c, roots[j - 1]); --j) roots[j] = roots[j - 1];
+        roots[j] = c;
+    }
+}
+
+void UiEventSystem::Watch(LayoutInput& input) {
+    input._layoutWatcher = this;
+    input._layoutSlot = _layoutInputs.size();
+    _layoutInputs.push_back(&input);
+}
+
+void UiEventSystem::Unwatch(LayoutInput& input) {
+    if (input._layoutWatcher != this) return;
+    // The last one takes the slot: leaving is constant time.
+    LayoutInput* last = _layoutInputs.back();
+    _layoutInputs[input._layoutSlot] = last;
+    last->_layoutSlot = input._layoutSlot;
+    _layoutInputs.pop_back();
+    input._layoutWatcher = nullptr;
+}
+
+UiEventSystem::LayoutStamp UiEventSystem::StampNow(const Vector2& screen) {
+    return {LayoutRebuilder::LayoutVersion(), SceneObject::StructureVersion(), screen};
+}
+
+bool UiEventSystem::TakeLayoutChanges() {
+    bool changed = false;
+    for (LayoutInput* input : _layoutInputs) changed = input->TakeLayoutChange() || changed;
+    return changed;
+}
+
+bool UiEventSystem::LayoutIsCurrent(const Vector2& screen) {
+    bool inputsChanged = TakeLayoutChanges();
+    if (inputsChanged || !_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
+    for (Canvas* canvas : _layoutRoots)
+        if (!canvas->FitsScreen(screen)) return false;
+    return true;
 }
 
 void UiEventSystem::UpdateLayout() {
     Vector2 screen = _engine->GetInput().ScreenSize();
-    for (Canvas* canvas : RootCanvases()) {
+    CollectRootCanvases(_layoutRoots);
+    // Nothing that can move or size an element changed since the last pass: it would write what is there.
+    if (LayoutIsCurrent(screen)) return;
+    ++_layoutPasses;
+    for (Canvas* canvas : _layoutRoots) {
         if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
         if (auto* rect = canvas->GetSceneObject().GetComponent<RectTransform>()) {
             LayoutRebuilder::Rebuild(*rect);
@@ -62,6 +112,11 @@ void UiEventSystem::UpdateLayout() {
                 rect->Apply();
         }
     }
+    // Taken after the pass: its own writes are part of the state it leaves.
+    TakeLayoutChanges();
+    _stamp = StampNow(screen);
+    _laidOutRoots = _layoutRoots;
+    _laidOut = true;
 }
 
 // ---- hit testing ----
@@ -79,7 +134,7 @@ bool UiEventSystem::IsHittable(const SceneObject& object) {
 void UiEventSystem::CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) const {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && g->raycastTarget)
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->IsActiveAndEnabled() && g->raycastTarget)
             out.push_back(g);
     for (Transform* child : object.GetTransform().Children())
         CollectGraphics(child->GetSceneObject(), out);
@@ -98,24 +153,34 @@ bool InsideMasks(const SceneObject& object, const Vector2& screen) {
 }
 } // namespace
 
+void UiEventSystem::CollectDrawn() const {
+    _drawn.clear();
+    CollectRootCanvases(_rayRoots);
+    for (Canvas* canvas : _rayRoots)
+        if (canvas->IsScreenSpace()) CollectGraphics(canvas->GetSceneObject(), _drawn);
+}
+
+namespace {
+bool Hits(const Graphic& g, const Vector2& screen) {
+    const SceneObject& o = g.GetSceneObject();
+    return g.Rect().ContainsWorldPoint(screen) && UiEventSystem::IsHittable(o) && InsideMasks(o, screen);
+}
+} // namespace
+
 std::vector<Graphic*> UiEventSystem::RaycastAll(const Vector2& screen) const {
-    std::vector<Graphic*> drawn;
-    for (Canvas* canvas : RootCanvases())
-        if (canvas->IsScreenSpace()) CollectGraphics(canvas->GetSceneObject(), drawn);
+    CollectDrawn();
     std::vector<Graphic*> hits;
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        Graphic* g = *it;
-        const SceneObject& o = g->GetSceneObject();
-        if (!g->Rect().ContainsWorldPoint(screen)) continue;
-        if (!IsHittable(o) || !InsideMasks(o, screen)) continue;
-        hits.push_back(g);
-    }
+    for (auto it = _drawn.rbegin(); it != _drawn.rend(); ++it)
+        if (Hits(**it, screen)) hits.push_back(*it);
     return hits;
 }
 
 Graphic* UiEventSystem::Raycast(const Vector2& screen) const {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front();
+    // The topmost hit only: the kept buffers make a pointer event allocate nothing.
+    CollectDrawn();
+    for (auto it = _drawn.rbegin(); it != _drawn.rend(); ++it)
+        if (Hits(**it, screen)) return *it;
+    return nullptr;
 }
 
 bool UiEventSystem::IsPointerOverUi() const {

@@ -18,6 +18,7 @@
 // object took the drag, and end-drag. Handlers that want ancestors to see a drag pass it on with
 // ExecuteOnAncestors. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiEventHandlers.h"
 
@@ -48,8 +50,14 @@ public:
     void RemoveCanvas(Canvas& canvas);
     // Root canvases in drawing order (bottom first).
     std::vector<Canvas*> RootCanvases() const;
-    // Fits screen canvases to the screen and runs the layout of every canvas.
+    // Fits screen canvases to the screen and runs the layout of every canvas, when the layout is dirty
+    // (see LayoutRebuilder): a frame in which nothing changed does no layout work.
     void UpdateLayout();
+    // Layout passes UpdateLayout ran (frames in which nothing changed run none).
+    std::size_t LayoutPasses() const { return _layoutPasses; }
+    // Components whose fields the layout reads (LayoutInput) register while attached.
+    void Watch(LayoutInput& input);
+    void Unwatch(LayoutInput& input);
 
     // ---- hit testing (screen pixels, origin bottom-left) ----
     std::vector<Graphic*> RaycastAll(const Vector2& screen) const; // topmost first
@@ -88,7 +96,7 @@ public:
         bool any = false;
         auto components = target->Components(); // a handler may add or remove components
         for (const auto& c : components) {
-            auto* h = dynamic_cast<H*>(c.get());
+            auto* h = ComponentCast<H>(c.get());
             if (!h || !c->IsActiveAndEnabled()) continue;
             any = true;
             call(*h);
@@ -110,11 +118,24 @@ public:
 private:
     template <typename H> static bool HasHandler(const SceneObject& o) {
         for (const auto& c : o.Components())
-            if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return true;
+            if (ComponentCast<H>(c.get()) && c->IsActiveAndEnabled()) return true;
         return false;
     }
     static SceneObject* ParentOf(const SceneObject& o);
     void CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) const;
+    void CollectRootCanvases(std::vector<Canvas*>& roots) const;
+    void CollectDrawn() const; // the screen-space graphics in drawing order, into _drawn
+
+    // What the last layout pass saw: the layout and structure versions, the screen and the roots.
+    struct LayoutStamp {
+        std::uint64_t layout = 0, structure = 0;
+        Vector2 screen{0};
+        bool operator==(const LayoutStamp&) const = default;
+    };
+    static LayoutStamp StampNow(const Vector2& screen);
+    bool LayoutIsCurrent(const Vector2& screen);
+    // Asks every watched input (all of them: each remembers what it saw); whether one changed.
+    bool TakeLayoutChanges();
     void RefreshData();
     void ProcessFrameInput();
     void ReleaseTo(const Vector2& screen);
@@ -123,6 +144,14 @@ private:
     int _inputCallback = 0;
     int _layoutCallback = 0;
     std::vector<Canvas*> _canvases;
+    // Kept buffers: a frame's layout and hit tests allocate nothing once warm.
+    std::vector<Canvas*> _layoutRoots, _laidOutRoots;
+    LayoutStamp _stamp;
+    std::vector<LayoutInput*> _layoutInputs;
+    bool _laidOut = false;
+    std::size_t _layoutPasses = 0;
+    mutable std::vector<Canvas*> _rayRoots;
+    mutable std::vector<Graphic*> _drawn;
     PointerEventData _data;
     bool _pressed = false;
     WeakRef<SceneObject> _enter, _press, _rawPress, _drag;

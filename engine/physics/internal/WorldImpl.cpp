@@ -930,9 +930,8 @@ WorldImpl::PairKey WorldImpl::KeyOf(const Collider& a, const Collider& b) {
 
 void WorldImpl::DetectContacts() {
     for (auto& [key, contact] : _contacts) contact.touched = false;
-    // Callbacks may add or remove triggers later; the query list is fixed now.
-    std::vector<ColliderRecord*> triggers = _triggers;
-    for (ColliderRecord* t : triggers) {
+    // Only the queries run here (no game code), so the trigger list stays as it is.
+    for (ColliderRecord* t : _triggers) {
         if (!t->object) continue;
         _hits.clear();
         TriggerQuery query(*this, *t, _hits);
@@ -943,7 +942,20 @@ void WorldImpl::DetectContacts() {
 
 void WorldImpl::Touch(Collider& a, Collider& b) {
     PairKey key = KeyOf(a, b);
-    auto [it, inserted] = _contacts.try_emplace(key);
+    auto it = _contacts.find(key);
+    bool inserted = it == _contacts.end();
+    if (inserted) {
+        // A node of an ended contact is used again: pairs that come and go cost no allocation.
+        if (_spareContacts.empty()) {
+            it = _contacts.try_emplace(key).first;
+        } else {
+            auto node = std::move(_spareContacts.back());
+            _spareContacts.pop_back();
+            node.key() = key;
+            node.mapped() = Contact{};
+            it = _contacts.insert(std::move(node)).position;
+        }
+    }
     Contact& c = it->second;
     if (inserted) {
         c.a = a.InstanceId() < b.InstanceId() ? &a : &b;
@@ -960,7 +972,7 @@ void WorldImpl::DeliverEvents() {
             continue;
         }
         _events.push_back({ContactEvent::Exit, it->second.a, it->second.b, it->first});
-        it = _contacts.erase(it);
+        it = EraseContact(it);
     }
     for (auto& [key, c] : _contacts)
         if (c.fresh) _events.push_back({ContactEvent::Enter, c.a, c.b, key});
@@ -968,9 +980,10 @@ void WorldImpl::DeliverEvents() {
         if (!c.fresh) _events.push_back({ContactEvent::Stay, c.a, c.b, key});
     for (auto& [key, c] : _contacts) c.fresh = false;
 
-    // Callbacks may end contacts (disable, destroy) or start new queries; check before each side.
-    auto events = std::move(_events);
-    _events.clear();
+    // Callbacks may end contacts (disable, destroy) or start new queries; check before each side. The
+    // list being delivered lives in the spare buffer meanwhile (a nested delivery takes a new one).
+    std::vector<PendingEvent> events = std::move(_spareEvents);
+    events.swap(_events);
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             Collider* a = e.a.Get();
@@ -981,15 +994,25 @@ void WorldImpl::DeliverEvents() {
             else Deliver(*b, *a, e.type);
         }
     }
+    events.clear();
+    _spareEvents = std::move(events);
+}
+
+std::map<WorldImpl::PairKey, WorldImpl::Contact>::iterator
+WorldImpl::EraseContact(std::map<PairKey, Contact>::iterator it) {
+    auto next = std::next(it);
+    _spareContacts.push_back(_contacts.extract(it));
+    return next;
 }
 
 void WorldImpl::EndContactsOf(Collider& collider) {
-    std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> ended;
+    auto ended = std::move(_spareEnded); // a nested call (from an exit callback) takes a new buffer
+    ended.clear();
     for (auto it = _contacts.begin(); it != _contacts.end();) {
         if (it->second.a == &collider || it->second.b == &collider) {
             Collider* other = it->second.a == &collider ? it->second.b : it->second.a;
             ended.emplace_back(&collider, other);
-            it = _contacts.erase(it);
+            it = EraseContact(it);
         } else {
             ++it;
         }
@@ -1003,6 +1026,8 @@ void WorldImpl::EndContactsOf(Collider& collider) {
         SceneObject& own = s->GetSceneObject();
         if (!own.IsDestroyed() && own.ActiveInHierarchy()) Deliver(*s, *o, ContactEvent::Exit);
     }
+    ended.clear();
+    _spareEnded = std::move(ended);
 }
 
 void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
@@ -1011,9 +1036,21 @@ void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
     // A callback may destroy either collider at once; keep both readable until we are done.
     auto keepSelf = self.shared_from_this();
     auto keepOther = other.shared_from_this();
-    auto components = object.Components(); // a callback may add or remove components
+    // A callback may add or remove components, or end a contact and so deliver again (one kept list
+    // per nesting depth: the deque keeps the outer ones where they are).
+    if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
+    auto& components = _componentLists[_deliverDepth++];
+    components.assign(object.Components().begin(), object.Components().end());
+    struct Leave {
+        WorldImpl& world;
+        std::vector<std::shared_ptr<Component>>& list;
+        ~Leave() {
+            list.clear();
+            --world._deliverDepth;
+        }
+    } leave{*this, components};
     for (auto& component : components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* behaviour = ComponentCast<Behaviour>(component.get());
         if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
         RunGuardedDescribed([&] { return fmt::format("Trigger callback on '{}'", object.Name()); },
                             [&] {

@@ -3,6 +3,7 @@
 // the trigger contact table and the queries. Included only by engine/physics/*.cpp.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -19,6 +20,7 @@ class Behaviour;
 class CharacterController;
 class Collider;
 class CollisionMatrix;
+class Component;
 class Joint;
 class PhysicsWorld;
 class Rigidbody;
@@ -176,6 +178,7 @@ private:
     void EndContactsOf(Collider& collider);
     void Deliver(Collider& self, Collider& other, ContactEvent type);
     static PairKey KeyOf(const Collider& a, const Collider& b);
+    std::map<PairKey, Contact>::iterator EraseContact(std::map<PairKey, Contact>::iterator it);
 
     PhysicsWorld& _owner;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -199,6 +202,14 @@ private:
 
     std::map<PairKey, Contact> _contacts;
     std::vector<PendingEvent> _events;
+    // Kept between steps so that a warm step allocates nothing: nodes of ended contacts, the buffer of
+    // the events being delivered, the pairs a removed collider ended, and the component lists that
+    // deliveries walk (one per nesting depth).
+    std::vector<std::map<PairKey, Contact>::node_type> _spareContacts;
+    std::vector<PendingEvent> _spareEvents;
+    std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> _spareEnded;
+    std::deque<std::vector<std::shared_ptr<Component>>> _componentLists;
+    std::size_t _deliverDepth = 0;
     std::vector<ColliderRecord*> _hits; // scratch of one trigger query
 };
 

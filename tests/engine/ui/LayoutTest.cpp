@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -97,3 +101,90 @@ TEST(TextTest, RichTextTagsAreNotShown) {
 }
 
 } // namespace
+
+// The frame's layout pass runs only after a change, and then lays out exactly what a full rebuild would.
+class LayoutPassTest : public LayoutTest {
+public: // the table's changes reach into the fixture
+    using LayoutTest::AddText;
+    struct Placement {
+        std::string name;
+        Vector2 size, center;
+        bool operator==(const Placement&) const = default;
+    };
+    // Every element's size and world centre, depth first.
+    std::vector<Placement> Placements() {
+        std::vector<Placement> out;
+        canvas->ForEachInSubtree([&](engine::SceneObject& o) {
+            if (auto* r = o.GetComponent<engine::RectTransform>())
+                out.push_back({o.Name(), r->Size(), r->WorldCenter()});
+        });
+        return out;
+    }
+    std::size_t Passes() { return Events().LayoutPasses(); }
+
+    // A fitted column with a text, an image-sized row of two and a free rectangle.
+    void Build() {
+        auto& dialog = Rect("Dialog", nullptr, {540, 960}, {500, 10});
+        column = &dialog.GetSceneObject();
+        group = &column->AddComponent<engine::VerticalLayoutGroup>();
+        group->childForceExpandHeight = false;
+        column->AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
+        title = &AddText(*column, "Title", "QUIT?", 40);
+        engine::SceneObject& row = e.Scenes().CreateObject("Row", &column->GetTransform());
+        row.AddComponent<engine::RectTransform>();
+        row.AddComponent<engine::HorizontalLayoutGroup>();
+        for (const char* name : {"No", "Yes"}) {
+            engine::SceneObject& b = e.Scenes().CreateObject(name, &row.GetTransform());
+            b.AddComponent<engine::RectTransform>();
+            b.AddComponent<engine::LayoutElement>().preferredHeight = 100;
+        }
+        element = row.GetTransform().GetChild(0)->GetSceneObject().GetComponent<engine::LayoutElement>();
+        free = &Rect("Free", nullptr, {200, 200}, {50, 50});
+    }
+
+    engine::SceneObject* column = nullptr;
+    engine::VerticalLayoutGroup* group = nullptr;
+    engine::Text* title = nullptr;
+    engine::LayoutElement* element = nullptr;
+    engine::RectTransform* free = nullptr;
+};
+
+TEST_F(LayoutPassTest, AChangeRunsOnePassThatMatchesAFullRebuildAndACleanFrameRunsNone) {
+    struct Change {
+        const char* what;
+        std::function<void(LayoutPassTest&)> make;
+    };
+    const Change changes[] = {
+        {"a group's field written directly", [](LayoutPassTest& t) { t.group->spacing = 12; }},
+        {"a layout element's field written directly", [](LayoutPassTest& t) { t.element->preferredHeight = 60; }},
+        {"a new text", [](LayoutPassTest& t) { t.title->SetText("QUIT\nTHE GAME?"); }},
+        {"a font size written directly", [](LayoutPassTest& t) { t.title->fontSize = 20; }},
+        {"a size written directly", [](LayoutPassTest& t) { t.free->sizeDelta = {80, 30}; }},
+        {"a transform moved (a tween)",
+         [](LayoutPassTest& t) { t.free->GetTransform().SetLocalPosition({-300, -700, 0}); }},
+        {"an element hidden", [](LayoutPassTest& t) { t.title->GetSceneObject().SetActive(false); }},
+        {"an element shown", [](LayoutPassTest& t) { t.title->GetSceneObject().SetActive(true); }},
+        {"a sibling order", [](LayoutPassTest& t) { t.title->GetTransform().SetAsLastSibling(); }},
+        {"a component disabled", [](LayoutPassTest& t) { t.group->SetEnabled(false); }},
+        {"a new child", [](LayoutPassTest& t) { t.AddText(*t.column, "Note", "MORE", 30); }},
+        {"the screen size", [](LayoutPassTest& t) { t.e.GetInput().SetScreen({720, 1280}, t.e.GetInput().Dpi()); }},
+    };
+    Build();
+    host.Step();
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::size_t before = Passes();
+        c.make(*this);
+        host.Step();
+        EXPECT_EQ(Passes(), before + 1);
+        std::vector<Placement> lazy = Placements();
+
+        host.Step();
+        EXPECT_EQ(Passes(), before + 1) << "a frame without a change does no layout work";
+
+        // What the pass left is what a rebuild from scratch gives.
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+        EXPECT_EQ(Placements(), lazy);
+        host.Step(); // the forced rebuild counts as a change: let its pass run before the next case
+    }
+}
