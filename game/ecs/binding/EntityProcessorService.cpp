@@ -1,25 +1,21 @@
 #include "game/ecs/binding/EntityProcessorService.h"
 
-#include <typeinfo>
-
-#include "engine/di/TypeName.h"
+#include "engine/core/Assert.h"
 
 namespace Velmora {
 
 void EntityProcessorService::Init(const std::vector<ISceneObjectEntity*>& processors) {
-    for (ISceneObjectEntity* processor : processors)
-        if (processor) _dict[ClassName(*processor)] = processor;
+    for (ISceneObjectEntity* processor : processors) {
+        if (!processor) continue;
+        std::string_view name = processor->ProcessorName();
+        VLM_ASSERT(!name.empty(), "a shared entity processor is bound without a ProcessorName");
+        _dict[std::string(name)] = processor;
+    }
 }
 
 ISceneObjectEntity* EntityProcessorService::GetProcessorByName(std::string_view name) const {
-    auto it = _dict.find(std::string(name));
+    auto it = _dict.find(name);
     return it == _dict.end() ? nullptr : it->second;
-}
-
-std::string EntityProcessorService::ClassName(const ISceneObjectEntity& processor) {
-    std::string full = engine::ReadableTypeName(typeid(processor));
-    auto colon = full.rfind("::");
-    return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
 } // namespace Velmora

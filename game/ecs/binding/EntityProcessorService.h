@@ -1,9 +1,9 @@
 #pragma once
-// The shared processors that bindings name in their componentProcessors lists, by class name.
-//
-// One instance of each processor class serves every bound object (the installer binds each type of
-// AutoProcessorTypes as a single ISceneObjectEntity). The key of a processor is its class's short
-// name ("AddColliderComponent"); a later processor of the same name replaces an earlier one.
+// The shared processors that bindings name in their componentProcessors lists: a map from each
+// processor's name (its ProcessorName, "AddColliderComponent") to the one instance that serves every
+// bound object. SceneObjectEntityInstaller holds the list of the game's processors and binds each as a
+// single ISceneObjectEntity; the service is injected with all of them. A later processor of the same
+// name replaces an earlier one.
 
 #include <string>
 #include <string_view>
@@ -14,50 +14,23 @@
 
 namespace Velmora {
 
-class AddAnimatorComponent;
-class AddBallMagnetComponent;
-class AddPickableBallComponent;
-class AddBasketComponent;
-class AddBasketObjectComponent;
-class AddCollectibleComponent;
-class AddCollectibleMagnetComponent;
-class AddEnemyComponent;
-class AddEnemyShootingPointComponent;
-class AddNavAgentComponent;
-class AddColliderComponent;
-class AddRigidBodyComponent;
-class AddCharacterControllerComponent;
-class AddScoreDetectorComponent;
-class AddBallSpawnPointComponent;
-class AddEnemySpawnPointComponent;
-class AddPlayerSpawnPointComponent;
-
-template <typename... Processors> struct ProcessorTypeList {};
-
 class EntityProcessorService final {
 public:
-    // Every class of the game that is an entity hook and not a scene behaviour, in binding order.
-    using AutoProcessorTypes = ProcessorTypeList<
-        AddAnimatorComponent, AddBallMagnetComponent, AddPickableBallComponent, AddBasketComponent,
-        AddBasketObjectComponent, AddCollectibleComponent, AddCollectibleMagnetComponent, AddEnemyComponent,
-        AddEnemyShootingPointComponent, AddNavAgentComponent, AddColliderComponent, AddRigidBodyComponent,
-        AddCharacterControllerComponent, AddScoreDetectorComponent, AddBallSpawnPointComponent,
-        AddEnemySpawnPointComponent, AddPlayerSpawnPointComponent>;
-
     EntityProcessorService() = default;
     explicit EntityProcessorService(const std::vector<ISceneObjectEntity*>& processors) { Init(processors); }
 
-    // Injection: every bound processor, in binding order.
+    // Injection: every bound processor, in binding order. A processor without a name is a wiring bug.
     void Init(const std::vector<ISceneObjectEntity*>& processors);
 
-    // The processor of that class name, or null when there is none.
+    // The processor of that name, or null when there is none.
     ISceneObjectEntity* GetProcessorByName(std::string_view name) const;
 
-    // The short class name of a hook ("AddColliderComponent" for Velmora::AddColliderComponent).
-    static std::string ClassName(const ISceneObjectEntity& processor);
-
 private:
-    std::unordered_map<std::string, ISceneObjectEntity*> _dict;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, ISceneObjectEntity*, NameHash, std::equal_to<>> _dict;
 };
 
 } // namespace Velmora

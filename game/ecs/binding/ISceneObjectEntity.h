@@ -4,6 +4,8 @@
 // that object only) or shared processors named in the binding's componentProcessors list (one
 // instance serves every object, so a processor keeps no state per object).
 
+#include <string_view>
+
 namespace Velmora {
 
 class Contexts;
@@ -17,6 +19,9 @@ public:
     // The entity is about to be destroyed (it is still readable). Most hooks only add to the entity,
     // which goes with it, so the default does nothing.
     virtual void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) {}
+    // The name bindings give a shared processor in componentProcessors: a static name of its class
+    // (processors return their `Name`). Hooks that are behaviours are not named.
+    virtual std::string_view ProcessorName() const { return {}; }
 };
 
 } // namespace Velmora

@@ -25,11 +25,23 @@
 namespace Velmora {
 namespace {
 
+template <typename... Processors> struct ProcessorTypeList {};
+
+// Every class of the game that is an entity hook and not a scene behaviour, in binding order: the one
+// list of them (a new processor is added here and nowhere else).
+using GameProcessors = ProcessorTypeList<
+    AddAnimatorComponent, AddBallMagnetComponent, AddPickableBallComponent, AddBasketComponent,
+    AddBasketObjectComponent, AddCollectibleComponent, AddCollectibleMagnetComponent, AddEnemyComponent,
+    AddEnemyShootingPointComponent, AddNavAgentComponent, AddColliderComponent, AddRigidBodyComponent,
+    AddCharacterControllerComponent, AddScoreDetectorComponent, AddBallSpawnPointComponent,
+    AddEnemySpawnPointComponent, AddPlayerSpawnPointComponent>;
+
 template <typename... Processors>
 void BindProcessors(engine::di::Container& container, ProcessorTypeList<Processors...>) {
     static_assert((std::is_base_of_v<ISceneObjectEntity, Processors> && ...), "processors are entity hooks");
     static_assert((!std::is_base_of_v<engine::Behaviour, Processors> && ...),
                   "behaviours are hooks of their own object, not shared processors");
+    static_assert(((!Processors::Name.empty()) && ...), "a shared processor has a name");
     (container.Bind<ISceneObjectEntity>().To<Processors>().AsSingle(), ...);
 }
 
@@ -37,7 +49,7 @@ void BindProcessors(engine::di::Container& container, ProcessorTypeList<Processo
 
 void SceneObjectEntityInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<EntityProcessorService>().AsSingle();
-    BindProcessors(container, EntityProcessorService::AutoProcessorTypes{});
+    BindProcessors(container, GameProcessors{});
 }
 
 } // namespace Velmora

@@ -1,6 +1,6 @@
 #pragma once
-// Binds EntityProcessorService (single) and then every type of its AutoProcessorTypes, in list
-// order, as a single ISceneObjectEntity: one shared processor instance per class.
+// Binds EntityProcessorService (single) and then every shared entity processor of the game (the list
+// lives in the installer's source), in list order, as a single ISceneObjectEntity: one instance per class.
 
 #include "engine/di/Container.h"
 

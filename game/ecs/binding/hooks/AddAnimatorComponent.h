@@ -2,12 +2,16 @@
 // Processor (named in componentProcessors): the animator of the bound object (Animator).
 // An object without one is reported and gets no component.
 
+#include <string_view>
+
 #include "game/ecs/binding/ISceneObjectEntity.h"
 
 namespace Velmora {
 
 class AddAnimatorComponent final : public ISceneObjectEntity {
 public:
+    static constexpr std::string_view Name{"AddAnimatorComponent"};
+    std::string_view ProcessorName() const override { return Name; }
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
 };
 

@@ -39,11 +39,13 @@ public:
 // Shared processors that journal under their class names.
 class FirstProcessor : public Velmora::ISceneObjectEntity {
 public:
+    std::string_view ProcessorName() const override { return "FirstProcessor"; }
     void OnEntityCreated(Velmora::Contexts&, Velmora::SceneObjectEntity& binding) override;
     void OnEntityDestroyed(Velmora::Contexts&, Velmora::SceneObjectEntity& binding) override;
 };
 class SecondProcessor : public Velmora::ISceneObjectEntity {
 public:
+    std::string_view ProcessorName() const override { return "SecondProcessor"; }
     void OnEntityCreated(Velmora::Contexts&, Velmora::SceneObjectEntity& binding) override;
     void OnEntityDestroyed(Velmora::Contexts&, Velmora::SceneObjectEntity& binding) override;
 };
