@@ -20,8 +20,9 @@ bool RemoveCollectedCollectibleSystem::Filter(GameEntity* entity) {
 
 void RemoveCollectedCollectibleSystem::Execute(std::vector<GameEntity*>& entities) {
     if (!_config->persistentCollectibles) return;
+    SaveKeys::KeyBuffer buffer; // runs at every move of a collectible: no key is allocated
     for (GameEntity* entity : entities) {
-        const std::string key = SaveCollectedCollectibleSystem::KeyOf(_contexts, entity->position()->value);
+        const std::string_view key = SaveCollectedCollectibleSystem::KeyOf(_contexts, entity->position()->value, buffer);
         if (key.empty() || !_storage->GetBool(key)) continue;
         engine::SceneObject* object = entity->sceneObject()->instance;
         object->SetActive(false); // out of every contact at once

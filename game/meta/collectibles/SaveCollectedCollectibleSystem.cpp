@@ -25,8 +25,15 @@ void SaveCollectedCollectibleSystem::Execute(std::vector<GameEntity*>& entities)
 }
 
 std::string SaveCollectedCollectibleSystem::KeyOf(const Contexts& contexts, const engine::Vector3& p) {
-    if (!contexts.meta.hasCurrentZone() || !contexts.meta.hasCurrentLevel()) return "";
-    return SaveKeys::CollectibleKey(contexts.meta.currentZone()->number, contexts.meta.currentLevel()->number, p.x, p.y, p.z);
+    SaveKeys::KeyBuffer buffer;
+    return std::string(KeyOf(contexts, p, buffer));
+}
+
+std::string_view SaveCollectedCollectibleSystem::KeyOf(const Contexts& contexts, const engine::Vector3& p,
+                                                       SaveKeys::KeyBuffer& buffer) {
+    if (!contexts.meta.hasCurrentZone() || !contexts.meta.hasCurrentLevel()) return {};
+    return SaveKeys::CollectibleKey(buffer, contexts.meta.currentZone()->number, contexts.meta.currentLevel()->number,
+                                    p.x, p.y, p.z);
 }
 
 } // namespace Velmora

@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "game/meta/collectibles/CollectibleConfig.h"
 #include "game/meta/storage/IStorageService.h"
+#include "game/meta/storage/SaveKeys.h"
 #include <string>
 
 #include "engine/math/Math.h"
@@ -25,6 +26,8 @@ public:
     }
     // The stored key of a collectible at `position` in the current zone and level ("" without them).
     static std::string KeyOf(const Contexts& contexts, const engine::Vector3& position);
+    // The same, written into `buffer` (checks made every step allocate nothing).
+    static std::string_view KeyOf(const Contexts& contexts, const engine::Vector3& position, SaveKeys::KeyBuffer& buffer);
 
 protected:
     bool Filter(GameEntity* entity) override;

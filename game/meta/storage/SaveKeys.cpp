@@ -1,5 +1,7 @@
 #include "game/meta/storage/SaveKeys.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace Velmora {
@@ -9,7 +11,15 @@ std::string SaveKeys::ResourceKey(std::string_view resourceTypeName) {
 }
 
 std::string SaveKeys::CollectibleKey(int zone, int level, float x, float y, float z) {
-    return fmt::format("{}{}_{}_({:.3f}, {:.3f}, {:.3f})", collectibleID, zone, level, x, y, z);
+    KeyBuffer buffer;
+    return std::string(CollectibleKey(buffer, zone, level, x, y, z));
+}
+
+std::string_view SaveKeys::CollectibleKey(KeyBuffer& buffer, int zone, int level, float x, float y, float z) {
+    // Three coordinates of at most 39 digits each and the prefix fit: nothing is cut.
+    auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{}{}_{}_({:.3f}, {:.3f}, {:.3f})", collectibleID,
+                                    zone, level, x, y, z);
+    return {buffer.data(), std::min(written.size, buffer.size())};
 }
 
 std::string SaveKeys::UnlockedSkinKey(std::string_view skinName) {

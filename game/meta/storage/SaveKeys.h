@@ -23,6 +23,7 @@
 // The constants owned by other classes are repeated here (marked) so the whole table is in one
 // place; their owners should define theirs from these.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ struct SaveKeys {
     // "vlm.collectible_" + zone + "_" + level + "_" + "(x, y, z)", each coordinate with exactly
     // three decimals and a point: vlm.collectible_1_4_(2.500, 0.000, -7.125).
     static std::string CollectibleKey(int zone, int level, float x, float y, float z);
+    // The same key written into `buffer`, for checks made every step (no allocation).
+    using KeyBuffer = std::array<char, 256>;
+    static std::string_view CollectibleKey(KeyBuffer& buffer, int zone, int level, float x, float y, float z);
     static std::string UnlockedSkinKey(std::string_view skinName);
     static std::string SkinPriceMultiplierKey(std::string_view rarityName);
     static std::string SkinUnlockTokensKey(std::string_view skinName);
