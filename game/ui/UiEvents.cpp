@@ -21,6 +21,10 @@ void UiEvents::OpenUrl(std::string_view url) {
     if (_sink) _sink("OpenUrl", {{"url", url}});
 }
 
+void UiEvents::Language(std::string_view language, const nlohmann::json& labels) {
+    if (_sink) _sink("Language", {{"language", language}, {"labels", labels}});
+}
+
 void UiEvents::ShopPage(std::string_view rarity, int index) {
     if (_sink) _sink("ShopPage", {{"page", rarity}, {"index", index}});
 }

@@ -32,6 +32,9 @@ public:
     void ModalClosed(std::string_view title, const std::string* button);
     // "OpenUrl": url.
     void OpenUrl(std::string_view url);
+    // "Language": language (the member's name), labels [{object, code, text}] — the visible labels as a
+    // language button leaves them.
+    void Language(std::string_view language, const nlohmann::json& labels);
     // "ShopPage": page (the rarity's name), index — the shop's page on screen changed.
     void ShopPage(std::string_view rarity, int index);
     // "Lottery": phase ("started" with rarity and candidates, "highlight" with skin, "ended" with the

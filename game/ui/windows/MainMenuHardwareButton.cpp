@@ -6,6 +6,11 @@
 
 namespace Velmora {
 
+namespace {
+constexpr const char* QuitNoCode = "NO";
+constexpr const char* QuitYesCode = "YES";
+} // namespace
+
 void MainMenuHardwareButton::Init(ModalService& modalService, LocalizationService* localization) {
     _modalService = &modalService;
     _localization = localization;
@@ -22,11 +27,13 @@ void MainMenuHardwareButton::Clicked() {
     params->ContentBottom = text(QuitContentCode, "DO YOU WANT TO QUIT GAME?");
     // Sized for the interface's 1080-wide reference screen.
     ButtonSetUp no(text("NO", "NO"), {}, {}, true, true, 64, true);
-    no.Code = "NO";
     engine::Engine* engine = &GetEngine();
     ButtonSetUp yes(text("YES", "YES"), [engine] { engine->RequestQuit(0); }, {}, true, true, 64);
-    yes.Code = "YES";
-    params->Buttons = {no, yes};
+    // Moved in whole: assigning the short literals in place made GCC's optimiser warn about the
+    // string's inline buffer (-Wmaybe-uninitialized, a false alarm in Release builds).
+    no.Code = std::string(QuitNoCode);
+    yes.Code = std::string(QuitYesCode);
+    params->Buttons = {std::move(no), std::move(yes)};
     _modalService->ShowModal(std::move(params));
 }
 

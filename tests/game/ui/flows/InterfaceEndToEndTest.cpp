@@ -1,6 +1,8 @@
 // Every screen through the real executable, clicked by name: the quit question and its "no", settings
 // (language, haptics), the shop, a round with pause and resume, the win screen, and "yes" ending the
-// game; the choices made in settings survive a restart.
+// game; the choices made in settings survive a restart. The shop opens on the page its rules choose and
+// a draw runs its lottery to the skin won; the chest room, the result screen's offers and the lost level
+// are reached by clicks and left again.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../../../support/GameLauncher.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/meta/storage/SaveKeys.h"
 #include "game/services/localization/Language.h"
@@ -130,6 +134,185 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
     ASSERT_TRUE(reopened.Open(dir / "data" / "preferences.db"));
     EXPECT_EQ(reopened.GetInt(Velmora::SaveKeys::languageCurrent, -1), static_cast<int>(Velmora::Language::DE));
     EXPECT_EQ(reopened.GetInt(Velmora::SaveKeys::hapticFeedback, 0) == 1, haptics);
+}
+
+// ---- screens that need a player with some progress ----
+
+class InterfaceProgressEndToEndTest : public gamelaunch::GameLauncherTest {
+protected:
+    gamelaunch::GameRun Play(const json& script, double seconds) { return GameLauncherTest::Play(script, seconds, "--dev"); }
+    static json Click(double at, const char* target) { return {{"at", at}, {"action", "click"}, {"target", target}}; }
+};
+
+TEST_F(InterfaceProgressEndToEndTest, TheShopOpensOnThePageItsRulesChoose) {
+    struct Case {
+        const char* player;
+        std::vector<std::pair<std::string, std::string>> seed;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"three keys", {{"vlm.resource.Key", "3"}, {"vlm.resource.Coin", "500"}}, "Chest"},
+        {"two keys and a Common draw's coins", {{"vlm.resource.Key", "2"}, {"vlm.resource.Coin", "100"}}, "Common"},
+        {"coins for an Epic draw only", {{"vlm.resource.Coin", "150"}, {"vlm.skinPriceMultiplierCommon", "4"}}, "Epic"},
+        {"too few coins for any draw", {{"vlm.resource.Coin", "40"}}, "Common"}, // the page stays (the first)
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::create_directories(DataDir());
+        SeedStore(c.seed, "--dev");
+        const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), {{"at", 2.0}, {"action", "quit"}}}), 3);
+        ASSERT_EQ(run.exitCode, 0) << c.player;
+        const json* page = run.Last("ShopPage");
+        ASSERT_NE(page, nullptr) << c.player;
+        EXPECT_EQ((*page)["page"], c.page) << c.player;
+    }
+}
+
+TEST_F(InterfaceProgressEndToEndTest, ADrawRunsItsLotteryAndEndsOnTheWonSkin) {
+    SeedStore({{"vlm.resource.Coin", "100"}}, "--dev");
+    const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), Click(1.5, "DrawCoinsButton"),
+                                                      Click(2.0, "DrawCoinsButton"), // during the lottery: ignored
+                                                      {{"at", 6.0}, {"action", "quit"}}}),
+                                         7);
+    ASSERT_EQ(run.exitCode, 0);
+    const std::vector<json> lottery = run.Of("Lottery");
+    ASSERT_GE(lottery.size(), 4u);
+    EXPECT_EQ(lottery.front()["phase"], "started");
+    EXPECT_EQ(lottery.front()["rarity"], "Common");
+    const std::vector<std::string> candidates = lottery.front()["candidates"];
+    EXPECT_EQ(candidates.size(), 4u) << "every Common skin but the worn one";
+    EXPECT_EQ(lottery.back()["phase"], "ended");
+    const std::string won = lottery.back()["skin"];
+    EXPECT_EQ(lottery[lottery.size() - 2]["phase"], "highlight");
+    EXPECT_EQ(lottery[lottery.size() - 2]["skin"], won) << "the last highlight is the winner's blink";
+    std::set<std::string> highlighted;
+    for (const json& e : lottery)
+        if (e["phase"] == "highlight") highlighted.insert(e["skin"].get<std::string>());
+    EXPECT_GT(highlighted.size(), 1u) << "the lottery flickers over several candidates";
+    EXPECT_GT(lottery.back()["time"].get<double>() - lottery.front()["time"].get<double>(), 1.5);
+    int pulses = 0;
+    for (const json& pulse : run.Of("Haptic")) pulses += pulse["kind"] == "Selection" ? 1 : 0;
+    EXPECT_GE(pulses, static_cast<int>(lottery.size()) - 2) << "every highlight pulses (haptics are on for a fresh player)";
+
+    const std::vector<json> draws = run.Of("SkinDraw");
+    ASSERT_EQ(draws.size(), 1u) << "a tap during the lottery draws nothing";
+    EXPECT_EQ(draws[0]["skin"], won);
+    EXPECT_EQ(draws[0]["price"], 100);
+    EXPECT_GE(draws[0]["time"].get<double>(), lottery.back()["time"].get<double>()) << "won when the lottery ends";
+    ASSERT_NE(run.Last("CurrentSkin"), nullptr);
+    EXPECT_EQ((*run.Last("CurrentSkin"))["value"], won);
+    EXPECT_EQ(StoreValue("vlm.unlockedSkin" + won), "1");
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), "0");
+}
+
+// The position of `screen` in `screens`, or its size when absent.
+int IndexOf(const std::vector<std::string>& screens, const std::string& screen) {
+    return static_cast<int>(std::find(screens.begin(), screens.end(), screen) - screens.begin());
+}
+
+TEST_F(InterfaceProgressEndToEndTest, TheOffersLeadToTheChestRoomAndTheShopAndBack) {
+    struct Case {
+        const char* player;
+        std::vector<std::pair<std::string, std::string>> seed;
+        const char* offerButton;
+        std::vector<const char*> inside; // clicks on the screen the offer opened
+        const char* closeButton;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"three keys", {{"vlm.resource.Key", "3"}}, "OfferChestRoomButton", {"Chest5", "Chest1", "Chest9", "Chest2"}, "ChestRoomCloseButton", "ChestRoom"},
+        {"coins for a draw", {{"vlm.resource.Coin", "300"}}, "OfferShopButton", {}, "ShopCloseButton", "Shop"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::create_directories(DataDir());
+        SeedStore(c.seed, "--dev");
+        json script = json::array({Click(1.0, "StartButton"), Click(3.0, "WinTarget"), Click(4.0, c.offerButton)});
+        double at = 4.3;
+        for (const char* target : c.inside) script.push_back(Click(at += 0.3, target));
+        script.push_back(Click(at += 0.5, c.closeButton));
+        script.push_back(Click(at += 0.5, "ContinueButton"));
+        script.push_back({{"at", at + 2.0}, {"action", "quit"}});
+        const gamelaunch::GameRun run = Play(script, at + 3);
+        ASSERT_EQ(run.exitCode, 0) << c.player;
+        const std::vector<std::string> screens = Screens(run.events);
+        const std::string opened = fmt::format("Window {} opened", c.screen), closed = fmt::format("Window {} closed", c.screen);
+        EXPECT_LT(IndexOf(screens, "Window WinScreen opened"), IndexOf(screens, opened)) << c.player;
+        EXPECT_LT(IndexOf(screens, opened), IndexOf(screens, closed)) << c.player;
+        EXPECT_LT(IndexOf(screens, closed), IndexOf(screens, "Window GameOverPanel closed")) << c.player << ": back on the result screen";
+        EXPECT_LT(IndexOf(screens, "Window GameOverPanel closed"), static_cast<int>(screens.size())) << c.player;
+        if (!c.inside.empty()) EXPECT_EQ(StoreValue("vlm.resource.Key"), "0") << c.player << ": the chests took the keys";
+    }
+}
+
+TEST_F(InterfaceProgressEndToEndTest, TheChestRoomSpendsOneKeyPerChestAndTheLostLevelComesBackToTheMenu) {
+    SeedStore({{"vlm.resource.Key", "3"}}, "--dev");
+    const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), Click(1.5, "ShopChestRoomButton"),
+                                                      Click(2.0, "Chest5"), Click(2.3, "Chest1"), Click(2.6, "Chest9"),
+                                                      Click(2.9, "Chest2"), // no key left
+                                                      Click(3.2, "ChestRoomCloseButton"), Click(3.5, "ShopCloseButton"),
+                                                      Click(4.0, "StartButton"), Click(6.0, "LoseTarget"),
+                                                      Click(7.0, "ContinueButton"), {{"at", 9.0}, {"action", "quit"}}}),
+                                         10);
+    ASSERT_EQ(run.exitCode, 0);
+    const std::vector<std::string> screens = Screens(run.events);
+    for (const char* screen : {"Window Shop opened", "Window ChestRoom opened", "Window ChestRoom closed", "Window Shop closed",
+                               "Window LoseScreen opened", "Window GameOverPanel opened", "Window GameOverPanel closed"})
+        EXPECT_LT(IndexOf(screens, screen), static_cast<int>(screens.size())) << screen;
+    EXPECT_LT(IndexOf(screens, "Window ChestRoom opened"), IndexOf(screens, "Window ChestRoom closed"));
+    EXPECT_LT(IndexOf(screens, "Window ChestRoom closed"), IndexOf(screens, "Window Shop closed"));
+    EXPECT_LT(IndexOf(screens, "Window LoseScreen opened"), IndexOf(screens, "Window GameOverPanel closed"));
+    EXPECT_EQ(StoreValue("vlm.resource.Key"), "0") << "three chests took the three keys";
+}
+
+TEST_F(InterfaceProgressEndToEndTest, ChangingTheLanguageTranslatesEveryVisibleLabelAndBothChoicesSurviveARestart) {
+    const json table = json::parse(std::ifstream(std::string(VELMORA_DATA_DIR) + "/assets/localization/Localization.json"));
+    auto translation = [&](const std::string& code, const char* field) {
+        for (const json& entry : table["localizations"])
+            if (entry["code"] == code) return entry[field].get<std::string>();
+        return std::string();
+    };
+    const gamelaunch::GameRun first = Play(json::array({Click(1.0, "SettingsButton"), Click(1.5, "Language_DE"),
+                                                        Click(2.0, "HapticsToggle"), Click(2.5, "Language_FR"),
+                                                        {{"at", 3.0}, {"action", "quit"}}}),
+                                           4);
+    ASSERT_EQ(first.exitCode, 0);
+    const std::vector<json> reports = first.Of("Language");
+    ASSERT_EQ(reports.size(), 2u);
+    struct Expectation {
+        const char* language;
+        const char* field;
+    };
+    const Expectation expected[] = {{"DE", "textDE"}, {"FR", "textFR"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(reports[i]["language"], expected[i].language);
+        ASSERT_GE(reports[i]["labels"].size(), 3u) << "the settings' own labels at least";
+        for (const json& label : reports[i]["labels"]) {
+            const std::string code = label["code"];
+            if (code.find('+') != std::string::npos) continue; // joined texts are checked by their parts elsewhere
+            const std::string wanted = translation(code, expected[i].field);
+            ASSERT_FALSE(wanted.empty()) << label["object"] << " names a code the table lacks: " << code;
+            EXPECT_EQ(label["text"], wanted) << expected[i].language << ": " << label["object"];
+        }
+    }
+    EXPECT_EQ(StoreValue("vlm.haptic"), "1") << "switched off";
+
+    // A restart reads both back: the labels are in French before any click, and the lottery's
+    // highlights stay still because haptics stayed off (a fresh player's pulse: the draw test).
+    SeedStore({{"vlm.resource.Coin", "100"}}, "--dev");
+    const gamelaunch::GameRun again = Play(json::array({Click(1.0, "SettingsButton"), Click(1.5, "Language_FR"),
+                                                        Click(2.0, "SettingsCloseButton"), Click(2.5, "ShopButton"),
+                                                        Click(3.0, "DrawCoinsButton"), {{"at", 6.5}, {"action", "quit"}}}),
+                                           7);
+    ASSERT_EQ(again.exitCode, 0);
+    const json* report = again.Last("Language");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ((*report)["language"], "FR");
+    for (const json& label : (*report)["labels"])
+        if (label["code"].get<std::string>().find('+') == std::string::npos)
+            EXPECT_EQ(label["text"], translation(label["code"], "textFR")) << label["object"];
+    ASSERT_FALSE(again.Of("Lottery").empty());
+    EXPECT_TRUE(again.Of("Haptic").empty()) << "haptics are off";
 }
 
 } // namespace
