@@ -4,7 +4,7 @@
 // - a failed download shows the error and a retry button, and the retry boots the game;
 // - the main menu is drawn (a screenshot of more than one colour) and a tap on START reaches Gameplay;
 // - a hidden page pauses and saves, the Save event comes once IndexedDB holds it, and after a reload
-//   the stored level is the one reached;
+//   the stored level is the one reached; the back gesture is the back key;
 // - a full IndexedDB is said once as "progress cannot be saved".
 // Prints the time to the first drawn frame; writes main-menu.png next to the build.
 import { mkdtempSync, rmSync, readFileSync, writeFileSync, existsSync, statSync } from 'node:fs';
@@ -199,6 +199,11 @@ try {
   if (level && again)
     check(again.number === level.number && again.scene === level.scene, 'after a reload the stored level is the one reached',
       `${again.scene} (${again.number}), reached ${level.scene} (${level.number})`);
+  // The browser's back gesture is the back key: in the main menu it asks whether to quit.
+  await waitEvent(page, 'the main menu opens again', (e) => e.event === 'GameState' && e.current === 'MainMenu');
+  await page.evaluate(() => history.back());
+  const asked = await waitEvent(page, 'the back gesture opens the quit dialog', (e) => e.event === 'Modal' && e.phase === 'opened', 10000);
+  if (asked) check(true, 'the back gesture opens the quit dialog', asked.title);
   const first = await page.evaluate(() => window.velmoraFirstDraw);
   const firstFrame = first / 1000;
   check(typeof first === 'number', 'time to the first drawn frame (cached files)', `${firstFrame.toFixed(2)} s`);
