@@ -18,6 +18,9 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ExitCodes.h"
 #include "engine/app/ContentFolder.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/devui/imgui/ImGuiOverlay.h"
+#endif
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/RealtimeHost.h"
 #include "engine/host/StopSignals.h"
@@ -125,6 +128,23 @@ int StartInBrowser(const AppOptions& options, engine::EngineConfig config, Start
 }
 #endif
 
+// With --dev the window gets the developer overlay (console and configuration editor).
+class DeveloperOverlay {
+public:
+    DeveloperOverlay(engine::Engine& engine, engine::SdlWindow& window, const AppOptions& options) {
+#ifndef __EMSCRIPTEN__
+        if (options.engine.dev) _overlay = std::make_unique<engine::ImGuiOverlay>(engine, window);
+#else
+        (void)engine, (void)window, (void)options; // the browser build has no overlay yet
+#endif
+    }
+
+private:
+#ifndef __EMSCRIPTEN__
+    std::unique_ptr<engine::ImGuiOverlay> _overlay;
+#endif
+};
+
 engine::EngineConfig Configure(const AppOptions& options, const char* argv0) {
     engine::ContentFolderSearch search;
     search.option = options.engine.content;
@@ -151,6 +171,7 @@ int Run(const AppOptions& options, const char* argv0) {
                                   static_cast<int>(config.screenSize.y), true});
         engine::ScheduleScreenshots(window, options.window);
         engine::OffscreenCapture capture(host.GetEngine(), window, options.engine.seconds < 0);
+        DeveloperOverlay overlay(host.GetEngine(), window, options);
         return Play(host, options, startup);
     }
 #ifdef __EMSCRIPTEN__
@@ -161,7 +182,9 @@ int Run(const AppOptions& options, const char* argv0) {
     window.height = static_cast<int>(config.screenSize.y / 2);
     auto sdl = std::make_unique<engine::SdlWindow>(window);
     engine::ScheduleScreenshots(*sdl, options.window);
+    engine::SdlWindow& shown = *sdl;
     engine::RealtimeHost host(config, std::move(sdl));
+    DeveloperOverlay overlay(host.GetEngine(), shown, options);
     // Haptic pulses rumble a game controller when one is plugged in.
     engine::Rumble::Of(host.GetEngine()).SetDevice(std::make_unique<engine::SdlRumble>());
     return Play(host, options, startup);

@@ -3,6 +3,7 @@
 // window's overlay implements it over Dear ImGui (engine/devui/imgui); tests implement it with a
 // scripted fake. No UI library type appears here.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,23 @@ public:
     // A framed box of the named style ("group").
     virtual void BeginGroup(std::string_view style) = 0;
     virtual void EndGroup() = 0;
+
+    // The default implementations below draw inline (a scripted UI needs nothing more).
+    // A window of its own; false when it is collapsed (skip its contents, still call EndWindow).
+    virtual bool BeginWindow(std::string_view title) { return !title.empty(); }
+    virtual void EndWindow() {}
+    // A scrolled area; `scrollY` is where it starts and, after EndScroll, where the user left it.
+    virtual void BeginScroll(std::string_view id, float& scrollY) {}
+    virtual void EndScroll() {}
+    // A command line: like TextField, committed by Enter; Tab replaces the text by complete(text), the
+    // up and down arrows by history(-1 / +1).
+    struct CommandHooks {
+        std::function<std::string(const std::string&)> complete;
+        std::function<std::string(int step)> history;
+    };
+    virtual bool CommandField(std::string_view id, std::string& text, const CommandHooks& hooks) {
+        return TextField(id, text);
+    }
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ struct SdlWindow::Impl {
     bool pointerDown = false;
     std::unique_ptr<FrameRenderer> renderer;
     const Engine* rendered = nullptr; // the engine the renderer was made for
+    IWindowOverlay* overlay = nullptr;
     Screenshots screenshots;
 
     // SDL's y grows downwards; the engine's origin is bottom-left, in drawable pixels.
@@ -95,6 +96,7 @@ bool SdlWindow::PollEvents(Engine& engine) {
     _impl->UpdateScreen(engine);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (_impl->overlay && e.type != SDL_QUIT && _impl->overlay->HandleEvent(&e)) continue;
         switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
@@ -145,7 +147,14 @@ void SdlWindow::Draw(Engine& engine) {
         _impl->rendered = &engine;
     }
     _impl->renderer->Render(_impl->pixelWidth, _impl->pixelHeight);
+    if (_impl->overlay) _impl->overlay->Draw(_impl->pixelWidth, _impl->pixelHeight);
 }
+
+void SdlWindow::SetOverlay(IWindowOverlay* overlay) { _impl->overlay = overlay; }
+
+void* SdlWindow::NativeWindow() const { return _impl->window; }
+
+void* SdlWindow::GlContext() const { return _impl->context; }
 
 std::vector<std::uint8_t> SdlWindow::ReadPixels() const {
     if (!_impl->renderer) return {};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/host/RealtimeHost.h"
+#include "engine/render/WindowOverlay.h"
 
 namespace engine {
 
@@ -45,6 +46,13 @@ public:
     int PixelHeight() const;
     // Null until the first Draw.
     FrameRenderer* Renderer() const;
+
+    // Drawn after the UI and shown every event first (null: none). Not owned; it must outlive the
+    // window's use of it or be reset first.
+    void SetOverlay(IWindowOverlay* overlay);
+    // The SDL_Window and its OpenGL context, for the overlay's own setup.
+    void* NativeWindow() const;
+    void* GlContext() const;
 
     void ScheduleScreenshot(std::string file, double atGameSeconds);
     bool ScreenshotDue(double gameTime) const;

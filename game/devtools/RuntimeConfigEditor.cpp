@@ -6,6 +6,7 @@
 
 #include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
+#include "engine/devui/DevOverlay.h"
 #include "engine/log/Log.h"
 #include "game/devtools/BoolDrawer.h"
 #include "game/devtools/EnumDrawer.h"
@@ -44,10 +45,15 @@ void RuntimeConfigEditor::Init(GameConfiguration& configuration, engine::TypeReg
         if (auto object = ConfigObject::OfAsset(config, types, assets)) _configFies.push_back(std::move(object));
     _commands.emplace(GetEngine().GetModule<engine::DevConsole>());
     _commands->Add("ShowConfigEditor", *this, &RuntimeConfigEditor::Show, {}, "shows the configuration editor (the game freezes)");
+    auto& overlay = GetEngine().GetModule<engine::DevOverlay>();
+    if (_panel) overlay.RemovePanel(_panel);
+    _panel = overlay.AddPanel("Configuration", [this] { return _isDisplaying; }, [this](engine::IDevUi& ui) { Draw(ui); });
 }
 
 void RuntimeConfigEditor::OnDetached() {
     _commands.reset();
+    if (_panel) GetEngine().GetModule<engine::DevOverlay>().RemovePanel(_panel);
+    _panel = 0;
     if (_isDisplaying && _time) _time->SetTimeScale(1);
 }
 
@@ -77,7 +83,10 @@ void RuntimeConfigEditor::DrawContents() {
     DrawClose();
     if (!_isDisplaying) return;
     DrawBreadCrubms();
+    // The fields scroll; where the developer left them is kept across frames and selections.
+    _ui->BeginScroll("fields", _scrollPositon.y);
     DrawSelectedObject();
+    _ui->EndScroll();
 }
 
 void RuntimeConfigEditor::DrawClose() {

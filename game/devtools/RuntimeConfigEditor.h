@@ -1,6 +1,6 @@
 #pragma once
 // Browses and edits the active configuration assets while the game runs. Each frame it shows, the
-// overlay calls Draw with its immediate-mode UI:
+// developer overlay (a panel of engine::DevOverlay) calls Draw with its immediate-mode UI:
 //
 //   [Close]
 //   [BallConfig] [MovementConfig] ...        a button per root asset (the current one disabled), or,
@@ -102,6 +102,7 @@ private:
     engine::Time* _time = nullptr;
     engine::IDevUi* _ui = nullptr;
     std::optional<engine::ConsoleCommandSet> _commands;
+    int _panel = 0; // in the developer overlay
 };
 
 } // namespace Velmora
