@@ -465,14 +465,20 @@ void Animator::UpdateLayer(int layer, float step) {
     for (int s : playing) {
         if (s < 0) continue;
         AnimatorStateInfo info = Info(layer, s, s == rt.current ? rt.time : rt.nextTime);
-        auto own = rt.states[static_cast<std::size_t>(s)].behaviours;
-        for (auto& b : own)
+        auto walk = std::move(_spareBehaviours);
+        const auto& own = rt.states[static_cast<std::size_t>(s)].behaviours;
+        walk.assign(own.begin(), own.end());
+        for (auto& b : walk)
             RunGuarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); }, "state behaviour ");
         int machine = l.states[static_cast<std::size_t>(s)].machineIndex;
-        if (machine < 0) continue;
-        auto machineOwn = rt.machines[static_cast<std::size_t>(machine)];
-        for (auto& b : machineOwn)
-            RunGuarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); }, "state behaviour ");
+        if (machine >= 0) {
+            const auto& machineOwn = rt.machines[static_cast<std::size_t>(machine)];
+            walk.assign(machineOwn.begin(), machineOwn.end());
+            for (auto& b : walk)
+                RunGuarded("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); }, "state behaviour ");
+        }
+        walk.clear();
+        _spareBehaviours = std::move(walk);
     }
 }
 

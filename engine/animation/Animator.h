@@ -142,6 +142,9 @@ private:
     std::vector<ParameterValue> _parameters;
     std::vector<Binding> _bindings;
     std::vector<LayerRuntime> _layers;
+    // The copy of a state's behaviours that an update walks (they may change the lists), kept between
+    // frames; a nested update takes a new one.
+    std::vector<std::shared_ptr<StateMachineBehaviour>> _spareBehaviours;
     std::vector<Pose> _pose, _layerPose, _blendPose;
     mutable std::unordered_set<int> _reported;
 };
