@@ -2,81 +2,37 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PreferencesStore.h"
+#include "support/GameLauncher.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::vector<json> events;
+using gamelaunch::GameRun;
 
-    std::vector<json> Of(const std::string& name) const {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
-    }
-    std::vector<std::string> States() const {
-        std::vector<std::string> out;
-        for (const auto& e : Of("GameState")) out.push_back(e["current"].get<std::string>());
-        return out;
-    }
-    const json* Last(const std::string& name) const {
-        const json* found = nullptr;
-        for (const auto& e : events)
-            if (e["event"] == name) found = &e;
-        return found;
-    }
-    bool Logged(const std::string& level) const {
-        for (const auto& e : Of("Log"))
-            if (e["level"] == level) return true;
-        return false;
-    }
-};
+// The game states the run went through, in order.
+std::vector<std::string> States(const GameRun& run) {
+    std::vector<std::string> out;
+    for (const auto& e : run.Of("GameState")) out.push_back(e["current"].get<std::string>());
+    return out;
+}
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
-    std::filesystem::path dir;
-
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              fmt::format("velmora-e2e-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     GameRun Play(const json& script, double seconds, const std::string& extra = "--dev") {
-        std::ofstream(dir / "script.json") << script.dump(2);
-        auto events = dir / "events.jsonl";
-        std::string command = fmt::format("'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} "
-                                          ">'{}' 2>&1",
-                                          VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(),
-                                          events.string(), extra, (dir / "output.txt").string());
-        GameRun run;
-        int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) run.events.push_back(json::parse(line));
-        return run;
+        return GameLauncherTest::Play(script, seconds, extra);
     }
 };
 
 TEST_F(EndToEndTest, AFreshDataFolderBootsToTheFirstLevelInTheMainMenu) {
     GameRun run = Play(json::array(), 1.0, "");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.States(), (std::vector<std::string>{"None", "MainMenu", "MainMenu"}));
+    EXPECT_EQ(States(run), (std::vector<std::string>{"None", "MainMenu", "MainMenu"}));
     auto states = run.Of("GameState");
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(states[2]["previous"], "MainMenu");
@@ -100,7 +56,7 @@ TEST_F(EndToEndTest, StartWinContinueLoseContinue) {
     ])");
     GameRun run = Play(script, 20, "--dev --fail-on-error");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.States(), (std::vector<std::string>{"None", "MainMenu", "MainMenu", "Preparation", "Gameplay",
+    EXPECT_EQ(States(run), (std::vector<std::string>{"None", "MainMenu", "MainMenu", "Preparation", "Gameplay",
                                                       "GameOver", "MainMenu", "Preparation", "Gameplay", "GameOver",
                                                       "MainMenu"}));
     auto states = run.Of("GameState");

@@ -3,87 +3,39 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "support/GameLauncher.h"
+
 using nlohmann::json;
 
 namespace {
 
-struct RoundRun {
-    int exitCode = -1;
-    std::vector<json> events;
-    std::vector<json> Of(const std::string& name) const {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
-    }
-};
+using RoundRun = gamelaunch::GameRun;
 
-class RoundEndToEndTest : public ::testing::Test {
+class RoundEndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
-    std::filesystem::path dir;
-
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              fmt::format("velmora-round-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    // A copy of the content, changed by `edit` (given the copy's folder).
-    std::filesystem::path EditedContent(const std::function<void(const std::filesystem::path&)>& edit) {
-        const auto content = dir / "content";
-        std::filesystem::remove_all(content);
-        std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
-        edit(content);
-        return content;
-    }
-
     // A copy of the content whose Level01 has its balls on the player's line to the basket (x = -2)
     // and nothing else on the field.
     std::filesystem::path LinedUpContent() {
-        const auto content = dir / "content";
-        std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
-        const auto level = content / "scenes" / "Level01.json";
-        json scene = json::parse(std::ifstream(level));
-        // The player's side alone: no opponent to pick the balls up or stand in the way, and no
-        // coins on the line for the balls to be pushed out of.
-        auto& objects = scene["objects"];
-        for (std::size_t i = 0; i < objects.size(); ++i)
-            if (objects[i]["name"] == "Enemy" || objects[i]["name"] == "Collectibles") objects.erase(i--);
-        for (auto& object : scene["objects"])
-            if (object["name"] == "Balls") {
-                object["children"] = json::array();
-                for (int i = 0; i < 3; ++i)
-                    object["children"].push_back(
-                        {{"name", fmt::format("Ball{}", i)}, {"template", "BallCollectible"}, {"position", {-2, 0.3, -6 + 0.6 * i}}});
-            }
-        std::ofstream(level) << scene.dump(2);
-        return content;
-    }
-
-    RoundRun Play(const json& script, double seconds, const std::string& extra) {
-        std::ofstream(dir / "script.json") << script.dump(2);
-        const auto events = dir / "events.jsonl";
-        const std::string command = fmt::format(
-            "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1",
-            VELMORA_BINARY, seconds, (dir / "data").string(), (dir / "script.json").string(), events.string(), extra,
-            (dir / "output.txt").string());
-        RoundRun run;
-        const int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) run.events.push_back(json::parse(line));
-        return run;
+        return EditedScene("Level01", [](json& objects) {
+            // The player's side alone: no opponent to pick the balls up or stand in the way, and no
+            // coins on the line for the balls to be pushed out of.
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                if (objects[i]["name"] == "Enemy" || objects[i]["name"] == "Collectibles") objects.erase(i--);
+            for (auto& object : objects)
+                if (object["name"] == "Balls") {
+                    object["children"] = json::array();
+                    for (int i = 0; i < 3; ++i)
+                        object["children"].push_back({{"name", fmt::format("Ball{}", i)},
+                                                      {"template", "BallCollectible"},
+                                                      {"position", {-2, 0.3, -6 + 0.6 * i}}});
+                }
+        });
     }
 };
 

@@ -16,32 +16,19 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "support/GameLauncher.h"
+
 using nlohmann::json;
 
 namespace {
 
-class ContactEndToEndTest : public ::testing::Test {
+class ContactEndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
-    std::filesystem::path dir;
     int exitCode = -1;
-
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              fmt::format("velmora-contact-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // A copy of the content whose Level04 objects `edit` changes.
     std::filesystem::path Content(const std::function<void(json& objects)>& edit) {
-        const auto content = dir / "content";
-        std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
-        const auto level = content / "scenes" / "Level04.json";
-        json scene = json::parse(std::ifstream(level));
-        edit(scene["objects"]);
-        std::ofstream(level) << scene.dump(1);
-        return content;
+        return EditedScene("Level04", edit, 1);
     }
 
     static json& Named(json& objects, const std::string& name) {
@@ -57,32 +44,20 @@ protected:
     // The tutorials done (the attack one unless `attackTutorialLeft`) and the second zone's first
     // level (Level04) next.
     void Store(bool attackTutorialLeft) {
-        Play(json::array({{{"at", 0.1}, {"action", "quit"}}}), 0.5, "");
-        std::string sql;
+        std::vector<std::pair<std::string, std::string>> values;
         for (const char* key : {"vlm.tutorialDragToMove", "vlm.tutorialSwipeToShoot", "vlm.tutorialBallCapture"})
-            sql += fmt::format("insert or replace into preferences values ('{}', 1);", key);
-        if (!attackTutorialLeft) sql += "insert or replace into preferences values ('vlm.tutorialSwipeToAttack', 1);";
-        sql += "insert or replace into preferences values ('vlm.zone', 1);";
-        sql += "insert or replace into preferences values ('vlm.level', 0);";
-        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' \"{}\"", (dir / "data" / "preferences.db").string(), sql).c_str()), 0);
+            values.emplace_back(key, "1");
+        if (!attackTutorialLeft) values.emplace_back("vlm.tutorialSwipeToAttack", "1");
+        values.emplace_back("vlm.zone", "1");
+        values.emplace_back("vlm.level", "0");
+        SeedStore(values);
     }
 
-    std::vector<json> Play(json script, double seconds, const std::string& extra) {
-        std::ofstream(dir / "script.json") << script.dump(2);
-        const auto events = dir / "events.jsonl";
-        std::filesystem::remove(events);
-        const std::string command = fmt::format(
-            "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1", VELMORA_BINARY,
-            seconds, (dir / "data").string(), (dir / "script.json").string(), events.string(), extra,
-            (dir / "output.txt").string());
-        const int status = std::system(command.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::vector<json> out;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) out.push_back(json::parse(line));
-        return out;
+    // The run's events; the exit code in `exitCode`.
+    std::vector<json> Play(const json& script, double seconds, const std::string& extra) {
+        auto run = GameLauncherTest::Play(script, seconds, extra);
+        exitCode = run.exitCode;
+        return std::move(run.events);
     }
 
     std::vector<json> Run(const std::function<void(json&)>& edit, json script, double seconds,
@@ -94,16 +69,8 @@ protected:
         return Play(script, seconds, fmt::format("--content '{}' --fail-on-error", content.string()));
     }
 
-    std::string Output() const {
-        std::ifstream in(dir / "output.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     static std::vector<json> Of(const std::vector<json>& events, const std::string& name) {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
+        return gamelaunch::Of(events, name);
     }
     static json Swipe(double at) {
         // Straight up the screen: the camera looks up the field (+z) at the start.

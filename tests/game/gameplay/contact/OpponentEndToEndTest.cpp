@@ -4,63 +4,39 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "support/GameLauncher.h"
 
 using nlohmann::json;
 
 namespace {
 
-class OpponentEndToEndTest : public ::testing::Test {
+class OpponentEndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
-    std::filesystem::path dir;
     int exitCode = -1;
 
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              fmt::format("velmora-opponent-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
+    // The run's events; the exit code in `exitCode`.
     std::vector<json> Play(const json& script, double seconds, const std::string& extra = "") {
-        std::ofstream(dir / "script.json") << script.dump(2);
-        const auto events = dir / "events.jsonl";
-        std::filesystem::remove(events);
-        const std::string command = fmt::format(
-            "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1", VELMORA_BINARY,
-            seconds, (dir / "data").string(), (dir / "script.json").string(), events.string(), extra,
-            (dir / "output.txt").string());
-        const int status = std::system(command.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::vector<json> out;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) out.push_back(json::parse(line));
-        return out;
+        auto run = GameLauncherTest::Play(script, seconds, extra);
+        exitCode = run.exitCode;
+        return std::move(run.events);
     }
 
     // A first run makes the store; then every tutorial is marked done.
     void TutorialsDone() {
-        Play(json::array({{{"at", 0.1}, {"action", "quit"}}}), 0.5);
-        std::string sql;
+        std::vector<std::pair<std::string, std::string>> values;
         for (const char* key : {"vlm.tutorialDragToMove", "vlm.tutorialSwipeToShoot", "vlm.tutorialBallCapture",
                                 "vlm.tutorialSwipeToAttack"})
-            sql += fmt::format("insert or replace into preferences values ('{}', 1);", key);
-        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' \"{}\"", (dir / "data" / "preferences.db").string(), sql).c_str()), 0);
+            values.emplace_back(key, "1");
+        SeedStore(values);
     }
 
     static std::vector<json> Of(const std::vector<json>& events, const std::string& name) {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
+        return gamelaunch::Of(events, name);
     }
 };
 

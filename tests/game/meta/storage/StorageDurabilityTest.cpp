@@ -1,23 +1,35 @@
-// Flushed progress outlives the process: a normal end, an end without any clean-up, and SIGKILL at
-// random moments while a child process writes and flushes in a loop.
+// Flushed progress outlives the process: a normal end, an end without any clean-up, SIGKILL at
+// random moments while a child process writes and flushes in a loop, and SIGKILL at random moments
+// of the whole game playing level after level with its own saves (velmora-soak). The last one is
+// short here; VELMORA_DURABILITY_KILLS sets its number of kills (scripts/durability runs 1,000).
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "game/meta/storage/PreferencesStorage.h"
 #include "game/meta/storage/SaveKeys.h"
 #include "StorageTestSupport.h"
+#include "tools/soak/StoreSnapshot.h"
+
+extern char** environ;
 
 namespace Velmora {
 namespace {
@@ -150,6 +162,98 @@ TEST(StorageDurabilityTest, EveryFlushedValueSurvivesSigkillAtRandomMoments) {
     EXPECT_GT(stored, 0) << "no kill ever landed after a flush";
     RecordProperty("steps", stored);
     RecordProperty("killsBetweenFlushAndReport", killsBetweenFlushAndReport);
+}
+
+// ---- the long mode: the whole game ----
+
+// The flush lines velmora-soak reported (see tools/soak/FlushLog.h).
+std::vector<nlohmann::json> ReportedFlushes(const std::filesystem::path& log) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(log);
+    std::string line;
+    // A line cut short by the kill was never reported whole: only complete lines count.
+    while (std::getline(in, line))
+        if (!in.eof()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// Starts velmora-soak on `data`, lets it play until it reported one more flush, then kills it with
+// SIGKILL at a random moment up to as long again (so within a match or the menus around it).
+void PlayAndKill(const std::filesystem::path& data, const std::filesystem::path& log, std::mt19937& random) {
+    const auto before = ReportedFlushes(log).size();
+    std::vector<std::string> args = {VELMORA_SOAK_BINARY, "--data-dir", data.string(), "--flush-log", log.string(),
+                                     "--levels", "1000000"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, VELMORA_SOAK_BINARY, &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+
+    const auto started = std::chrono::steady_clock::now();
+    while (ReportedFlushes(log).size() == before && std::chrono::steady_clock::now() - started < std::chrono::minutes(3))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto untilFlush = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::uniform_int_distribution<long long> delay(0, untilFlush.count());
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "velmora-soak ended on its own: " << status;
+    EXPECT_GT(ReportedFlushes(log).size(), before) << "no flush within three minutes of play";
+}
+
+int KillsAsked() {
+    const char* kills = std::getenv("VELMORA_DURABILITY_KILLS");
+    return kills ? std::max(1, std::atoi(kills)) : 2;
+}
+
+TEST(StorageDurabilityTest, EveryFlushedValueOfFullMatchesSurvivesSigkillAtRandomMoments) {
+    storagetest::TempFolder folder;
+    const auto data = folder.Path() / "data";
+    const auto log = folder.Path() / "flushes.jsonl";
+    std::filesystem::create_directories(data);
+    std::mt19937 random(20261224); // fixed, so a failing round can be replayed
+    const int kills = KillsAsked();
+    int lost = 0, unopenable = 0, flushedUnreported = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        PlayAndKill(data, log, random);
+        if (::testing::Test::HasFatalFailure()) return;
+
+        engine::ScopedLogCapture capture;
+        engine::PreferencesStore store(data / engine::PreferencesStore::DefaultFileName);
+        if (!store.IsDurable() || capture.Sink().Count(engine::LogLevel::Error) != 0) {
+            ++unopenable;
+            ADD_FAILURE() << "the store did not open as it was";
+            continue;
+        }
+        const auto reported = ReportedFlushes(log);
+        ASSERT_FALSE(reported.empty());
+        const auto& last = reported.back();
+        const auto stored = store.GetInt64(soak::FlushCounterKey);
+        // The last reported flush, exactly; or the one after it, killed before it could be reported.
+        if (stored == last["counter"].get<std::int64_t>()) {
+            if (soak::Snapshot(store) != last["values"]) {
+                ++lost;
+                ADD_FAILURE() << "stored " << soak::Snapshot(store).dump() << "\nreported " << last["values"].dump();
+            }
+        } else if (stored == last["counter"].get<std::int64_t>() + 1) {
+            ++flushedUnreported;
+        } else {
+            ++lost;
+            ADD_FAILURE() << "the store holds flush " << stored << ", the last reported was " << last["counter"];
+        }
+    }
+    std::printf("%d kills: %d with flushed values lost, %d unopenable stores, %d killed between a flush and its report\n",
+                kills, lost, unopenable, flushedUnreported);
+    RecordProperty("kills", kills);
+    RecordProperty("lost", lost);
+    RecordProperty("unopenable", unopenable);
 }
 
 } // namespace
