@@ -67,7 +67,7 @@ const Bone Skeleton[] = {
 
 class Level {
 public:
-    explicit Level(bool limpRagdolls) : _engine(engine::EngineConfig{}) {
+    explicit Level(bool limpRagdolls, int balls = 10) : _engine(engine::EngineConfig{}) {
         // Inside a fixed step, as the game's tree runs: DeltaTime is the step.
         _engine.GetTime().BeginFrame(Step, 0);
         _engine.GetTime().BeginFixedStep();
@@ -83,7 +83,7 @@ public:
         _surface = &_engine.Scenes().CreateObject("Navigation").AddComponent<engine::NavMeshSurface>(); // builds from the field
         _agent = &_enemy->AddComponent<engine::NavMeshAgent>();
         _engine.GetModule<engine::NavMesh>().SetAutoUpdate(false);
-        for (int i = 0; i < 10; ++i) Ball(i);
+        for (int i = 0; i < balls; ++i) Ball(i, balls);
         if (limpRagdolls)
             for (auto* b : _bones) b->SetKinematic(false);
         for (int i = 0; i < 50; ++i) StepOnce(); // let the first landings happen
@@ -179,9 +179,15 @@ private:
         return root;
     }
 
-    void Ball(int i) {
+    void Ball(int i, int count) {
         auto& ball = _engine.Scenes().CreateObject("Ball" + std::to_string(i));
-        ball.GetTransform().SetPosition({-9.0f + 2.0f * static_cast<float>(i), 0.3f + static_cast<float>(i % 3), -2});
+        if (count <= 10) {
+            ball.GetTransform().SetPosition({-9.0f + 2.0f * static_cast<float>(i), 0.3f + static_cast<float>(i % 3), -2});
+        } else {
+            // More balls: a grid over the whole field, in layers of 900, dropping through the trigger volumes.
+            float x = -12.5f + 0.85f * static_cast<float>(i % 30), z = -12.5f + 0.85f * static_cast<float>((i / 30) % 30);
+            ball.GetTransform().SetPosition({x, 0.3f + 0.7f * static_cast<float>(i / 900), z});
+        }
         ball.AddComponent<engine::SphereCollider>().SetRadius(0.25f);
         auto& body = ball.AddComponent<engine::Rigidbody>();
         body.SetMass(0.5f);
@@ -209,6 +215,15 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(level.World().ColliderCount());
 }
 BENCHMARK(BM_PhysicsStepLevel)->ArgName("limpRagdolls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// How the step grows with the number of balls (ragdolls standing): it should grow no faster than the count.
+void BM_PhysicsStepBalls(benchmark::State& state) {
+    engine::ScopedLogCapture quiet;
+    Level level(false, static_cast<int>(state.range(0)));
+    for (auto _ : state) level.StepOnce();
+    state.counters["contacts"] = static_cast<double>(level.World().ContactCount());
+}
+BENCHMARK(BM_PhysicsStepBalls)->ArgName("balls")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_NavAgentChase(benchmark::State& state) {
     engine::ScopedLogCapture quiet;
