@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/flow/levels/FieldConfig.h"
+#include "game/gameplay/enemy/EnemyConfig.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
 #include "game/flow/levels/ZoneList.h"
 #include "game/flow/pause/PauseInstaller.h"
@@ -34,7 +35,8 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
         .Min(0)
         .Field("colorTheme", &FieldConfig::colorTheme)
         .Field("enemyRespawn", &FieldConfig::enemyRespawn)
-        .Field("ballRespawn", &FieldConfig::ballRespawn);
+        .Field("ballRespawn", &FieldConfig::ballRespawn)
+        .Field("enemyConfig", &FieldConfig::enemyConfig);
     r.Record<LevelConfig>("LevelConfig")
         .Field("sceneName", &LevelConfig::sceneName)
         .Field("fieldConfig", &LevelConfig::fieldConfig);

@@ -1,11 +1,14 @@
 #pragma once
 // Tuning of one level's field.
 
+#include <memory>
 #include <string>
 
 #include "engine/data/Asset.h"
 
 namespace Velmora {
+
+class EnemyConfig;
 
 class FieldConfig final : public engine::Asset {
 public:
@@ -15,6 +18,7 @@ public:
     std::string colorTheme;            // the field's colour-theme texture
     bool enemyRespawn = true;
     bool ballRespawn = true;
+    std::shared_ptr<EnemyConfig> enemyConfig; // the opponent on this field; none: the configuration's
 };
 
 } // namespace Velmora

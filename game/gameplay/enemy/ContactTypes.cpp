@@ -37,7 +37,11 @@ void RegisterContactTypes(engine::TypeRegistry& r) {
                                           {"PendulumBumped", ObstacleType::PendulumBumped}});
     ConfigAssetTypes::Register<EnemyConfig>(r, "EnemyConfig")
         .Field("enemyPrefab", &EnemyConfig::enemyPrefab)
-        .Field("spawnParticlesPrefab", &EnemyConfig::spawnParticlesPrefab);
+        .Field("spawnParticlesPrefab", &EnemyConfig::spawnParticlesPrefab)
+        .Field("speed", &EnemyConfig::speed)
+        .Min(0)
+        .Field("acceleration", &EnemyConfig::acceleration)
+        .Min(0);
     ConfigAssetTypes::Register<TakeoverConfig>(r, "TakeoverConfig").Field("captureTakeover", &TakeoverConfig::captureTakeover);
     r.Component<EnemyViewBehaviour>("EnemyViewBehaviour");
     r.Component<ImpactReceiver>("ImpactReceiver").Field("mass", &ImpactReceiver::mass).Field("impact", &ImpactReceiver::impact);
