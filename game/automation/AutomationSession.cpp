@@ -35,18 +35,20 @@ public:
         _failed = true;
         _engine.RequestQuit(engine::ExitCodes::ErrorLogged);
     }
-    // Called before every frame: notes each decided level once.
+    // Called before every frame: notes each decided level once. The texts are made only when needed
+    // (a decided level, the summary), so a frame allocates nothing here.
     void Observe() {
         auto& meta = Contexts::sharedInstance().meta;
         if (!meta.hasGameState() || !meta.hasCurrentLevel() || !meta.hasCurrentZone()) return;
         GameState state = meta.gameState()->current;
-        std::string where = fmt::format("Zone {}, level {} ({})", meta.currentZone()->number + 1,
-                                        meta.currentLevel()->number + 1,
-                                        meta.currentLevel()->levelConfig ? meta.currentLevel()->levelConfig->sceneName : "?");
-        _last = fmt::format("{}: {}", where, GameStateName(state));
+        _at = Place{meta.currentZone()->number, meta.currentLevel()->number, state, true};
+        // Copied into a string that keeps its capacity: the same name again allocates nothing.
+        if (const auto& config = meta.currentLevel()->levelConfig) _sceneName = config->sceneName;
+        else _sceneName = "?";
         if (state == GameState::GameOver && meta.hasGameResult() && meta.gameResult()->value != GameResult::None) {
             if (!_decided) {
-                _lines.push_back(fmt::format("{}: {}", where, meta.gameResult()->value == GameResult::Success ? "won" : "lost"));
+                _lines.push_back(fmt::format("{}: {}", Where(_at),
+                                             meta.gameResult()->value == GameResult::Success ? "won" : "lost"));
                 _decided = true;
             }
         } else if (state != GameState::GameOver) {
@@ -57,7 +59,7 @@ public:
     const std::string& lastError() const { return _lastError; }
     std::vector<std::string> Lines() const {
         auto lines = _lines;
-        if (!_last.empty()) lines.push_back("Ended at " + _last);
+        if (_at.seen) lines.push_back(fmt::format("Ended at {}: {}", Where(_at), GameStateName(_at.state)));
         return lines;
     }
 
@@ -66,8 +68,19 @@ private:
     bool _failOnError;
     bool _failed = false;
     bool _decided = false;
+    struct Place {
+        int zone = 0;
+        int level = 0;
+        GameState state{};
+        bool seen = false;
+    };
+    std::string Where(const Place& at) const {
+        return fmt::format("Zone {}, level {} ({})", at.zone + 1, at.level + 1, _sceneName);
+    }
+
     std::vector<std::string> _lines;
-    std::string _last;
+    Place _at;
+    std::string _sceneName;
     std::string _lastError;
 };
 
