@@ -256,7 +256,9 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
         }
     }
     if (!impl->Prepare()) {
-        problem = Failure(db, sqlite3_errcode(db), "cannot prepare its statements");
+        // Our own statements fail to prepare on a file that passed the checks only when its header is
+        // off (a text encoding that is none, say): not a store.
+        problem = ReadFailure(db, sqlite3_errcode(db), "cannot prepare its statements");
         return nullptr;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

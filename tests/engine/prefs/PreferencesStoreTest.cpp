@@ -367,6 +367,15 @@ INSTANTIATE_TEST_SUITE_P(
                     bytes[47] = 5; // schema format 5: "unsupported file format"
                     WriteBytes(f, bytes);
                 }},
+        BadFile{"NoTextEncoding",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    std::string bytes = ReadBytes(f);
+                    // The header's text encoding, 0x0a000000: none of UTF-8, UTF-16le, UTF-16be.
+                    bytes[56] = 10;
+                    bytes[59] = 0;
+                    WriteBytes(f, bytes);
+                }},
         BadFile{"TruncatedInsideTheHeader",
                 [](const fs::path& f) {
                     WriteStoreWithManyKeys(f);
