@@ -191,8 +191,9 @@ void PlayAndKill(const std::filesystem::path& data, const std::filesystem::path&
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, VELMORA_SOAK_BINARY, &files, nullptr, argv.data(), environ), 0);
+    const int spawned = posix_spawn(&child, VELMORA_SOAK_BINARY, &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    ASSERT_EQ(spawned, 0) << "cannot start " << VELMORA_SOAK_BINARY;
 
     const auto started = std::chrono::steady_clock::now();
     while (ReportedFlushes(log).size() == before && std::chrono::steady_clock::now() - started < std::chrono::minutes(3))
@@ -248,6 +249,7 @@ TEST(StorageDurabilityTest, EveryFlushedValueOfFullMatchesSurvivesSigkillAtRando
             ++lost;
             ADD_FAILURE() << "the store holds flush " << stored << ", the last reported was " << last["counter"];
         }
+        if ((round + 1) % 50 == 0) std::printf("%d kills so far, %d with values lost\n", round + 1, lost);
     }
     std::printf("%d kills: %d with flushed values lost, %d unopenable stores, %d killed between a flush and its report\n",
                 kills, lost, unopenable, flushedUnreported);
