@@ -4,6 +4,7 @@
 // process's resident memory, the scene objects and the entities alive. At the end: wins and losses,
 // error lines, the memory slope, and whether the store holds the level the game is at.
 // Exits 0 when the run is clean (no error lines, levels all played, state consistent), 1 otherwise.
+// SIGTERM or Ctrl-C ends it early, still with the summary.
 
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "ecsgen/Contexts.h"
 #include "engine/app/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/StopSignals.h"
 #include "engine/log/Log.h"
 #include "game/automation/AutomationSession.h"
 #include "game/boot/GameApplication.h"
@@ -114,7 +116,9 @@ int Run(const Options& options) {
     double lastDecidedAt = 0;
     long long lastDecided = 0;
     bool stuck = false;
-    while (pilot.Decided() < options.levels && !engine.QuitRequested()) {
+    // SIGTERM or Ctrl-C ends the run early, with its summary.
+    engine::InstallStopSignalHandlers();
+    while (pilot.Decided() < options.levels && !engine.QuitRequested() && !engine::StopSignalRaised()) {
         host.Step();
         if (pilot.Decided() != lastDecided) lastDecided = pilot.Decided(), lastDecidedAt = host.Now();
         if (host.Now() - lastDecidedAt > 600) {
@@ -159,6 +163,7 @@ int Run(const Options& options) {
     fmt::print("store: level {}, zone {} in memory; {}\n", level, zone,
                consistent ? "the store holds the same" : "the store DIFFERS");
     fmt::print("state hash: {:016x}\n", hash);
+    if (engine::StopSignalRaised()) fmt::print("stopped by signal {} before the last level\n", engine::StopSignalNumber());
     const bool clean = !stuck && errors->Count() == 0 && consistent && pilot.Decided() >= options.levels;
     return clean ? 0 : 1;
 }
