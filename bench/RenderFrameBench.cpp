@@ -1,16 +1,26 @@
 // The CPU cost of building and submitting one frame of a full match on the offscreen GL driver
-// (llvmpipe here): an arena with stands, two characters built from primitives, ten balls, bumpers and
-// a HUD. Counters: draw calls and meshes drawn per frame.
+// (llvmpipe here). BM_Level*: the booted game in Gameplay on Level04 (its arena, stands, basket,
+// player and opponent, a bumper and collectibles) with 10 balls and the HUD; BM_Match*: a hand-built
+// scene of the same kind without the game. Counters: draw calls, meshes drawn and UI quads per frame;
+// the *WithRaster cases wait for llvmpipe too, so their `fps` is the frame rate at 540x960 here.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/MeshRenderer.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/Camera.h"
@@ -20,6 +30,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ecsgen/Contexts.h"
+#include "game/boot/GameApplication.h"
+#include "game/flow/state/GameState.h"
+#include "game/flow/state/GameStateButton.h"
 
 namespace {
 
@@ -129,7 +143,114 @@ void BM_MatchFrameWithRaster(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MatchFrameWithRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrameWithRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The content with Level04 (opponent, bumper, collectibles) as the first level, holding 10 balls.
+std::filesystem::path LevelContent() {
+    using nlohmann::json;
+    const auto content = std::filesystem::temp_directory_path() / fmt::format("velmora-renderbench-{}", ::getpid());
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    json level = json::parse(std::ifstream(content / "scenes" / "Level04.json"));
+    for (auto& object : level["objects"]) {
+        if (object["name"] != "Balls") continue;
+        auto& balls = object["children"];
+        balls = json::array();
+        for (int b = 0; b < 10; ++b)
+            balls.push_back({{"name", fmt::format("Ball{}", b + 1)},
+                             {"template", "BallCollectible"},
+                             {"position", {-6.0 + 1.3 * b, 0.3, b % 2 ? -4.0 : 1.0}}});
+    }
+    std::ofstream(content / "scenes" / "Level01.json") << level.dump(2);
+    return content;
+}
+
+// The game booted headlessly and started into Gameplay, drawn into an offscreen 540x960 window.
+class LevelMatch {
+public:
+    LevelMatch() : _content(LevelContent()) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::EngineConfig config;
+        config.dataRoot = _content;
+        config.dataFolder = _content / "player";
+        config.screenSize = {540, 960};
+        std::filesystem::create_directories(config.dataFolder);
+        Velmora::Contexts::sharedInstance().Reset();
+        _window = std::make_unique<SdlWindow>(WindowConfig{"bench", 540, 960, true});
+        _host = std::make_unique<HeadlessHost>(config);
+        Engine& e = _host->GetEngine();
+        _window->PollEvents(e);
+        _window->Draw(e); // the real font measures the texts from the start
+        Velmora::StartApplication(e);
+        _host->RunFor(1.5);
+        if (SceneObject* start = e.Scenes().Find("StartButton")) start->GetComponent<Velmora::GameStateButton>()->Click();
+        _host->RunFor(2.0);
+        auto& meta = Velmora::Contexts::sharedInstance().meta;
+        _playing = meta.hasGameState() && meta.gameState()->current == Velmora::GameState::Gameplay;
+        _window->Draw(e);
+        glFinish();
+    }
+    ~LevelMatch() {
+        _window.reset();
+        _host.reset();
+        Velmora::Contexts::sharedInstance().Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(_content, ec);
+    }
+    bool Playing() const { return _playing; }
+    void Step() { _host->Step(); }
+    void Draw() { _window->Draw(_host->GetEngine()); }
+    const RenderStats& Stats() const { return _window->Renderer()->Stats(); }
+
+private:
+    std::filesystem::path _content;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<HeadlessHost> _host;
+    bool _playing = false;
+};
+
+void Report(benchmark::State& state, const RenderStats& stats) {
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["meshes"] = stats.meshesDrawn;
+    state.counters["culled"] = stats.meshesCulled;
+    state.counters["ui_quads"] = stats.uiQuads;
+    state.counters["triangles"] = stats.triangles;
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    LevelMatch match;
+    if (!match.Playing()) {
+        state.SkipWithError("the level did not reach Gameplay");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        match.Step(); // the game moves on; only building and submitting the frame is timed
+        glFinish();
+        state.ResumeTiming();
+        match.Draw();
+    }
+    Report(state, match.Stats());
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameWithRaster(benchmark::State& state) {
+    LevelMatch match;
+    if (!match.Playing()) {
+        state.SkipWithError("the level did not reach Gameplay");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        match.Step();
+        state.ResumeTiming();
+        match.Draw();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Report(state, match.Stats());
+}
+BENCHMARK(BM_LevelFrameWithRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 BENCHMARK_MAIN();

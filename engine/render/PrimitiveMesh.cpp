@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int Segments = 32;
+// Enough for smooth silhouettes at phone sizes; llvmpipe bins every triangle on the submitting thread.
+constexpr int Segments = 16;
 
 struct ProfilePoint {
     float radius, y;
@@ -51,7 +52,7 @@ void Disc(MeshData& mesh, float y, float radius, bool up) {
 }
 
 void Hemisphere(std::vector<ProfilePoint>& profile, float centreY, bool top, float vFrom, float vTo) {
-    const int rings = 8;
+    const int rings = 5;
     for (int k = 0; k <= rings; ++k) {
         float t = static_cast<float>(k) / rings;
         float theta = top ? t * math::Pi / 2 : -math::Pi / 2 + t * math::Pi / 2;
@@ -100,7 +101,7 @@ MeshData Torus() {
     MeshData mesh;
     const float major = 0.42f, minor = 0.08f;
     std::vector<ProfilePoint> profile;
-    const int steps = 16;
+    const int steps = 12;
     for (int k = 0; k <= steps; ++k) {
         float t = -math::Pi + static_cast<float>(k) / steps * 2 * math::Pi;
         profile.push_back({major + minor * std::cos(t), minor * std::sin(t), {std::cos(t), std::sin(t)},
@@ -149,7 +150,7 @@ MeshData GridCube(const std::vector<float>& grid, float radius) {
 
 MeshData RoundedBox() {
     const float radius = 0.12f;
-    const int steps = 4;
+    const int steps = 2;
     std::vector<float> grid;
     for (int k = steps; k >= 0; --k)
         grid.push_back(-(0.5f - radius) - radius * std::tan(static_cast<float>(k) / steps * math::Pi / 4));

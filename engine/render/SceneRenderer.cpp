@@ -102,7 +102,7 @@ SceneRenderer::SceneRenderer(std::filesystem::path dataRoot, RenderReport& repor
     BuildProgram(_particle, "Particles", shaders::ParticleVertex, shaders::ParticleFragment, report);
     BuildProgram(_sprite, "Sprites", shaders::SpriteVertex, shaders::SpriteFragment, report);
 
-    glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(2, _instanceBuffers);
     glGenVertexArrays(1, &_emptyVao);
 
     glGenVertexArrays(1, &_particleVao);
@@ -149,8 +149,8 @@ SceneRenderer::~SceneRenderer() {
         glDeleteVertexArrays(1, &mesh->vao);
         glDeleteBuffers(1, &mesh->vbo);
     }
-    GLuint buffers[] = {_instanceBuffer, _particleCorners, _particleInstances, _stripBuffer};
-    glDeleteBuffers(4, buffers);
+    GLuint buffers[] = {_instanceBuffers[0], _instanceBuffers[1], _particleCorners, _particleInstances, _stripBuffer};
+    glDeleteBuffers(5, buffers);
     GLuint arrays[] = {_particleVao, _stripVao, _emptyVao};
     glDeleteVertexArrays(3, arrays);
 }
@@ -423,6 +423,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
         });
     else
         std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.Key() < b.Key(); });
+    const GLuint instances = _instanceBuffers[transparent ? 1 : 0];
     _instanceData.resize(items.size() * InstanceFloats);
     for (std::size_t i = 0; i < items.size(); ++i) {
         float* out = &_instanceData[i * InstanceFloats];
@@ -432,7 +433,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
         out[16] = c.r, out[17] = c.g, out[18] = c.b, out[19] = c.a;
         out[20] = items[i].desaturate, out[21] = items[i].unlit ? 1.0f : 0.0f, out[22] = 0, out[23] = 0;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(float)), _instanceData.data(),
                  GL_STREAM_DRAW);
     GLint texST = _mesh.Uniform("uTexST");
@@ -442,7 +443,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
         const DrawItem& first = items[start];
         while (end < items.size() && items[end].Key() == first.Key()) ++end;
         glBindVertexArray(first.mesh->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint k = 0; k < 6; ++k)
             glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(start * stride + k * 4 * sizeof(float)));
@@ -458,6 +459,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
                                 static_cast<GLsizei>(end - start));
         ++stats.drawCalls;
         stats.meshesDrawn += static_cast<int>(end - start);
+        stats.triangles += first.mesh->count / 3 * static_cast<int>(end - start);
         start = end;
     }
     glEnable(GL_DEPTH_TEST);

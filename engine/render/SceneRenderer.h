@@ -82,7 +82,10 @@ private:
     std::size_t _blendedUsed = 0;
     std::vector<float> _weights;
     std::vector<MeshVertex> _blendedVertices;
-    GLuint _instanceBuffer = 0, _particleVao = 0, _particleCorners = 0, _particleInstances = 0;
+    // Opaque and transparent instances in buffers of their own: rewriting one that earlier draws of the
+    // frame still read makes the driver wait for them.
+    GLuint _instanceBuffers[2] = {0, 0};
+    GLuint _particleVao = 0, _particleCorners = 0, _particleInstances = 0;
     GLuint _stripVao = 0, _stripBuffer = 0, _emptyVao = 0;
     std::vector<DrawItem> _opaque, _transparent;
     std::vector<std::pair<ParticleSystem*, Matrix4>> _systems;

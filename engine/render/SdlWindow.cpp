@@ -19,6 +19,9 @@ struct SdlWindow::Impl {
     SDL_GLContext context = nullptr;
     int pixelWidth = 0, pixelHeight = 0;
     bool pointerDown = false;
+    // With multi-touch off only the first finger down is the pointer, until it lifts.
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
     std::unique_ptr<FrameRenderer> renderer;
     const Engine* rendered = nullptr; // the engine the renderer was made for
     IWindowOverlay* overlay = nullptr;
@@ -115,9 +118,25 @@ bool SdlWindow::PollEvents(Engine& engine) {
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 input.QueuePointer(PointerPhase::Move, _impl->FromWindowPoint(e.motion.x, e.motion.y));
             break;
-        case SDL_FINGERDOWN: input.QueuePointer(PointerPhase::Down, _impl->ToPixels(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: input.QueuePointer(PointerPhase::Move, _impl->ToPixels(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: input.QueuePointer(PointerPhase::Up, _impl->ToPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+            if (!input.MultiTouchEnabled()) {
+                if (_impl->fingerDown) break;
+                _impl->fingerDown = true;
+                _impl->finger = e.tfinger.fingerId;
+            }
+            input.QueuePointer(PointerPhase::Down, _impl->ToPixels(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (!input.MultiTouchEnabled() && (!_impl->fingerDown || e.tfinger.fingerId != _impl->finger)) break;
+            input.QueuePointer(PointerPhase::Move, _impl->ToPixels(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (!input.MultiTouchEnabled()) {
+                if (!_impl->fingerDown || e.tfinger.fingerId != _impl->finger) break;
+                _impl->fingerDown = false;
+            }
+            input.QueuePointer(PointerPhase::Up, _impl->ToPixels(e.tfinger.x, e.tfinger.y));
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 input.QueueKey(Key::Back);

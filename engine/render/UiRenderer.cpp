@@ -53,19 +53,21 @@ void ForEachObject(SceneObject& object, std::vector<std::pair<Canvas*, SceneObje
 UiRenderer::UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& font)
     : _report(report), _textures(textures), _font(font) {
     SceneRenderer::BuildProgram(_shader, "UI", shaders::SpriteVertex, shaders::SpriteFragment, report);
-    glGenVertexArrays(1, &_vao);
-    glBindVertexArray(_vao);
-    glGenBuffers(1, &_vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(9 * sizeof(float)));
+    for (Stream& stream : _streams) {
+        glGenVertexArrays(1, &stream.vao);
+        glBindVertexArray(stream.vao);
+        glGenBuffers(1, &stream.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+        const GLsizei stride = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(9 * sizeof(float)));
+    }
     glBindVertexArray(0);
 
     glGenTextures(1, &_atlasTexture);
@@ -83,8 +85,10 @@ UiRenderer::UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& 
 
 UiRenderer::~UiRenderer() {
     glDeleteTextures(1, &_atlasTexture);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteVertexArrays(1, &_vao);
+    for (Stream& stream : _streams) {
+        glDeleteBuffers(1, &stream.vbo);
+        glDeleteVertexArrays(1, &stream.vao);
+    }
 }
 
 std::vector<Vector2> UiRenderer::FillTriangles(int method, int origin, bool clockwise, float amount) {
@@ -351,8 +355,9 @@ void UiRenderer::Flush(const Matrix4& projection, bool depthTest, RenderStats& s
     glUniformMatrix4fv(_shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(_shader.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    const Stream& stream = _streams[depthTest ? 0 : 1];
+    glBindVertexArray(stream.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);

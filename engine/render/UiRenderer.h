@@ -76,7 +76,12 @@ private:
     TextureCache& _textures;
     FontAtlas& _font;
     GlShader _shader;
-    GLuint _vao = 0, _vbo = 0, _atlasTexture = 0;
+    // World-space and screen-space vertices in buffers of their own (see SceneRenderer's instances).
+    struct Stream {
+        GLuint vao = 0, vbo = 0;
+    };
+    Stream _streams[2];
+    GLuint _atlasTexture = 0;
     unsigned _uploadedGeneration = 0;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;

@@ -9,7 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -40,6 +49,48 @@ struct Png {
     }
 };
 
+// A blank frame: what the renderer draws with the game's main camera (its background colour from the
+// core scene) and nothing else, at the given size.
+Png BlankFrame(int width, int height) {
+    nlohmann::json core = nlohmann::json::parse(std::ifstream(std::string(VELMORA_DATA_DIR) + "/scenes/Core.json"));
+    engine::Color background{0, 0, 0, 1};
+    for (const auto& object : core["objects"])
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.value("type", "") == "Camera") {
+                const auto& c = component["backgroundColor"];
+                background = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
+            }
+    engine::SdlWindow window({"blank", width, height, true});
+    engine::EngineConfig config;
+    config.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+    engine::Engine e(config);
+    window.PollEvents(e);
+    auto& camera = e.Scenes().CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().backgroundColor = background;
+    e.Frame(1.0 / 60, 1.0 / 60);
+    window.Draw(e);
+    Png blank;
+    blank.width = width;
+    blank.height = height;
+    blank.rgba = window.ReadPixels();
+    return blank;
+}
+
+// Share of a region's pixels that differ clearly from the same pixels of `other`.
+double Differs(const Png& image, const Png& other, double x0, double y0, double x1, double y1) {
+    int hits = 0, total = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y)
+        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x) {
+            const std::size_t i = static_cast<std::size_t>((y * image.width + x) * 4);
+            int d = 0;
+            for (std::size_t k = 0; k < 3; ++k) d += std::abs(image.rgba[i + k] - other.rgba[i + k]);
+            hits += d > 60 ? 1 : 0;
+            ++total;
+        }
+    return total ? static_cast<double>(hits) / total : 0;
+}
+
 class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,26 +109,49 @@ protected:
 
 TEST_F(ScreenshotTest, MainMenuAndALevelInPlayShowTheirUiAndArena) {
     std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
-    // The menu once the loading screen faded; play after the script pressed start.
+    // The menu once the loading screen faded; play after the script pressed start and the HUD came in.
     ASSERT_EQ(Run("--offscreen --screen 270x480 --screenshot " + (folder / "menu.png").string() + " --at 2"), 0);
     ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --input " + script + " --screenshot " +
-                  (folder / "play.png").string() + " --at 1.5"),
+                  (folder / "play.png").string() + " --at 1.9"),
               0);
     Png menu, play;
     ASSERT_TRUE(menu.Load(folder / "menu.png"));
     ASSERT_TRUE(play.Load(folder / "play.png"));
-    EXPECT_EQ(menu.width, 270);
-    EXPECT_EQ(menu.height, 480);
+    ASSERT_EQ(menu.width, 270);
+    ASSERT_EQ(menu.height, 480);
+    ASSERT_EQ(play.width, 270);
+    ASSERT_EQ(play.height, 480);
+    const Png blank = BlankFrame(270, 480);
+
+    // Regions (fractions from the top-left) where the screens must have drawn something.
+    struct Region {
+        const char* what;
+        double x0, y0, x1, y1;
+    };
+    const Region title{"menu title", 0.1, 0.15, 0.9, 0.24}, start{"start button", 0.3, 0.76, 0.7, 0.82};
+    const Region counters{"HUD resource counters", 0.08, 0.025, 0.2, 0.045};
+    const Region pause{"HUD pause button", 0.88, 0.035, 0.94, 0.06};
+    const Region court{"arena court", 0.1, 0.4, 0.9, 0.7}, far{"arena basket end", 0.2, 0.1, 0.8, 0.3};
+    for (const Region& r : {title, start, court})
+        EXPECT_GT(Differs(menu, blank, r.x0, r.y0, r.x1, r.y1), 0.8) << r.what;
+    for (const Region& r : {counters, pause, court, far})
+        EXPECT_GT(Differs(play, blank, r.x0, r.y0, r.x1, r.y1), 0.8) << r.what;
 
     auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 190 && b < 90; };
-    auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+    auto white = [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; };
+    auto navy = [](int r, int g, int b) { return r < 70 && g < 80 && b > 50 && b > r + 20; };
     auto wood = [](int r, int g, int b) { return r > g && g > b && r - b > 50; };
+    auto share = [](const Png& p, const Region& r, auto test) { return p.Share(r.x0, r.y0, r.x1, r.y1, test); };
     // The start button in the lower middle, the title's white letters at the top.
-    EXPECT_GT(menu.Share(0.3, 0.76, 0.7, 0.82, orange), 0.5);
-    EXPECT_GT(menu.Share(0.1, 0.15, 0.9, 0.24, white), 0.1);
-    // In play the menu is gone and the court fills the middle of the screen.
-    EXPECT_LT(play.Share(0.3, 0.76, 0.7, 0.82, orange), 0.05);
-    EXPECT_GT(play.Share(0.1, 0.4, 0.9, 0.7, wood), 0.8);
+    EXPECT_GT(share(menu, start, orange), 0.5);
+    EXPECT_GT(share(menu, title, white), 0.1);
+    // In play the menu is gone, the HUD is up (dark counters, the white pause button) and the court fills
+    // the middle of the screen.
+    EXPECT_LT(share(play, start, orange), 0.05);
+    EXPECT_GT(share(play, counters, navy), 0.6);
+    EXPECT_GT(share(play, pause, white), 0.4); // around its dark icon
+    EXPECT_LT(share(menu, pause, white), 0.2);
+    EXPECT_GT(share(play, court, wood), 0.8);
 }
 
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {

@@ -74,4 +74,36 @@ TEST_F(SdlWindowTest, MouseTouchBackAndFocusBecomeEngineInput) {
     EXPECT_FALSE(window.PollEvents(engine));
 }
 
+// With multi-touch off a second finger neither moves nor lifts the pointer; with it on every finger does.
+TEST_F(SdlWindowTest, SecondFingerIsIgnoredWhileMultiTouchIsOff) {
+    struct Case {
+        bool multiTouch;
+        std::vector<std::string> seen;
+    };
+    for (const Case& c : {Case{false, {"down 20,360", "up 20,360"}},
+                          Case{true, {"down 20,360", "down 180,40", "up 180,40", "up 20,360"}}}) {
+        engine::SdlWindow window({"test", 200, 400});
+        engine::Engine engine;
+        engine.GetInput().SetMultiTouchEnabled(c.multiTouch);
+        auto& probe = engine.Scenes().CreateObject("Probe").AddComponent<Probe>();
+        double now = 0;
+        auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+            SDL_Event e{};
+            e.type = type;
+            e.tfinger.fingerId = id;
+            e.tfinger.x = x;
+            e.tfinger.y = y;
+            Push(e);
+            ASSERT_TRUE(window.PollEvents(engine));
+            now += 1.0 / 60;
+            engine.Frame(1.0 / 60, now);
+        };
+        finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f);
+        finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f);
+        finger(SDL_FINGERUP, 2, 0.9f, 0.9f);
+        finger(SDL_FINGERUP, 1, 0.1f, 0.1f);
+        EXPECT_EQ(probe.seen, c.seen) << "multi-touch " << c.multiTouch;
+    }
+}
+
 } // namespace
