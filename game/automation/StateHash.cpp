@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <random>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -208,9 +208,10 @@ std::uint64_t StateHash::Of(engine::Engine& engine, Contexts& contexts) {
     HashContext<GameEntity>(h, contexts.game, [](const GameEntity& e, FieldHasher& f) { VisitGameComponents(e, f); });
     HashContext<InputEntity>(h, contexts.input, [](const InputEntity& e, FieldHasher& f) { VisitInputComponents(e, f); });
     HashContext<MetaEntity>(h, contexts.meta, [](const MetaEntity& e, FieldHasher& f) { VisitMetaComponents(e, f); });
-    std::ostringstream random;
-    random << engine.GetRandom().Generator();
-    h.Text(random.str());
+    // The generator's next numbers, which the standard fixes, not its printed state, whose text differs
+    // between standard libraries (the browser build's libc++ and libstdc++).
+    std::mt19937 random = engine.GetRandom().Generator();
+    for (int i = 0; i < 4; ++i) h.U64(random());
     return h.Value();
 }
 
