@@ -43,7 +43,20 @@ public:
     void Defer(std::function<void(const Resolver&)> fixup);
     void ResolveDeferred(const Resolver& resolver);
 
+    // While lenient (a field marked Lenient is read), a reference that cannot be resolved later is
+    // reported like Report instead of failing the load; the field stays empty.
+    bool IsLenient() const { return _lenient; }
+    void SetLenient(bool lenient) { _lenient = lenient; }
+    // The names from the root down to the object whose components are being read ("Canvas/Shop/Pages"),
+    // set by the object builder so a lenient report names the object as well as the JSON path.
+    void SetObjectPath(std::string path) { _objectPath = std::move(path); }
+    // Logs a problem a lenient field survives: "<file>: <path>: <problem> (object '<names>')".
+    void ReportLenient(const DataError& error, const std::string& objectPath) const;
+    const std::string& ObjectPath() const { return _objectPath; }
+
 private:
+    bool _lenient = false;
+    std::string _objectPath;
     std::string _file;
     TypeRegistry* _types;
     AssetDatabase* _assets;

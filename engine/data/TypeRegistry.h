@@ -153,6 +153,25 @@ public:
         return *this;
     }
 
+    // Marks the field added last as lenient: a value it cannot use (an unknown asset, an object path
+    // that names nothing, a value of another type) is logged as an error naming the file, the JSON path
+    // and the problem, the field keeps its default (a visible placeholder: no sprite, no reference) and
+    // the load goes on. For fields whose absence the screen survives.
+    TypeBuilder& Lenient() {
+        FieldInfo& f = _info.fields.back();
+        f.read = [read = std::move(f.read)](void* o, const nlohmann::json& j, LoadContext& ctx) {
+            const bool was = ctx.IsLenient();
+            ctx.SetLenient(true);
+            try {
+                read(o, j, ctx);
+            } catch (const DataError& e) {
+                ctx.ReportLenient(e, ctx.ObjectPath());
+            }
+            ctx.SetLenient(was);
+        };
+        return *this;
+    }
+
     // Takes over the fields of a registered base type.
     template <typename B> TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);

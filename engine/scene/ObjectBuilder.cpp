@@ -64,7 +64,12 @@ SceneObject& ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sc
         else if (scene) scene->AdoptRoot(*object);
     }
     ApplyObjectFields(*object, d);
-    if (d.contains("components")) BuildComponents(*object, d["components"]);
+    if (d.contains("components")) {
+        std::string names = object->Name();
+        for (const Transform* t = object->GetTransform().Parent(); t; t = t->Parent()) names = t->GetSceneObject().Name() + "/" + names;
+        _ctx.SetObjectPath(std::move(names));
+        BuildComponents(*object, d["components"]);
+    }
     if (d.contains("children")) {
         PathScope s(_ctx, std::string_view("children"));
         const auto& children = d["children"];

@@ -98,6 +98,7 @@ void RegisterUiTypes(TypeRegistry& r) {
 
     GraphicFields(r.Component<Image>("Image"))
         .Field("sprite", &Image::sprite)
+        .Lenient() // a missing sprite is reported; the image shows its plain colour
         .Field("imageType", &Image::type) // "type" names the component
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)

@@ -81,10 +81,10 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("bgButton", &ModalWindow::bgButton);
     r.Component<ModalWindowRoot>("ModalWindowRoot");
 
-    r.Component<SignalButton>("SignalButton").Field("signal", &SignalButton::signal);
+    r.Component<SignalButton>("SignalButton").Field("signal", &SignalButton::signal).Lenient();
     r.Component<SignalWindow>("SignalWindow")
-        .Field("openSignals", &SignalWindow::openSignals)
-        .Field("closeSignals", &SignalWindow::closeSignals);
+        .Field("openSignals", &SignalWindow::openSignals).Lenient()
+        .Field("closeSignals", &SignalWindow::closeSignals).Lenient();
     r.Component<LanguageButton>("LanguageButton")
         .Field("language", &LanguageButton::language)
         .Field("selectedColor", &LanguageButton::selectedColor)
@@ -158,8 +158,8 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("placement", &RewardedPresentButton::placement)
         .Field("resourceType", &RewardedPresentButton::resourceType)
         .Field("amount", &RewardedPresentButton::amount)
-        .Field("panel", &RewardedPresentButton::panel);
-    r.Component<ChestRoomView>("ChestRoomView").Field("chestLabels", &ChestRoomView::chestLabels).Field("keys", &ChestRoomView::keys);
+        .Field("panel", &RewardedPresentButton::panel).Lenient();
+    r.Component<ChestRoomView>("ChestRoomView").Field("chestLabels", &ChestRoomView::chestLabels).Lenient().Field("keys", &ChestRoomView::keys).Lenient();
 
     RegisterShopTypes(r);
 }

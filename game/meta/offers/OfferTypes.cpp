@@ -27,11 +27,11 @@ void RegisterOfferTypes(engine::TypeRegistry& r) {
         .Field("offerQueue", &OffersConfig::offerQueue)
         .Field("chestRoomPrizes", &OffersConfig::chestRoomPrizes);
     r.Component<OffersView>("OffersView")
-        .Field("shopOffer", &OffersView::shopOffer)
-        .Field("noAdsOffer", &OffersView::noAdsOffer)
-        .Field("presentOffer", &OffersView::presentOffer)
-        .Field("noOffer", &OffersView::noOffer)
-        .Field("chestRoom", &OffersView::chestRoom);
+        .Field("shopOffer", &OffersView::shopOffer).Lenient()
+        .Field("noAdsOffer", &OffersView::noAdsOffer).Lenient()
+        .Field("presentOffer", &OffersView::presentOffer).Lenient()
+        .Field("noOffer", &OffersView::noOffer).Lenient()
+        .Field("chestRoom", &OffersView::chestRoom).Lenient();
     r.Enum<ChestRoomButton::Action>("ChestRoomButtonAction", {{"Open", ChestRoomButton::Action::Open},
                                                               {"Chest", ChestRoomButton::Action::Chest},
                                                               {"Close", ChestRoomButton::Action::Close}});

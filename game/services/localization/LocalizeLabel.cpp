@@ -1,7 +1,9 @@
 #include "game/services/localization/LocalizeLabel.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/services/localization/TextCase.h"
 
 namespace Velmora {
@@ -67,6 +69,7 @@ void LocalizeLabel::ChangeText() {
         return;
     }
     if (_localizeCode.empty()) _localizeCode = text->text;
+    ReportMissingCodes();
     std::string localized = LocalizedText(_localizeCode);
     if (localized.empty()) return;
     if (uppercaseMode)
@@ -86,6 +89,30 @@ std::string LocalizeLabel::LocalizedText(std::string_view code) const {
         else
             joined += _localization->GetLocalizedText(part);
         if (plus == std::string_view::npos) return joined;
+        start = plus + 1;
+    }
+}
+
+// Once per code: a code the table lacks shows as "[no code]CODE" (visible on the screen); the log says
+// where it was authored.
+void LocalizeLabel::ReportMissingCodes() {
+    if (_reportedCode == _localizeCode) return;
+    _reportedCode = _localizeCode;
+    const std::string_view code = _localizeCode;
+    for (std::size_t start = 0; start <= code.size();) {
+        const std::size_t plus = code.find('+', start);
+        const std::string_view part = Trim(code.substr(start, plus == std::string_view::npos ? plus : plus - start));
+        // The default comes back only for a code the table lacks.
+        static constexpr std::string_view absent = "\x01absent";
+        if (!part.empty() && part.find('"') == std::string_view::npos && _localization->GetLocalizedText(part, absent) == absent) {
+            std::string path = GetSceneObject().Name();
+            for (const engine::Transform* t = GetSceneObject().GetTransform().Parent(); t; t = t->Parent())
+                path = t->GetSceneObject().Name() + "/" + path;
+            const engine::Scene* scene = GetSceneObject().GetScene();
+            engine::Log::Error("{}: {}: LocalizeLabel.text: no translation has the code '{}'", scene ? scene->Name() : std::string("(no scene)"),
+                               path, part);
+        }
+        if (plus == std::string_view::npos) break;
         start = plus + 1;
     }
 }

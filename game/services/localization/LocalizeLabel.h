@@ -6,7 +6,8 @@
 // A code may join parts with "+": each part is trimmed; a part with a double quote is literal text
 // (its surrounding quotes removed), any other part is a code looked up in the current language:
 //   score_header + ": "    →  "SCORE: "
-// An empty translation leaves the label as it is. With uppercaseMode the text is upper-cased (rich
+// An empty translation leaves the label as it is. A code the table lacks is logged once with the scene
+// and the object ("LocalizeLabel.text") and shows as "[no code]CODE". With uppercaseMode the text is upper-cased (rich
 // text markup tags are kept).
 //
 // The text component: an engine::Text on the same object whose richText flag equals
@@ -48,6 +49,7 @@ protected:
 private:
     engine::Text* TextComponent();
     void Unsubscribe();
+    void ReportMissingCodes();
 
     engine::WeakRef<engine::Text> _text;
     bool _textLookedUp = false;
@@ -55,6 +57,7 @@ private:
     LocalizationService* _localization = nullptr;
     bool _subscribed = false;
     bool _reportedMissingParts = false;
+    std::string _reportedCode; // the code last checked against the table
 };
 
 } // namespace Velmora

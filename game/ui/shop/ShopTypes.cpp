@@ -24,17 +24,17 @@ namespace Velmora {
 namespace {
 
 template <typename T> void ItemFields(engine::TypeBuilder<T> b) {
-    b.Field("unlocked", &T::unlocked)
-        .Field("locked", &T::locked)
-        .Field("lottery", &T::lottery)
-        .Field("active", &T::active)
-        .Field("selected", &T::selected)
-        .Field("tokens", &T::tokens)
-        .Field("previewPivot", &T::previewPivot)
-        .Field("unlockedParticle", &T::unlockedParticle)
-        .Field("tests", &T::tests)
+    b.Field("unlocked", &T::unlocked).Lenient()
+        .Field("locked", &T::locked).Lenient()
+        .Field("lottery", &T::lottery).Lenient()
+        .Field("active", &T::active).Lenient()
+        .Field("selected", &T::selected).Lenient()
+        .Field("tokens", &T::tokens).Lenient()
+        .Field("previewPivot", &T::previewPivot).Lenient()
+        .Field("unlockedParticle", &T::unlockedParticle).Lenient()
+        .Field("tests", &T::tests).Lenient()
         .Field("enable", &T::enable)
-        .Field("lockedMaterial", &T::lockedMaterial);
+        .Field("lockedMaterial", &T::lockedMaterial).Lenient();
 }
 
 } // namespace
@@ -44,32 +44,32 @@ void RegisterShopTypes(engine::TypeRegistry& r) {
     ItemFields(r.Component<ShopItemView3D>("ShopItemView3D"));
     r.Component<ShopPageView>("ShopPageView").Field("rarity", &ShopPageView::rarity);
     r.Component<ItemTokensView>("ItemTokensView")
-        .Field("label", &ItemTokensView::label)
-        .Field("progressImage", &ItemTokensView::progressImage)
+        .Field("label", &ItemTokensView::label).Lenient()
+        .Field("progressImage", &ItemTokensView::progressImage).Lenient()
         .Field("rarity", &ItemTokensView::rarity);
-    r.Record<SkinButton>("SkinButton").Field("rarity", &SkinButton::rarity).Field("buttonObject", &SkinButton::buttonObject);
-    r.Component<ShopFooter>("ShopFooter").Field("scrollRect", &ShopFooter::scrollRect).Field("buttons", &ShopFooter::buttons);
+    r.Record<SkinButton>("SkinButton").Field("rarity", &SkinButton::rarity).Field("buttonObject", &SkinButton::buttonObject).Lenient();
+    r.Component<ShopFooter>("ShopFooter").Field("scrollRect", &ShopFooter::scrollRect).Lenient().Field("buttons", &ShopFooter::buttons).Lenient();
     r.Component<ChestSectionFooter>("ChestSectionFooter")
-        .Field("noKeys", &ChestSectionFooter::noKeys)
-        .Field("chestRoomButton", &ChestSectionFooter::chestRoomButton);
-    r.Component<SelectShopPage>("SelectShopPage").Field("container", &SelectShopPage::container);
+        .Field("noKeys", &ChestSectionFooter::noKeys).Lenient()
+        .Field("chestRoomButton", &ChestSectionFooter::chestRoomButton).Lenient();
+    r.Component<SelectShopPage>("SelectShopPage").Field("container", &SelectShopPage::container).Lenient();
     r.Component<ResourceShopButton>("ResourceShopButton")
-        .Field("container", &ResourceShopButton::container)
+        .Field("container", &ResourceShopButton::container).Lenient()
         .Field("resourceType", &ResourceShopButton::resourceType)
-        .Field("priceLabel", &ResourceShopButton::priceLabel);
+        .Field("priceLabel", &ResourceShopButton::priceLabel).Lenient();
     r.Component<RVShopButton>("RVShopButton")
-        .Field("container", &RVShopButton::container)
+        .Field("container", &RVShopButton::container).Lenient()
         .Field("placement", &RVShopButton::placement)
-        .Field("countdownLabel", &RVShopButton::countdownLabel)
-        .Field("active", &RVShopButton::active)
-        .Field("countdownObject", &RVShopButton::countdownObject);
+        .Field("countdownLabel", &RVShopButton::countdownLabel).Lenient()
+        .Field("active", &RVShopButton::active).Lenient()
+        .Field("countdownObject", &RVShopButton::countdownObject).Lenient();
     r.Component<CountdownLabel>("CountdownLabel").Field("format", &CountdownLabel::format);
     r.Component<UnlockRandomSkinAnimator>("UnlockRandomSkinAnimator")
         .Field("time", &UnlockRandomSkinAnimator::time)
         .Field("startEndTime", &UnlockRandomSkinAnimator::startEndTime)
         .Field("finalBlinkTime", &UnlockRandomSkinAnimator::finalBlinkTime)
         .Field("finalBlinkTimeBetween", &UnlockRandomSkinAnimator::finalBlinkTimeBetween);
-    r.Component<CurrentSkinPreview>("CurrentSkinPreview").Field("pivot", &CurrentSkinPreview::pivot);
+    r.Component<CurrentSkinPreview>("CurrentSkinPreview").Field("pivot", &CurrentSkinPreview::pivot).Lenient();
 }
 
 } // namespace Velmora

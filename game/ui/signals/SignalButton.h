@@ -1,5 +1,6 @@
 #pragma once
-// Emits `signal` whenever the button on its object is clicked.
+// Emits `signal` whenever the button on its object is clicked. A signal no screen of its scene answers
+// is reported when it wakes (scene, object, field).
 
 #include <memory>
 
@@ -21,6 +22,8 @@ protected:
     void Awake() override;
 
 private:
+    bool Heard(const Signal& sent) const;
+
     Contexts* _contexts = nullptr;
 };
 

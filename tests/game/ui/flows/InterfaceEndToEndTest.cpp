@@ -315,4 +315,56 @@ TEST_F(InterfaceProgressEndToEndTest, ChangingTheLanguageTranslatesEveryVisibleL
     EXPECT_TRUE(again.Of("Haptic").empty()) << "haptics are off";
 }
 
+// ---- bad screens ----
+
+json* FindObject(json& objects, const std::string& name) {
+    for (json& o : objects) {
+        if (o["name"] == name) return &o;
+        if (o.contains("children"))
+            if (json* found = FindObject(o["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+json& ComponentOf(json& object, const std::string& type) {
+    for (json& c : object["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type);
+}
+
+TEST_F(InterfaceProgressEndToEndTest, ABrokenScreenIsReportedWhereItWasAuthoredAndTheGameGoesOn) {
+    const auto content = EditedContent([](const std::filesystem::path& folder) {
+        std::ofstream(folder / "assets" / "ui" / "signals" / "OpenNowhere.json") << R"({"type": "Signal"})";
+        const auto file = folder / "scenes" / "Interface.json";
+        json scene = json::parse(std::ifstream(file));
+        json& objects = scene["objects"];
+        ComponentOf(*FindObject(objects, "StartButton"), "Image")["sprite"] = "NoSuchSprite";
+        ComponentOf(*FindObject((*FindObject(objects, "StartButton"))["children"], "Label"), "Text")["text"] = "NO_SUCH_CODE";
+        ComponentOf(*FindObject(objects, "Footer"), "SelectShopPage")["container"] = "Canvas/Shop/NoSuchPages";
+        ComponentOf(*FindObject(objects, "ShopButton"), "SignalButton")["signal"] = "OpenNowhere"; // no window answers it
+        ComponentOf(*FindObject(objects, "SettingsButton"), "SignalButton")["signal"] = "NoSuchSignal";
+        std::ofstream(file) << scene.dump(2);
+    });
+    const gamelaunch::GameRun run = GameLauncherTest::Play(
+        json::array({Click(1.0, "StartButton"), {{"at", 3.0}, {"action", "quit"}}}), 4, fmt::format("--dev --content '{}'", content.string()));
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> errors;
+    for (const json& e : run.Of("Log"))
+        if (e["level"] == "Error") errors.push_back(e["message"]);
+    auto logged = [&](const std::vector<std::string>& parts) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+            return std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return line.find(p) != std::string::npos; });
+        });
+    };
+    EXPECT_TRUE(logged({"Interface.json", "/sprite", "unknown asset 'NoSuchSprite'", "Canvas/MainMenu/StartButton"}));
+    EXPECT_TRUE(logged({"Interface", "Canvas/MainMenu/StartButton/Label", "LocalizeLabel.text", "NO_SUCH_CODE"}));
+    EXPECT_TRUE(logged({"Interface.json", "/container", "Canvas/Shop/NoSuchPages", "Canvas/Shop/Footer"}));
+    EXPECT_TRUE(logged({"Interface", "Canvas/MainMenu/ShopButton", "SignalButton.signal", "OpenNowhere"}));
+    EXPECT_TRUE(logged({"Interface.json", "/signal", "NoSuchSignal", "Canvas/MainMenu/SettingsButton"}));
+    EXPECT_FALSE(logged({"could not start"}));
+    // The broken start button still starts the level (a plain rounded panel, its code shown as is).
+    ASSERT_NE(run.Last("GameState"), nullptr);
+    EXPECT_EQ((*run.Last("GameState"))["current"], "Gameplay");
+}
+
 } // namespace
