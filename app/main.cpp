@@ -1,4 +1,5 @@
-// velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev] [--content DIR]
+// velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev] [--command LINE]...
+//         [--content DIR]
 //         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
 //         [--offscreen] [--screenshot FILE --at S]...
 
