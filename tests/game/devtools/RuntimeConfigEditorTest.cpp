@@ -63,8 +63,18 @@ public:
     void EndRow() override {}
     void BeginGroup(std::string_view) override {}
     void EndGroup() override {}
+    void BeginScroll(std::string_view id, float& scrollY) override {
+        drawn.push_back(std::string(id) + "@" + std::to_string(static_cast<int>(scrollY)));
+        _scroll = &scrollY;
+    }
+    void EndScroll() override {
+        if (scrollTo >= 0) *_scroll = scrollTo; // where the developer left the view
+        scrollTo = -1;
+    }
 
     std::vector<std::string> drawn;
+    float scrollTo = -1;
+    float* _scroll = nullptr;
     std::string press;
     std::map<std::string, std::string> type;
 };
@@ -134,10 +144,11 @@ protected:
 };
 
 TEST_F(RuntimeConfigEditorTest, ListsTheRootsThenTheSelectedFieldsInTheirOrderByTheFirstSupportingDrawer) {
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"[Close]", "[Tuning]"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"[Close]", "[Tuning]", "fields@0"}));
     Press("Tuning");
     EXPECT_EQ(Frame(), (std::vector<std::string>{
                            "[Close]", "[-Tuning]",                                  // the current root is disabled
+                           "fields@0",
                            "enabled", "[False]",                                    // BoolDrawer, not PrimitiveDrawer
                            "count", "count=3", "[?]",                               // limits make a tip
                            "speed", "speed=1.5", "[?]",
@@ -207,8 +218,8 @@ TEST_F(RuntimeConfigEditorTest, RecordsAreEditedThroughTheirOwnerAndThePathLeads
     Press("Tuning");
     Press("Edit");
     std::vector<std::string> drawn = Frame();
-    EXPECT_EQ(drawn, (std::vector<std::string>{"[Close]", "[Back]", "Tuning > ", "limits > ", "low", "low=1", "[?]",
-                                               "high", "high=2"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"[Close]", "[Back]", "Tuning > ", "limits > ", "fields@0", "low", "low=1",
+                                               "[?]", "high", "high=2"}));
     Type("high", "5");
     EXPECT_FLOAT_EQ(_tuning->limits.high, 5);
     Type("low", "-1"); // the record's own limit
@@ -229,6 +240,16 @@ TEST_F(RuntimeConfigEditorTest, TheTipShowsForThreeSecondsOfRealTime) {
     _host.RunFor(0.2);
     Frame();
     EXPECT_FALSE(_editor.Tip());
+}
+
+TEST_F(RuntimeConfigEditorTest, TheFieldsKeepTheirScrollPositionFromFrameToFrame) {
+    Press("Tuning");
+    _ui.scrollTo = 120;
+    Frame();
+    EXPECT_EQ(Frame()[2], "fields@120");
+    _editor.Hide();
+    _editor.Show();
+    EXPECT_EQ(Frame()[2], "fields@120"); // also when shown again
 }
 
 TEST_F(RuntimeConfigEditorTest, ShowFreezesTheGameAndCloseRestoresTime) {
