@@ -103,7 +103,7 @@ void LocalizeLabel::ReportMissingCodes() {
         const std::size_t plus = code.find('+', start);
         const std::string_view part = Trim(code.substr(start, plus == std::string_view::npos ? plus : plus - start));
         // The default comes back only for a code the table lacks.
-        static constexpr std::string_view absent = "\x01absent";
+        static constexpr std::string_view absent = "\x01" "absent";
         if (!part.empty() && part.find('"') == std::string_view::npos && _localization->GetLocalizedText(part, absent) == absent) {
             std::string path = GetSceneObject().Name();
             for (const engine::Transform* t = GetSceneObject().GetTransform().Parent(); t; t = t->Parent())

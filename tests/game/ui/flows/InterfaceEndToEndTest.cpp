@@ -241,7 +241,9 @@ TEST_F(InterfaceProgressEndToEndTest, TheOffersLeadToTheChestRoomAndTheShopAndBa
         EXPECT_LT(IndexOf(screens, opened), IndexOf(screens, closed)) << c.player;
         EXPECT_LT(IndexOf(screens, closed), IndexOf(screens, "Window GameOverPanel closed")) << c.player << ": back on the result screen";
         EXPECT_LT(IndexOf(screens, "Window GameOverPanel closed"), static_cast<int>(screens.size())) << c.player;
-        if (!c.inside.empty()) EXPECT_EQ(StoreValue("vlm.resource.Key"), "0") << c.player << ": the chests took the keys";
+        if (!c.inside.empty()) {
+            EXPECT_EQ(StoreValue("vlm.resource.Key"), "0") << c.player << ": the chests took the keys";
+        }
     }
 }
 
@@ -309,8 +311,9 @@ TEST_F(InterfaceProgressEndToEndTest, ChangingTheLanguageTranslatesEveryVisibleL
     ASSERT_NE(report, nullptr);
     EXPECT_EQ((*report)["language"], "FR");
     for (const json& label : (*report)["labels"])
-        if (label["code"].get<std::string>().find('+') == std::string::npos)
+        if (label["code"].get<std::string>().find('+') == std::string::npos) {
             EXPECT_EQ(label["text"], translation(label["code"], "textFR")) << label["object"];
+        }
     ASSERT_FALSE(again.Of("Lottery").empty());
     EXPECT_TRUE(again.Of("Haptic").empty()) << "haptics are off";
 }

@@ -265,9 +265,9 @@ TEST_F(ShopScreensTest, ForcingTheFinishEndsAtOnceWithTheSameWinner) {
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(lottery.back().skin, won->Name());
     EXPECT_FALSE(animator->TryForceFinish());
-    const std::size_t events = lottery.size();
+    const std::size_t reported = lottery.size();
     host.RunFor(3);
-    EXPECT_EQ(lottery.size(), events) << "nothing runs on after the finish";
+    EXPECT_EQ(lottery.size(), reported) << "nothing runs on after the finish";
 }
 
 } // namespace
