@@ -81,7 +81,8 @@ void EnemyRespawnSystem::Respawn() {
             if (GameEntity* ball = ref.Get(); ball && ball->hasSceneObject() && ball->sceneObject()->instance->ActiveSelf())
                 _objectPoolService->Destroy(*ball->sceneObject()->instance);
     if (enemy->hasHands())
-        if (GameEntity* ball = enemy->hands()->ball.Get(); ball && ball->hasSceneObject())
+        if (GameEntity* ball = enemy->hands()->ball.Get();
+            ball && ball->hasSceneObject() && ball->sceneObject()->instance->ActiveSelf())
             _objectPoolService->Destroy(*ball->sceneObject()->instance);
 }
 

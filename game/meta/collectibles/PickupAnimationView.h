@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Given back to its pool (or hidden) before the removal is due: the removal is no longer ours to make.
+    void OnDisable() override { StopAllRoutines(); }
 
 private:
     IObjectPoolService* _objectPoolService = nullptr;
