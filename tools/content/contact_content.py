@@ -255,9 +255,9 @@ ENEMY = {
 # Navigation agent speed and acceleration per field difficulty (the template's: 5 and 20; the player
 # walks 6 units per second).
 ENEMY_DIFFICULTY = {
-    "Easy": {"speed": 4.0, "acceleration": 16},
-    "Normal": {"speed": 5.0, "acceleration": 20},
-    "Hard": {"speed": 5.5, "acceleration": 24},
+    "Easy": {"speed": 3.5, "acceleration": 16},
+    "Normal": {"speed": 3.8, "acceleration": 20},
+    "Hard": {"speed": 4.2, "acceleration": 24},
 }
 
 

@@ -20,8 +20,16 @@ using RoundRun = gamelaunch::GameRun;
 class RoundEndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
     // A copy of the content whose Level01 has its balls on the player's line to the basket (x = -2)
-    // and nothing else on the field.
+    // and nothing else on the field, and whose easy field is won with 4 points.
     std::filesystem::path LinedUpContent() {
+        const auto content = LinedUpScene();
+        const auto field = content / "assets" / "levels" / "FieldEasy.json";
+        json config = json::parse(std::ifstream(field));
+        config["winConditionScoreCount"] = 4;
+        std::ofstream(field) << config.dump(2);
+        return content;
+    }
+    std::filesystem::path LinedUpScene() {
         return EditedScene("Level01", [](json& objects) {
             // The player's side alone: no opponent to pick the balls up or stand in the way, and no
             // coins on the line for the balls to be pushed out of.
