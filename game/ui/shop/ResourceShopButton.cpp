@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
@@ -22,7 +23,14 @@ void ResourceShopButton::Refresh() {
     if (!_skinService || !_resourceService) return;
     const Rarity rarity = GetRarity();
     const int price = _skinService->GetSkinCost(rarity);
-    if (engine::Button* button = Button()) button->SetInteractable(_resourceService->HasAmount(resourceType, price));
+    const bool affordable = _resourceService->HasAmount(resourceType, price);
+    if (engine::Button* button = Button()) {
+        button->SetInteractable(affordable);
+        if (auto* image = button->GetSceneObject().GetComponent<engine::Image>()) {
+            if (!_enabledColor) _enabledColor = image->color;
+            image->color = affordable ? *_enabledColor : disabledColor;
+        }
+    }
     if (priceLabel) priceLabel->SetText(std::to_string(price));
     OwnObject()->SetActive(_skinService->LockedSkinCount(rarity) > 0);
 }

@@ -56,7 +56,8 @@ void RegisterShopTypes(engine::TypeRegistry& r) {
     r.Component<ResourceShopButton>("ResourceShopButton")
         .Field("container", &ResourceShopButton::container).Lenient()
         .Field("resourceType", &ResourceShopButton::resourceType)
-        .Field("priceLabel", &ResourceShopButton::priceLabel).Lenient();
+        .Field("priceLabel", &ResourceShopButton::priceLabel).Lenient()
+        .Field("disabledColor", &ResourceShopButton::disabledColor);
     r.Component<RVShopButton>("RVShopButton")
         .Field("container", &RVShopButton::container).Lenient()
         .Field("placement", &RVShopButton::placement)
