@@ -115,6 +115,31 @@ TEST_F(DevOverlayTest, BackquoteOpensTheConsoleOverTheGameAndATypedLineRuns) {
     EXPECT_TRUE(overlay->Drawn().empty());
 }
 
+TEST_F(DevOverlayTest, AThreeFingerTapOpensAndClosesIt) {
+    auto finger = [](Uint32 type, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.5f;
+        Push(e);
+    };
+    auto& model = engine.GetModule<engine::DevOverlay>();
+    finger(SDL_FINGERDOWN, 1);
+    finger(SDL_FINGERDOWN, 2);
+    finger(SDL_FINGERUP, 2); // two at most so far
+    finger(SDL_FINGERDOWN, 3);
+    Frame();
+    EXPECT_FALSE(model.IsOpen());
+    finger(SDL_FINGERDOWN, 4);
+    Frame();
+    EXPECT_TRUE(model.IsOpen());
+    for (SDL_FingerID id : {1, 3, 4}) finger(SDL_FINGERUP, id);
+    for (SDL_FingerID id : {5, 6, 7}) finger(SDL_FINGERDOWN, id);
+    Frame();
+    EXPECT_FALSE(model.IsOpen());
+}
+
 TEST_F(DevOverlayTest, TheGameGetsNoPointerWhileTheOverlayIsOpen) {
     Key(SDLK_BACKQUOTE);
     Frame();

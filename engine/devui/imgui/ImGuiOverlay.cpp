@@ -65,9 +65,15 @@ bool ImGuiOverlay::HandleEvent(const void* sdlEvent) {
         return true;
     }
     if (e.type == SDL_TEXTINPUT && e.text.text[0] == '`' && e.text.text[1] == 0) return true;
-    if (e.type == SDL_FINGERDOWN && SDL_GetNumTouchFingers(e.tfinger.touchId) == 3) {
-        _overlay.Toggle();
-        return true;
+    // Fingers counted from the events themselves: the third one down at once is the gesture.
+    if (e.type == SDL_FINGERDOWN) {
+        _fingers.insert(e.tfinger.fingerId);
+        if (_fingers.size() == 3) {
+            _overlay.Toggle();
+            return true;
+        }
+    } else if (e.type == SDL_FINGERUP) {
+        _fingers.erase(e.tfinger.fingerId);
     }
     if (!IsInput(e.type)) {
         ImGui_ImplSDL2_ProcessEvent(&e); // window size and focus

@@ -5,6 +5,7 @@
 // game sees none of them. Install it once the window exists; it detaches itself when destroyed.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     std::map<std::string, std::string> _buffers;
     std::vector<std::string> _drawn;
     float _scale = 1;
+    std::set<long long> _fingers; // down now
 };
 
 } // namespace engine
