@@ -31,14 +31,15 @@ constexpr int LayoutVersion = 1;
 // Long enough to ride out another process's commit, short enough not to stall a boot.
 constexpr int BusyTimeoutMs = 100;
 
+constexpr const char* ValueCheckSql = "CHECK (typeof(value) IN ('integer', 'real', 'text'))";
+
 // No column type: values keep the storage class they were bound with, which is the value's kind.
 std::string CreateLayoutSql() {
     return fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ApplicationId,
                        LayoutVersion) +
            "CREATE TABLE IF NOT EXISTS preferences ("
            "  key TEXT PRIMARY KEY NOT NULL,"
-           "  value NOT NULL CHECK (typeof(value) IN ('integer', 'real', 'text'))"
-           ") WITHOUT ROWID;";
+           "  value NOT NULL " + ValueCheckSql + ") WITHOUT ROWID;";
 }
 
 enum class FileState { Usable, NotAStore, Inaccessible };
@@ -147,6 +148,11 @@ Problem InspectLayout(sqlite3* db, bool& empty) {
         db, "SELECT count(*) FROM pragma_table_info('preferences') WHERE name IN ('key', 'value')", rc);
     if (!columns) return ReadFailure(db, rc, "cannot read its layout");
     if (*columns != "2") return {FileState::NotAStore, "it has no preferences table"};
+    // A table of that name whose value check is another one would refuse the store's own writes.
+    const auto table = QueryText(db, "SELECT sql FROM sqlite_schema WHERE name = 'preferences'", rc);
+    if (!table) return ReadFailure(db, rc, "cannot read its layout");
+    if (table->find(ValueCheckSql) == std::string::npos)
+        return {FileState::NotAStore, "its preferences table checks its values otherwise"};
     return {};
 }
 
@@ -223,6 +229,11 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
     bool empty = false;
     problem = InspectLayout(db, empty);
     if (problem.state != FileState::Usable) return nullptr;
+    // Read-only only now that its header was read: the header asks for a newer SQLite to write it.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        problem = {FileState::NotAStore, "its header allows only a newer SQLite to write it"};
+        return nullptr;
+    }
 
     int rc = SQLITE_OK;
     const auto mode = QueryText(db, "PRAGMA journal_mode = WAL", rc);

@@ -367,6 +367,19 @@ INSTANTIATE_TEST_SUITE_P(
                     bytes[47] = 5; // schema format 5: "unsupported file format"
                     WriteBytes(f, bytes);
                 }},
+        BadFile{"AnotherValueCheck",
+                [](const fs::path& f) {
+                    RunSql(f, "PRAGMA application_id = 1449946482; PRAGMA user_version = 1;"
+                              "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL,"
+                              " value NOT NULL CHECK (typeof(value) IN ('text'))) WITHOUT ROWID;");
+                }},
+        BadFile{"NewerWriteVersion",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    std::string bytes = ReadBytes(f);
+                    bytes[18] = 3; // the file format's write version: SQLite then opens it read-only
+                    WriteBytes(f, bytes);
+                }},
         BadFile{"NoTextEncoding",
                 [](const fs::path& f) {
                     WriteStoreWithManyKeys(f);
