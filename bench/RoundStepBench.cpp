@@ -1,6 +1,7 @@
 // Cost of the round: the booted game in Gameplay on Level01 with the player and 10 balls (and, in the
-// second case, the opponent too), frames of exactly one fixed step. The measured time is the fixed
-// step alone (every fixed-step system, the physics step, FixedUpdate); `frame_us` is the whole frame
+// second case, the opponent too), frames of exactly one fixed step. The contact case plays Level14's
+// field (both characters, 4 bumpers) with 10 balls, both characters standing. The measured time is
+// the fixed step alone (every fixed-step system, the physics step, FixedUpdate); `frame_us` is the whole frame
 // around it (the per-frame tree, behaviours, views). Heap allocations are counted by the global
 // operator new below, after a warm-up: `allocs_per_step` inside the fixed step, `allocs_per_frame`
 // in the whole frame.
@@ -84,14 +85,20 @@ namespace {
 
 using nlohmann::json;
 
-// The content with Level01 holding 10 balls, and without its opponent unless asked.
-std::filesystem::path Content(bool withOpponent) {
-    const auto content =
-        std::filesystem::temp_directory_path() / fmt::format("velmora-roundbench-{}-{}", ::getpid(), withOpponent);
+enum class Round { Player, WithOpponent, ContactStanding };
+
+// The content with the first level holding 10 balls, and without its opponent unless asked; for the
+// contact case the first level is Level14's field.
+std::filesystem::path Content(Round round) {
+    const bool withOpponent = round != Round::Player;
+    const bool contact = round == Round::ContactStanding;
+    const auto content = std::filesystem::temp_directory_path() /
+                         fmt::format("velmora-roundbench-{}-{}", ::getpid(), static_cast<int>(round));
     std::filesystem::remove_all(content);
     std::filesystem::copy(VELMORA_DATA_DIR, content, std::filesystem::copy_options::recursive);
     const auto file = content / "scenes" / "Level01.json";
-    json level = json::parse(std::ifstream(file));
+    json level = json::parse(std::ifstream(contact ? content / "scenes" / "Level14.json" : file));
+
     auto& objects = level["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (objects[i]["name"] == "Enemy" && !withOpponent) {
@@ -110,8 +117,8 @@ std::filesystem::path Content(bool withOpponent) {
     return content;
 }
 
-void RoundStep(benchmark::State& state, bool withOpponent) {
-    const auto content = Content(withOpponent);
+void RoundStep(benchmark::State& state, Round round) {
+    const auto content = Content(round);
     engine::EngineConfig config;
     config.dataRoot = content;
     config.dataFolder = content / "player";
@@ -169,11 +176,14 @@ void RoundStep(benchmark::State& state, bool withOpponent) {
     std::filesystem::remove_all(content, ec);
 }
 
-void BM_RoundFixedStep(benchmark::State& state) { RoundStep(state, false); }
+void BM_RoundFixedStep(benchmark::State& state) { RoundStep(state, Round::Player); }
 BENCHMARK(BM_RoundFixedStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-void BM_RoundFixedStepWithOpponent(benchmark::State& state) { RoundStep(state, true); }
+void BM_RoundFixedStepWithOpponent(benchmark::State& state) { RoundStep(state, Round::WithOpponent); }
 BENCHMARK(BM_RoundFixedStepWithOpponent)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_RoundFixedStepContactStanding(benchmark::State& state) { RoundStep(state, Round::ContactStanding); }
+BENCHMARK(BM_RoundFixedStepContactStanding)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 } // namespace
 

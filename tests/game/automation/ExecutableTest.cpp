@@ -178,6 +178,10 @@ TEST_P(StopSignalTest, EndsTheRunLikeAQuitAndTheStoreKeepsTheWonLevel) {
 
     auto recorded = ReadEvents(events);
     ASSERT_FALSE(recorded.empty());
+    // The run's state hash closes the file; before it, the quit flushed the store last.
+    EXPECT_EQ(recorded.back()["event"], "StateHash");
+    recorded.pop_back();
+    ASSERT_FALSE(recorded.empty());
     EXPECT_EQ(recorded.back()["event"], "Save") << "the quit flushed the store last";
     EXPECT_EQ(recorded.back()["durable"], true);
     EXPECT_EQ(StoredLevel(), 1) << "the next run starts at the level after the one won";
