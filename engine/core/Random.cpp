@@ -2,6 +2,17 @@
 
 namespace engine {
 
+int Random::Range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    // Numbers below the threshold would make the low remainders more likely than the others.
+    const std::uint32_t threshold = (0u - span) % span;
+    for (;;) {
+        const auto r = static_cast<std::uint32_t>(_engine());
+        if (r >= threshold) return static_cast<int>(static_cast<std::int64_t>(min) + r % span);
+    }
+}
+
 Vector2 Random::InsideUnitCircle() {
     for (;;) {
         Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's random generator. Seeded once per run (--seed), so a headless run is repeatable.
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -19,10 +20,13 @@ public:
         if (max <= min) return min;
         return min + (max - min) * Value();
     }
-    // Uniform in [min, maxExclusive) for integers; min when the range is empty.
-    int Range(int min, int maxExclusive) {
-        if (maxExclusive <= min) return min;
-        return std::uniform_int_distribution<int>(min, maxExclusive - 1)(_engine);
+    // Uniform in [min, maxExclusive) for integers; min when the range is empty. Drawn from the
+    // generator's own numbers: <random>'s integer distribution is implementation-defined, and the
+    // browser build's standard library would pick other numbers than the native one.
+    int Range(int min, int maxExclusive);
+    // Shuffles [first, last) (Fisher-Yates over Range), the same with every standard library.
+    template <typename It> void Shuffle(It first, It last) {
+        for (auto i = last - first - 1; i > 0; --i) std::iter_swap(first + i, first + Range(0, static_cast<int>(i) + 1));
     }
     Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();

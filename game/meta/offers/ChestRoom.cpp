@@ -16,7 +16,7 @@ bool ChestRoom::Open() {
     for (int i = 0; i < ChestCount; ++i)
         _chests[static_cast<std::size_t>(i)] =
             Chest{i < static_cast<int>(prizes.size()) ? prizes[static_cast<std::size_t>(i)] : ChestPrize{}, false, nullptr};
-    std::shuffle(_chests.begin(), _chests.end(), _random->Generator());
+    _random->Shuffle(_chests.begin(), _chests.end());
     _opened = 0;
     _open = true;
     _changed.Invoke();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <string>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -52,15 +54,16 @@ protected:
 TEST_F(ProgressEndToEndTest, CoinsCollectedInAWonLevelAreBankedAndSurviveARestart) {
     auto events = Play(CollectAndEnd("WinTarget"), 8);
     ASSERT_EQ(exitCode, 0);
-    auto collects = Of(events, "Collect");
-    ASSERT_EQ(collects.size(), 3u);
-    for (const auto& c : collects) {
-        EXPECT_EQ(c["who"], "Player");
-        EXPECT_EQ(c["resource"], "Coin");
-        EXPECT_EQ(c["amount"], 1);
+    // Whatever either character picks up is banked on a win; the player's own path takes three coins.
+    std::map<std::string, int> banked{{"Coin", 0}, {"Gem", 0}, {"Key", 0}};
+    int playerCoins = 0;
+    for (const auto& c : Of(events, "Collect")) {
+        banked[c["resource"].get<std::string>()] += c["amount"].get<int>();
+        if (c["who"] == "Player" && c["resource"] == "Coin") playerCoins += c["amount"].get<int>();
     }
-    EXPECT_EQ(StoreValue("vlm.resource.Coin"), "3");
-    EXPECT_EQ(StoreValue("vlm.resource.Key"), "0");
+    EXPECT_EQ(playerCoins, 3);
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), std::to_string(banked["Coin"]));
+    EXPECT_EQ(StoreValue("vlm.resource.Key"), std::to_string(banked["Key"]));
     EXPECT_EQ(StoreValue("vlm.currentSkin"), "Classic");
     EXPECT_EQ(StoreValue("vlm.unlockedSkinClassic"), "1");
 
@@ -68,7 +71,7 @@ TEST_F(ProgressEndToEndTest, CoinsCollectedInAWonLevelAreBankedAndSurviveARestar
     ASSERT_EQ(exitCode, 0);
     auto stored = Of(again, "StoredResources");
     ASSERT_FALSE(stored.empty());
-    EXPECT_EQ(stored.front()["values"], (json{{"Coin", 3}, {"Gem", 0}, {"Key", 0}}));
+    EXPECT_EQ(stored.front()["values"], (json{{"Coin", banked["Coin"]}, {"Gem", banked["Gem"]}, {"Key", banked["Key"]}}));
 }
 
 TEST_F(ProgressEndToEndTest, ALostLevelBanksNothing) {
