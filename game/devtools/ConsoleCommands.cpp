@@ -5,6 +5,7 @@
 #include "ecsgen/Components.h"
 #include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
+#include "game/automation/StateHash.h"
 #include "game/boot/BootStrapper.h"
 #include "game/flow/state/GameState.h"
 
@@ -27,7 +28,8 @@ void ConsoleCommands::Start() {
     _commands->Add("ResetGame", *this, &ConsoleCommands::ResetGame, {}, "deletes every stored key")
         .Add("ShowGameState", *this, &ConsoleCommands::ShowGameState, {}, "logs the game state, zone and level")
         .Add("CompleteTutorial", *this, &ConsoleCommands::CompleteTutorial, {"step"}, "stores the tutorial step as done")
-        .Add("ResetTutorial", *this, &ConsoleCommands::ResetTutorial, {"step"}, "stores the tutorial step as not done");
+        .Add("ResetTutorial", *this, &ConsoleCommands::ResetTutorial, {"step"}, "stores the tutorial step as not done")
+        .Add("StateHash", *this, &ConsoleCommands::ShowStateHash, {}, "logs the state hash of the world now");
 }
 
 void ConsoleCommands::ResetGame() { _storageService->Clear(); }
@@ -38,6 +40,10 @@ std::string ConsoleCommands::ShowGameState() {
                        meta.hasGameState() ? GameStateName(meta.gameState()->current) : "none",
                        meta.hasCurrentZone() ? std::to_string(meta.currentZone()->number) : "none",
                        meta.hasCurrentLevel() ? std::to_string(meta.currentLevel()->number) : "none");
+}
+
+std::string ConsoleCommands::ShowStateHash() {
+    return "State hash: " + StateHash::Hex(StateHash::Of(GetEngine(), *_contexts));
 }
 
 void ConsoleCommands::CompleteTutorial(TutorialStep step) { _tutorialService->Complete(step); }

@@ -5,6 +5,7 @@
 //   ShowGameState             logs the game state, zone and level
 //   CompleteTutorial step     stores that tutorial step as done (it is not shown again)
 //   ResetTutorial step        stores it as not done (shown again where it belongs)
+//   StateHash                 logs the state hash of the world now (the one a run ends with)
 // Once the game has booted it runs the lines given with --command (DevConsole::RunStartupCommands).
 
 #include <optional>
@@ -28,6 +29,7 @@ public:
     std::string ShowGameState();
     void CompleteTutorial(TutorialStep step);
     void ResetTutorial(TutorialStep step);
+    std::string ShowStateHash();
 
 protected:
     void Awake() override;

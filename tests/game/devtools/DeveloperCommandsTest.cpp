@@ -177,11 +177,20 @@ TEST_F(DeveloperCommandsTest, ShowGameStateAndHelpCoverEveryCommand) {
     EXPECT_EQ(names, (std::set<std::string>{"AddCoins", "AddGems", "AddKeys", "ChangeSkin", "ClearABTestGroup",
                                             "CompleteTutorial", "GetNumberOfCompletedLevels", "help", "LoadStage",
                                             "PickABTestGroup", "ResetGame", "ResetTutorial", "RestartGame",
-                                            "ShowABTestGroup", "ShowConfigEditor", "ShowGameState", "UnlockAllSkins",
-                                            "UnlocSkin"}));
+                                            "ShowABTestGroup", "ShowConfigEditor", "ShowGameState", "StateHash",
+                                            "UnlockAllSkins", "UnlocSkin"}));
     engine::DevConsole::Result help = game.console().Run("help");
     EXPECT_NE(help.message.find("LoadStage zoneNumber:int levelNumber:int - "), std::string::npos);
     EXPECT_NE(help.message.find("PickABTestGroup group:text - "), std::string::npos);
+}
+
+TEST_F(DeveloperCommandsTest, StateHashTellsAChangedWorldFromAnUnchangedOne) {
+    const std::string before = game.console().Run("StateHash").message;
+    ASSERT_EQ(before.size(), std::string("State hash: ").size() + 16);
+    EXPECT_EQ(before.rfind("State hash: ", 0), 0u);
+    EXPECT_EQ(game.console().Run("StateHash").message, before);
+    Run("AddCoins 5");
+    EXPECT_NE(game.console().Run("StateHash").message, before);
 }
 
 TEST_F(DeveloperCommandsTest, CommandsStillWorkAfterARestart) {
