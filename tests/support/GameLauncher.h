@@ -56,6 +56,26 @@ struct GameRun {
     }
 };
 
+// Runs the executable headless with seed 7 on `data` (its data folder), playing `script` for at most
+// `seconds` with the options in `extra` (shell words); the events go to `events` (read back) and
+// stdout and stderr to `output`.
+inline GameRun Launch(const std::filesystem::path& data, const std::filesystem::path& script, double seconds,
+                      const std::string& extra, const std::filesystem::path& events,
+                      const std::filesystem::path& output) {
+    std::filesystem::remove(events);
+    const std::string command = fmt::format(
+        "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1",
+        VELMORA_BINARY, seconds, data.string(), script.string(), events.string(), extra, output.string());
+    GameRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(events);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) run.events.push_back(json::parse(line));
+    return run;
+}
+
 class GameLauncherTest : public ::testing::Test {
 protected:
     std::filesystem::path dir;
@@ -75,20 +95,7 @@ protected:
     // Runs `script` for at most `seconds` of game time with the options in `extra` (shell words).
     GameRun Play(const json& script, double seconds, const std::string& extra) {
         std::ofstream(dir / "script.json") << script.dump(2);
-        const auto events = dir / "events.jsonl";
-        std::filesystem::remove(events);
-        const std::string command = fmt::format(
-            "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' {} >'{}' 2>&1",
-            VELMORA_BINARY, seconds, DataDir().string(), (dir / "script.json").string(), events.string(), extra,
-            (dir / "output.txt").string());
-        GameRun run;
-        const int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) run.events.push_back(json::parse(line));
-        return run;
+        return Launch(DataDir(), dir / "script.json", seconds, extra, dir / "events.jsonl", dir / "output.txt");
     }
 
     // What the last run printed on stdout and stderr.

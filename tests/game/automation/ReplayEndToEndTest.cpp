@@ -21,25 +21,20 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "support/GameLauncher.h"
+
 using nlohmann::json;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::vector<json> events;
+// A run with what it printed, which these tests read (the summary's hash line, refusals).
+struct GameRun : gamelaunch::GameRun {
     std::string output;
 
-    std::vector<json> Of(const std::string& name) const {
-        std::vector<json> out;
-        for (const auto& e : events)
-            if (e["event"] == name) out.push_back(e);
-        return out;
-    }
     // The StateHash event's value ("" when none was written).
     std::string Hash() const {
-        const auto hashes = Of("StateHash");
-        return hashes.empty() ? "" : hashes.back()["value"].get<std::string>();
+        const json* hash = Last("StateHash");
+        return hash ? (*hash)["value"].get<std::string>() : "";
     }
 };
 
@@ -61,19 +56,10 @@ protected:
         const auto data = dir / name;
         if (!keep) std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
-        const auto events = dir / (name + ".jsonl");
-        std::filesystem::remove(events);
         const auto output = dir / (name + ".txt");
-        const std::string command = fmt::format(
-            "'{}' --headless --seconds {} --data-dir '{}' --seed 7 --input '{}' --events '{}' --summary {} >'{}' 2>&1",
-            VELMORA_BINARY, seconds, data.string(), script.string(), events.string(), extra, output.string());
         GameRun run;
-        const int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(events);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty()) run.events.push_back(json::parse(line));
+        static_cast<gamelaunch::GameRun&>(run) = gamelaunch::Launch(data, script, seconds, extra + " --summary",
+                                                                     dir / (name + ".jsonl"), output);
         std::ifstream text(output);
         run.output = std::string(std::istreambuf_iterator<char>(text), {});
         return run;
