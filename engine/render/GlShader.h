@@ -31,4 +31,18 @@ private:
     GLuint _program = 0;
 };
 
+// The vertex layout of the UI and the world's strips (trails, lines): ten packed floats — position (3),
+// uv (2), colour (4) and a kind the shader switches on (1) — in attributes 0 to 3 of the bound array.
+inline void SetStripVertexLayout() {
+    constexpr GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(9 * sizeof(float)));
+}
+
 } // namespace engine

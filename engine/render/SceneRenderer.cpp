@@ -126,15 +126,7 @@ SceneRenderer::SceneRenderer(std::filesystem::path dataRoot, RenderReport& repor
     glBindVertexArray(_stripVao);
     glGenBuffers(1, &_stripBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _stripBuffer);
-    const GLsizei stride = StripFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(9 * sizeof(float)));
+    SetStripVertexLayout();
     glBindVertexArray(0);
 }
 

@@ -58,15 +58,8 @@ UiRenderer::UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& 
         glBindVertexArray(stream.vao);
         glGenBuffers(1, &stream.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
-        const GLsizei stride = sizeof(Vertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(9 * sizeof(float)));
+        static_assert(sizeof(Vertex) == 10 * sizeof(float), "the strip layout");
+        SetStripVertexLayout();
     }
     glBindVertexArray(0);
 
