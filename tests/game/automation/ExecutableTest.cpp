@@ -238,8 +238,11 @@ TEST_F(ExecutableTest, AGameThatCannotStartEndsWithItsExitCodeAndSaysWhy) {
 }
 
 TEST_F(ExecutableTest, AScriptedRecordedRunWorksInTheWindow) {
+    // The window runs on the real clock: on a busy machine the menu can open well after a second, so
+    // the same clicks come two seconds later here.
     json script = WinAndContinue;
-    script.push_back({{"at", 4.5}, {"action", "quit"}});
+    for (auto& action : script) action["at"] = action["at"].get<double>() + 2.0;
+    script.push_back({{"at", 6.5}, {"action", "quit"}});
     std::string events = (dir / "events.jsonl").string();
     int code = Run(fmt::format("--seconds 20 --dev --data-dir '{}' --input '{}' --events '{}' --fail-on-error --summary",
                                (dir / "data").string(), Script(script).string(), events),
