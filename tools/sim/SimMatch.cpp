@@ -22,10 +22,10 @@ namespace Velmora::Sim {
 namespace {
 
 // The store of a player who has finished every tutorial (so the opponent shoots) and stands at the level.
-void SeedStore(const MatchSpec& spec, const std::filesystem::path& data) {
+void SeedStore(const MatchPlan& plan, const std::filesystem::path& data) {
     engine::PreferencesStore store(data / engine::PreferencesStore::DefaultFileName);
-    store.SetInt(SaveKeys::zone, spec.zone);
-    store.SetInt(SaveKeys::level, spec.index);
+    store.SetInt(SaveKeys::zone, plan.zone);
+    store.SetInt(SaveKeys::level, plan.index);
     for (const char* key : {SaveKeys::tutorialDragToMove, SaveKeys::tutorialSwipeToShoot, SaveKeys::tutorialBallCapture,
                             SaveKeys::tutorialSwipeToAttack})
         store.SetInt(key, 1);
@@ -98,24 +98,24 @@ void Count(MatchResult& r, const std::filesystem::path& events, const FieldConfi
 
 } // namespace
 
-MatchResult PlayMatch(const MatchSpec& spec) {
+MatchResult PlayMatch(const MatchPlan& plan) {
     MatchResult r;
-    r.level = spec.level;
-    r.seed = spec.seed;
+    r.level = plan.level;
+    r.seed = plan.seed;
     try {
-        const std::filesystem::path data = spec.work / "data";
+        const std::filesystem::path data = plan.work / "data";
         std::filesystem::create_directories(data);
-        SeedStore(spec, data);
-        std::ofstream(spec.work / "script.json") << R"([{"at": 1.0, "action": "click", "target": "StartButton"}])";
+        SeedStore(plan, data);
+        std::ofstream(plan.work / "script.json") << R"([{"at": 1.0, "action": "click", "target": "StartButton"}])";
 
         engine::CommandLineOptions options;
         options.headless = true;
         options.dataDir = data.string();
-        options.seed = spec.seed;
-        options.input = (spec.work / "script.json").string();
-        options.events = (spec.work / "events.jsonl").string();
+        options.seed = plan.seed;
+        options.input = (plan.work / "script.json").string();
+        options.events = (plan.work / "events.jsonl").string();
         options.autoplay = true;
-        engine::HeadlessHost host(engine::MakeEngineConfig(options, spec.content));
+        engine::HeadlessHost host(engine::MakeEngineConfig(options, plan.content));
         engine::Engine& engine = host.GetEngine();
         Progress progress;
         {
@@ -123,26 +123,26 @@ MatchResult PlayMatch(const MatchSpec& spec) {
             host.SetBeforeFrame([&](double now) {
                 Observe(progress, now);
                 if (progress.decidedAt >= 0 ||
-                    (progress.gameplayFrom >= 0 && now - progress.gameplayFrom > spec.maxSeconds))
+                    (progress.gameplayFrom >= 0 && now - progress.gameplayFrom > plan.maxSeconds))
                     return engine.RequestQuit();
                 session.BeforeFrame(now);
             });
             StartApplication(engine);
-            host.Run(spec.maxSeconds + 120); // the menu and the level's load come first
+            host.Run(plan.maxSeconds + 120); // the menu and the level's load come first
             host.SetBeforeFrame({});
         }
         if (engine.ExitCode() != 0) throw std::runtime_error(fmt::format("the game ended with exit code {}", engine.ExitCode()));
         if (progress.gameplayFrom < 0) throw std::runtime_error("the level never started");
-        if (progress.scene != spec.level)
-            throw std::runtime_error(fmt::format("played '{}' instead of '{}'", progress.scene, spec.level));
-        Count(r, spec.work / "events.jsonl", progress.field.get());
+        if (progress.scene != plan.level)
+            throw std::runtime_error(fmt::format("played '{}' instead of '{}'", progress.scene, plan.level));
+        Count(r, plan.work / "events.jsonl", progress.field.get());
         if (!r.error.empty()) {
             r.outcome = Outcome::Error;
             return r;
         }
         if (progress.decidedAt < 0) {
             r.outcome = Outcome::Undecided;
-            r.length = spec.maxSeconds;
+            r.length = plan.maxSeconds;
             return r;
         }
         r.outcome = progress.result == GameResult::Success ? Outcome::Won : Outcome::Lost;

@@ -12,7 +12,7 @@
 
 namespace Velmora::Sim {
 
-struct MatchSpec {
+struct MatchPlan {
     std::string level; // scene name
     int zone = 0;      // the level's place in the zone list
     int index = 0;
@@ -23,6 +23,6 @@ struct MatchSpec {
 };
 
 // Never throws: a run that could not be played is an Error result saying why.
-MatchResult PlayMatch(const MatchSpec& spec);
+MatchResult PlayMatch(const MatchPlan& plan);
 
 } // namespace Velmora::Sim

@@ -105,15 +105,15 @@ private:
     }
     const LevelEntry& level = plan.levels[job.level];
     if (plan.crash == fmt::format("{}:{}", level.scene, job.match)) std::abort();
-    MatchSpec spec;
-    spec.level = level.scene;
-    spec.zone = level.zone;
-    spec.index = level.index;
-    spec.seed = job.seed;
-    spec.maxSeconds = plan.maxSeconds;
-    spec.content = plan.content;
-    spec.work = job.work;
-    const MatchResult result = PlayMatch(spec);
+    MatchPlan match;
+    match.level = level.scene;
+    match.zone = level.zone;
+    match.index = level.index;
+    match.seed = job.seed;
+    match.maxSeconds = plan.maxSeconds;
+    match.content = plan.content;
+    match.work = job.work;
+    const MatchResult result = PlayMatch(match);
     {
         std::ofstream file(job.work / "result.json.tmp");
         file << result.ToJson().dump() << "\n";

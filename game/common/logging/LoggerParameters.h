@@ -8,7 +8,7 @@
 //
 // Format placeholders: {0} game time in seconds, {1} "[tag]" (empty for no tag), {2} the message,
 // {3} the frame number. A placeholder takes a digit pattern ({0:000.00}: at least three integer
-// digits, two decimals) or an fmt format spec ({0:.1f}). A format that cannot be used is reported
+// digits, two decimals) or an fmt format ({0:.1f}). A format that cannot be used is reported
 // when the instance wakes and replaced by the default.
 
 #include <string>

@@ -33,10 +33,10 @@ const char* LevelPrefix(engine::LogLevel level) {
 }
 
 // "000.00": at least three integer digits and exactly two decimals.
-bool IsDigitPattern(std::string_view spec, int& integers, int& decimals) {
-    std::size_t dot = spec.find('.');
-    std::string_view whole = spec.substr(0, dot);
-    std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : spec.substr(dot + 1);
+bool IsDigitPattern(std::string_view pattern, int& integers, int& decimals) {
+    std::size_t dot = pattern.find('.');
+    std::string_view whole = pattern.substr(0, dot);
+    std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : pattern.substr(dot + 1);
     auto zeros = [](std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; };
     if (whole.empty() || !zeros(whole) || !zeros(fraction)) return false;
     if (dot != std::string_view::npos && fraction.empty()) return false;
