@@ -5,7 +5,7 @@
 namespace Velmora {
 
 // Every operation does nothing.
-class EmptyAnalyticsProvider final : public IAnalyticsProvider {
+class EmptyAnalyticsProvider : public IAnalyticsProvider {
 public:
     std::string Id() const override { return "emptyProvider"; }
     void SetGender(std::string_view) override {}

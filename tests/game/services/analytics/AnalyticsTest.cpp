@@ -90,20 +90,13 @@ TEST(SkyvaultAnalyticsServiceTest, ALevelNumberThatIsNoIntegerIsRefused) {
     EXPECT_THROW(service.OnGameStarted("99999999999"), std::out_of_range);
 }
 
-class CountingProvider final : public IAnalyticsProvider {
+// Records the calls the service forwards that these tests look at; the rest do nothing.
+class CountingProvider final : public EmptyAnalyticsProvider {
 public:
     std::string Id() const override { return "counting"; }
     void SetGender(std::string_view g) override { calls.push_back("gender " + std::string(g)); }
     void SetBirthYear(int y) override { calls.push_back("year " + std::to_string(y)); }
     void LogEvent(std::string_view e) override { calls.push_back("event " + std::string(e)); }
-    void LogEvent(std::string_view, std::string_view, std::string_view) override {}
-    void LogEvent(std::string_view, std::string_view, float) override {}
-    void LogEvent(std::string_view, std::string_view, int) override {}
-    void LogEvent(std::string_view, const std::map<std::string, std::any>&) override {}
-    void SetPlayerProperty(std::string_view, std::string_view, bool) override {}
-    void SetPlayerProperty(std::string_view, int, bool) override {}
-    void SetPlayerProperty(std::string_view, float, bool) override {}
-    void SetPlayerProperty(std::string_view, bool, bool) override {}
     void OnApplicationFocus(bool f) override { calls.push_back(f ? "focus" : "blur"); }
     void OnApplicationPause(bool p) override { calls.push_back(p ? "pause" : "resume"); }
     Calls calls;
