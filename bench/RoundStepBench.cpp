@@ -1,6 +1,8 @@
 // Cost of the round: the booted game in Gameplay on Level01 with the player and 10 balls (and, in the
 // second case, the opponent too), frames of exactly one fixed step. The contact case plays Level14's
-// field (both characters, 4 bumpers) with 10 balls, both characters standing. The measured time is
+// field (both characters, 4 bumpers) with 10 balls, both characters standing, and again with both
+// knocked down as limp ragdolls for the whole measurement (the knockout's own steps, without the
+// get-up that would stand them again; their bones fly, land and settle). The measured time is
 // the fixed step alone (every fixed-step system, the physics step, FixedUpdate); `frame_us` is the whole frame
 // around it (the per-frame tree, behaviours, views). Heap allocations are counted by the global
 // operator new below, after a warm-up: `allocs_per_step` inside the fixed step, `allocs_per_frame`
@@ -23,14 +25,23 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
+#include "ecsgen/Entities.h"
+#include "ecsgen/Matchers.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/boot/GameApplication.h"
 #include "game/flow/state/GameState.h"
 #include "game/flow/state/GameStateButton.h"
+#include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
+#include "game/gameplay/takeover/PushedCause.h"
 
 namespace {
 
@@ -85,13 +96,13 @@ namespace {
 
 using nlohmann::json;
 
-enum class Round { Player, WithOpponent, ContactStanding };
+enum class Round { Player, WithOpponent, ContactStanding, ContactLimp };
 
 // The content with the first level holding 10 balls, and without its opponent unless asked; for the
 // contact case the first level is Level14's field.
 std::filesystem::path Content(Round round) {
     const bool withOpponent = round != Round::Player;
-    const bool contact = round == Round::ContactStanding;
+    const bool contact = round == Round::ContactStanding || round == Round::ContactLimp;
     const auto content = std::filesystem::temp_directory_path() /
                          fmt::format("velmora-roundbench-{}-{}", ::getpid(), static_cast<int>(round));
     std::filesystem::remove_all(content);
@@ -117,6 +128,25 @@ std::filesystem::path Content(Round round) {
     return content;
 }
 
+// What a knockout does to a character, short of its get-up: movement off, Pushed, the bones limp and
+// flung up and away from the field's middle. Returns how many bones went limp.
+int KnockDown(Velmora::GameEntity& e) {
+    if (!e.hasRagdoll() || !e.ragdoll()->ragdollGetUp) return 0;
+    if (e.hasNavAgent() && e.navAgent()->NavAgent) e.navAgent()->NavAgent->SetEnabled(false);
+    if (e.hasCollider() && e.collider()->value) e.collider()->value->SetEnabled(false);
+    if (e.hasCharacterController() && e.characterController()->value) e.characterController()->value->SetEnabled(false);
+    if (!e.hasPushed()) e.AddPushed(Velmora::PushedCause::KnockoutBall);
+    Velmora::RagdollGetUpBehaviour& ragdoll = *e.ragdoll()->ragdollGetUp;
+    ragdoll.SwitchRagdoll(true);
+    engine::Vector3 away = ragdoll.GetSceneObject().GetTransform().Position();
+    away.y = 0;
+    ragdoll.ApplyCustomForce(away * 0.5f + engine::Vector3(0, 4, 0), engine::ForceMode::Impulse);
+    int limp = 0;
+    for (engine::Rigidbody* bone : ragdoll.Bones())
+        if (bone && !bone->IsKinematic()) ++limp;
+    return limp;
+}
+
 void RoundStep(benchmark::State& state, Round round) {
     const auto content = Content(round);
     engine::EngineConfig config;
@@ -138,6 +168,17 @@ void RoundStep(benchmark::State& state, Round round) {
             return;
         }
         host.RunFor(4.0); // warm-up: pools, buffers and groups at their working sizes
+        int limpBones = 0;
+        if (round == Round::ContactLimp) {
+            for (Velmora::GameEntity* enemy : contexts.game.GetGroup(Velmora::GameMatcher::Enemy()))
+                limpBones += KnockDown(*enemy);
+            if (Velmora::GameEntity* player = contexts.game.playerEntity()) limpBones += KnockDown(*player);
+            if (limpBones == 0) {
+                state.SkipWithError("no character went limp");
+                return;
+            }
+            host.Step(); // the switch's own first step
+        }
 
         using Clock = std::chrono::steady_clock;
         Clock::time_point stepStart, stepEnd;
@@ -168,6 +209,7 @@ void RoundStep(benchmark::State& state, Round round) {
         state.counters["frame_us"] = frameSeconds / n * 1e6;
         state.counters["allocs_per_step"] = static_cast<double>(g_stepAllocations) / n;
         state.counters["allocs_per_frame"] = static_cast<double>(g_frameAllocations) / n;
+        if (round == Round::ContactLimp) state.counters["limp_bones"] = limpBones;
         state.counters["still_playing"] =
             contexts.meta.gameState()->current == Velmora::GameState::Gameplay ? 1 : 0;
     }
@@ -184,6 +226,9 @@ BENCHMARK(BM_RoundFixedStepWithOpponent)->UseManualTime()->Unit(benchmark::kMicr
 
 void BM_RoundFixedStepContactStanding(benchmark::State& state) { RoundStep(state, Round::ContactStanding); }
 BENCHMARK(BM_RoundFixedStepContactStanding)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_RoundFixedStepContactLimp(benchmark::State& state) { RoundStep(state, Round::ContactLimp); }
+BENCHMARK(BM_RoundFixedStepContactLimp)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 } // namespace
 

@@ -49,6 +49,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* previousScene = _owner->GetScene();
     DetachFromParent();
     _parent = parent;
+    WorldChanged();
     if (parent) parent->_children.push_back(this);
     _owner->AfterParentChange(previousScene);
 
@@ -59,6 +60,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safe = [](float s) { return std::fabs(s) < 1e-8f ? 1.0f : s; };
         _localScale = {worldScale.x / safe(parentScale.x), worldScale.y / safe(parentScale.y),
                        worldScale.z / safe(parentScale.z)};
+        WorldChanged();
     }
     _owner->OnHierarchyActivationMaybeChanged(wasActive);
 }
@@ -68,6 +70,41 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    WorldChanged();
+}
+
+void Transform::ForgetSubtree() {
+    // Kept between calls so a warm frame does not allocate; nothing runs inside the walk that could
+    // start another.
+    static std::vector<Transform*> pending;
+    pending.clear();
+    pending.push_back(this);
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        if (!t->_worldCached) continue;
+        t->_worldCached = false;
+        pending.insert(pending.end(), t->_children.begin(), t->_children.end());
+    }
+}
+
+void Transform::CacheWorld() const {
+    // From the highest ancestor not cached down to this one, composing in the order a walk from the
+    // root would: the same numbers as computing it afresh.
+    ChainFromRoot chain(this);
+    std::size_t first = chain.Size() - 1;
+    while (first > 0 && !chain[first - 1]->_worldCached) --first;
+    for (std::size_t i = first; i < chain.Size(); ++i) {
+        const Transform* t = chain[i];
+        if (!t->_parent) {
+            t->_worldMatrix = t->LocalMatrix();
+            t->_worldRotation = t->_localRotation;
+        } else {
+            t->_worldMatrix = t->_parent->_worldMatrix * t->LocalMatrix();
+            t->_worldRotation = math::NormalizeQ(t->_parent->_worldRotation * t->_localRotation);
+        }
+        t->_worldCached = true;
+    }
 }
 
 Transform& Transform::Root() {
@@ -134,7 +171,7 @@ Transform* Transform::FindDeep(std::string_view name) const {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     _localPosition = p;
-    SetLocalRotation(q);
+    SetLocalRotation(q); // forgets the world values
 }
 
 Matrix4 Transform::LocalMatrix() const {
@@ -142,13 +179,7 @@ Matrix4 Transform::LocalMatrix() const {
            glm::scale(Matrix4(1), _localScale);
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
-    if (!_parent) return LocalMatrix();
-    ChainFromRoot chain(this);
-    Matrix4 m = chain[0]->LocalMatrix();
-    for (std::size_t i = 1; i < chain.Size(); ++i) m = m * chain[i]->LocalMatrix();
-    return m;
-}
+Matrix4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
@@ -158,10 +189,8 @@ Vector3 Transform::Position() const {
 
 Quaternion Transform::Rotation() const {
     if (!_parent) return _localRotation;
-    ChainFromRoot chain(this);
-    Quaternion q = chain[0]->_localRotation;
-    for (std::size_t i = 1; i < chain.Size(); ++i) q = math::NormalizeQ(q * chain[i]->_localRotation);
-    return q;
+    if (!_worldCached) CacheWorld();
+    return _worldRotation;
 }
 
 Vector3 Transform::LossyScale() const {
@@ -174,10 +203,12 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    WorldChanged();
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     _localRotation = math::NormalizeQ(_parent ? math::Inverse(_parent->Rotation()) * worldRotation : worldRotation);
+    WorldChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -185,7 +216,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorldMatrix() * Vector4(p, 1)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(WorldMatrix() * Vector4(p, 1)); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(WorldToLocalMatrix() * Vector4(p, 1));
 }
@@ -203,7 +234,7 @@ void Transform::Translate(const Vector3& delta, bool worldSpace) {
 void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     Quaternion q = math::Euler(eulerDegrees);
     if (worldSpace) SetRotation(q * Rotation());
-    else _localRotation = math::NormalizeQ(_localRotation * q);
+    else SetLocalRotation(_localRotation * q);
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

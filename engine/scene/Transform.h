@@ -1,7 +1,8 @@
 #pragma once
 // Placement of a scene object in its hierarchy. Every SceneObject owns exactly one Transform.
-// World values are derived from the parent chain on demand; setters of world values convert to
-// local ones, so a parent moving later moves the child with it. Every walk of the hierarchy is a
+// World values are derived from the parent chain on demand and kept until a local value on the way
+// to the root changes (a change forgets the world values of the whole subtree below it); setters of
+// world values convert to local ones, so a parent moving later moves the child with it. Every walk of the hierarchy is a
 // loop, never a recursion: a hierarchy of any depth is safe.
 
 #include <string_view>
@@ -50,11 +51,23 @@ public:
     const Vector3& LocalPosition() const { return _localPosition; }
     const Quaternion& LocalRotation() const { return _localRotation; }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = math::NormalizeQ(q); }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        WorldChanged();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = math::NormalizeQ(q);
+        WorldChanged();
+    }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        WorldChanged();
+    }
     Vector3 LocalEulerAngles() const { return math::EulerAngles(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        _localRotation = math::Euler(degrees);
+        WorldChanged();
+    }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
     // World placement.
@@ -90,6 +103,17 @@ private:
     friend class SceneObject;
     void DetachFromParent();
     Matrix4 LocalMatrix() const;
+    // Forgets the cached world values of this transform and its subtree. A transform whose values
+    // are cached has its ancestors' cached too, so a subtree already forgotten is not walked again.
+    void WorldChanged() {
+        if (_worldCached) ForgetSubtree();
+    }
+    void ForgetSubtree();
+    void CacheWorld() const; // this one's and any ancestor's that is not cached
+    const Matrix4& WorldMatrix() const {
+        if (!_worldCached) CacheWorld();
+        return _worldMatrix;
+    }
 
     SceneObject* _owner;
     Transform* _parent = nullptr;
@@ -97,6 +121,9 @@ private:
     Vector3 _localPosition{0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1};
+    mutable Matrix4 _worldMatrix{1};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable bool _worldCached = false;
 };
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Assert.h"
@@ -100,6 +103,69 @@ TEST_F(TransformTest, ACycleIsRefusedInEveryBuild) {
     }
 }
 
+// World values are kept between reads: every kind of change above a transform whose world values
+// were read must show in its next read, exactly as computed afresh.
+TEST(TransformWorldCacheTest, AChangeAboveAReadTransformShowsInItsNextRead) {
+    struct Case {
+        const char* name;
+        void (*change)(engine::Transform& top, engine::Transform& middle, engine::Transform& other);
+    };
+    const Case cases[] = {
+        {"local position", [](auto& top, auto&, auto&) { top.SetLocalPosition({1, 2, 3}); }},
+        {"local rotation", [](auto& top, auto&, auto&) { top.SetLocalRotation(math::Euler(0, 45, 0)); }},
+        {"local scale", [](auto& top, auto&, auto&) { top.SetLocalScale({1, 1, 3}); }},
+        {"local euler angles", [](auto&, auto& middle, auto&) { middle.SetLocalEulerAngles({10, 0, 0}); }},
+        {"world position", [](auto&, auto& middle, auto&) { middle.SetPosition({-4, 0, 0}); }},
+        {"world rotation", [](auto&, auto& middle, auto&) { middle.SetRotation(math::Euler(30, 0, 0)); }},
+        {"local rotate", [](auto&, auto& middle, auto&) { middle.Rotate({0, 20, 0}); }},
+        {"translate", [](auto& top, auto&, auto&) { top.Translate({0, 0, 2}, true); }},
+        {"look at", [](auto& top, auto&, auto&) { top.LookAt({5, 0, 5}); }},
+        {"new parent keeping local values", [](auto&, auto& middle, auto& other) { middle.SetParent(&other, false); }},
+        {"to the root keeping local values", [](auto&, auto& middle, auto&) { middle.SetParent(nullptr, false); }},
+        {"parent of the top moved", [](auto& top, auto&, auto& other) {
+             top.SetParent(&other, false);
+             other.SetLocalPosition({0, 7, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::HeadlessHost host{TestConfig()};
+        engine::SceneManager& scenes = host.GetEngine().Scenes();
+        engine::Transform& top = scenes.CreateObject("Top").GetTransform();
+        engine::Transform& middle = scenes.CreateObject("Middle").GetTransform();
+        engine::Transform& leaf = scenes.CreateObject("Leaf").GetTransform();
+        engine::Transform& other = scenes.CreateObject("Other").GetTransform();
+        other.SetPosition({0, 0, 9});
+        other.SetRotation(math::Euler(0, 90, 0));
+        middle.SetParent(&top, false);
+        leaf.SetParent(&middle, false);
+        top.SetPosition({10, 0, 0});
+        middle.SetLocalPosition({0, 1, 0});
+        leaf.SetLocalPosition({0, 0, 2});
+        leaf.SetLocalRotation(math::Euler(0, 30, 0));
+        const Vector3 before = leaf.Position();
+        (void)leaf.Rotation();
+        (void)middle.LocalToWorldMatrix();
+
+        c.change(top, middle, other);
+
+        // Afresh: the same chain of local values composed from the root.
+        engine::Matrix4 m(1);
+        Quaternion q(1, 0, 0, 0);
+        std::vector<const engine::Transform*> chain;
+        for (const engine::Transform* t = &leaf; t; t = t->Parent()) chain.insert(chain.begin(), t);
+        for (const engine::Transform* t : chain) {
+            m = m * glm::translate(engine::Matrix4(1), t->LocalPosition()) * glm::mat4_cast(t->LocalRotation()) *
+                glm::scale(engine::Matrix4(1), t->LocalScale());
+            q = t == chain.front() ? t->LocalRotation() : math::NormalizeQ(q * t->LocalRotation());
+        }
+        ExpectNear(leaf.Position(), Vector3(m[3]));
+        EXPECT_NE(leaf.Position(), before);
+        const Quaternion r = leaf.Rotation();
+        EXPECT_NEAR(std::abs(glm::dot(r, q)), 1.0f, 1e-5f);
+    }
+}
+
 // Hierarchies far deeper than any recursion could walk: every walk of the scene graph is a loop.
 TEST(DeepHierarchyTest, EveryWalkHandlesAHundredThousandLevels) {
     RegisterTestTypes();
@@ -120,6 +186,8 @@ TEST(DeepHierarchyTest, EveryWalkHandlesAHundredThousandLevels) {
     ASSERT_EQ(top->GetScene()->RootObjects(), (std::vector<engine::SceneObject*>{top}));
     EXPECT_EQ(leaf->GetTransform().Depth(), levels - 1);
     EXPECT_FLOAT_EQ(leaf->GetTransform().Position().y, levels - 1.0f);
+    top->GetTransform().SetLocalPosition({0, 5, 0}); // forgets the world values of the whole chain
+    EXPECT_FLOAT_EQ(leaf->GetTransform().Position().y, levels + 4.0f);
     EXPECT_EQ(scenes.Find("Leaf"), leaf);
     EXPECT_EQ(top->GetComponentsInChildren<RecordingBehaviour>().size(), 1u);
 
