@@ -18,7 +18,10 @@ void SyncRigidbodySystem::Execute() {
 void SyncRigidbodySystem::Sync(GameEntity& entity) {
     engine::Rigidbody* body = entity.rigidBody()->value;
     if (!body) return;
-    entity.ReplacePosition(body->Position());
+    // A body at rest keeps its Position: a replaced one reads as a collectible arriving somewhere,
+    // and each arrival is a lookup in the store.
+    const engine::Vector3 position = body->Position();
+    if (!entity.hasPosition() || entity.position()->value != position) entity.ReplacePosition(position);
     entity.ReplaceRotation(body->Rotation());
     entity.ReplaceVelocity(body->Velocity());
 }
