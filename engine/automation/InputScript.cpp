@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/automation/ApplicationObserver.h"
 #include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/data/AssetDatabase.h"
@@ -82,7 +83,7 @@ InputScript InputScript::Parse(const nlohmann::json& json, const std::string& fi
             if (a.duration < 0) r.Fail("duration", "must not be negative");
         } else if (kind == "key") {
             a.kind = ScriptAction::Kind::Key;
-            a.text = r.OneOf("key", {"back"});
+            a.text = r.OneOf("key", {"back", "F5"});
         } else if (kind == "app") {
             a.kind = ScriptAction::Kind::App;
             a.text = r.OneOf("event", {"pause", "resume", "focus", "blur", "quit"});
@@ -137,7 +138,11 @@ void InputScriptPlayer::Run(const ScriptAction& a, double now) {
         input.QueuePointer(PointerPhase::Down, a.from);
         _swipes.push_back({a, now});
         break;
-    case ScriptAction::Kind::Key: input.QueueKey(Key::Back); break;
+    case ScriptAction::Kind::Key:
+        // A developer key is not game input: it goes where the window sends it.
+        if (a.text == "back") input.QueueKey(Key::Back);
+        else if (const auto* keys = _engine.FindModule<ApplicationObserver>()) keys->NotifyKey(a.text);
+        break;
     case ScriptAction::Kind::App:
         if (a.text == "pause") _engine.RaiseApplicationPause(true);
         else if (a.text == "resume") _engine.RaiseApplicationPause(false);

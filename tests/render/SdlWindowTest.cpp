@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/automation/ApplicationObserver.h"
 #include "engine/host/RealtimeHost.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/Behaviour.h"
@@ -72,6 +73,25 @@ TEST_F(SdlWindowTest, MouseTouchBackAndFocusBecomeEngineInput) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_FALSE(window.PollEvents(engine));
+}
+
+// F5 is the developer key: it reaches whoever listens for it and is no game input.
+TEST_F(SdlWindowTest, F5GoesToTheKeyListenerAndNotToTheGame) {
+    engine::SdlWindow window({"test", 200, 400});
+    engine::Engine engine;
+    auto& probe = engine.Scenes().CreateObject("Probe").AddComponent<Probe>();
+    std::vector<std::string> keys;
+    engine.GetModule<engine::ApplicationObserver>().SetKeyListener([&](std::string_view key) { keys.emplace_back(key); });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F5;
+    Push(key);
+    key.key.repeat = 1; // held down: once
+    Push(key);
+    ASSERT_TRUE(window.PollEvents(engine));
+    engine.Frame(1.0 / 60, 1.0 / 60);
+    EXPECT_EQ(keys, (std::vector<std::string>{"F5"}));
+    EXPECT_TRUE(probe.seen.empty());
 }
 
 // With multi-touch off a second finger neither moves nor lifts the pointer; with it on every finger does.

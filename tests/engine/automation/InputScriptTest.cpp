@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "EngineTestSupport.h"
+#include "engine/automation/ApplicationObserver.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/InputScript.h"
 #include "engine/data/DataError.h"
@@ -63,8 +64,12 @@ TEST(InputScriptTest, PlaysActionsAtTheirTimes) {
         {"at": 0.3, "action": "click", "target": "StartButton"},
         {"at": 0.3, "action": "click", "target": "Nowhere"},
         {"at": 0.4, "action": "key", "key": "back"},
+        {"at": 0.4, "action": "key", "key": "F5"},
         {"at": 0.4, "action": "app", "event": "pause"}
     ])"), "run.json");
+    std::vector<std::string> developerKeys;
+    engine.GetModule<engine::ApplicationObserver>().SetKeyListener(
+        [&](std::string_view key) { developerKeys.emplace_back(key); });
     engine::InputScriptPlayer player(engine, std::move(script),
                                      {[&](const std::string& t) {
                                           clicks.push_back(t);
@@ -74,7 +79,8 @@ TEST(InputScriptTest, PlaysActionsAtTheirTimes) {
     host.SetBeforeFrame([&](double now) { player.Advance(now); });
     engine::ScopedLogCapture log;
     host.RunFor(2.0);
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down@100", "up@300", "back"}));
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down@100", "up@300", "back"})); // F5 is no game input
+    EXPECT_EQ(developerKeys, (std::vector<std::string>{"F5"}));
     EXPECT_EQ(clicks, (std::vector<std::string>{"StartButton", "Nowhere"}));
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "run.json: /3/target: no visible, interactable target named 'Nowhere'"));
     EXPECT_EQ(probe.pauses, 1);

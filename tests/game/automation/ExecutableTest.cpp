@@ -257,4 +257,39 @@ TEST_F(ExecutableTest, AScriptedRecordedRunWorksInTheWindow) {
     EXPECT_LT(recorded.back()["time"].get<double>(), 10.0) << "the script's quit ended the run";
 }
 
+TEST_F(ExecutableTest, F5InTheWindowSavesAReplayOfTheSessionSoFar) {
+    json script = WinAndContinue;
+    for (auto& action : script) action["at"] = action["at"].get<double>() + 2.0;
+    script.push_back({{"at", 6.0}, {"action", "key"}, {"key", "F5"}});
+    script.push_back({{"at", 6.5}, {"action", "quit"}});
+    const auto data = dir / "data";
+    int code = Run(fmt::format("--seconds 20 --dev --data-dir '{}' --input '{}' --fail-on-error", data.string(),
+                               Script(script).string()),
+                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(code, 0) << Output();
+    std::filesystem::path replay;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename().string().rfind("replay-", 0) == 0) replay = entry.path();
+    ASSERT_FALSE(replay.empty()) << Output();
+    EXPECT_NE(Output().find("Replay saved: " + replay.string()), std::string::npos) << Output();
+
+    // The session up to the key: its three clicks, no F5 of its own, and a quit where it was saved.
+    const json saved = json::parse(std::ifstream(replay));
+    std::vector<std::string> clicks;
+    for (const auto& a : saved) {
+        EXPECT_NE(a["action"], "key") << a;
+        if (a["action"] == "click") clicks.push_back(a["target"]);
+    }
+    EXPECT_EQ(clicks, (std::vector<std::string>{"StartButton", "WinTarget", "ContinueButton"}));
+    EXPECT_EQ(saved.back()["action"], "quit");
+
+    // Played back headless in a fresh folder it wins the level again.
+    const std::string events = (dir / "replayed.jsonl").string();
+    code = Run(fmt::format("--headless --dev --seconds 20 --data-dir '{}' --input '{}' --events '{}' --fail-on-error",
+                           (dir / "fresh").string(), replay.string(), events),
+               "");
+    EXPECT_EQ(code, 0) << Output();
+    EXPECT_TRUE(HasEvent(ReadEvents(events), {{"event", "GameResult"}, {"value", "Success"}})) << ReadFile(events);
+}
+
 } // namespace
