@@ -30,6 +30,9 @@ void PickCollectibleBallsSystem::Execute(std::vector<InputEntity*>& entities) {
 
 void PickCollectibleBallsSystem::Pick(GameEntity& ball, GameEntity& character) {
     if (!ball.isPickableBall() || ball.hasActiveBall() || ball.isKnockoutBall()) return;
+    // Taken already and shrinking away: a landing or a drop can make it pickable again before its
+    // pickup view removes it, and it must not be taken twice.
+    if (ball.hasCollected()) return;
     if (!(character.isPlayer() || character.hasEnemy()) || character.isFalling()) return;
     if (ball.hasBall())
         if (GameEntity* point = ball.ball()->originSpawnPointEntity.Get(); point && point->hasBallSpawnPoint())

@@ -19,6 +19,7 @@ class PickCollectibleBallsSystem final : public ecs::ReactiveSystem<InputEntity>
                                          public engine::di::Injectable<PickCollectibleBallsSystem> {
 public:
     explicit PickCollectibleBallsSystem(Contexts& contexts);
+    using ecs::ReactiveSystem<InputEntity>::Execute;
     void Init(RoundEvents& roundEvents) { _roundEvents = &roundEvents; }
 
 protected:

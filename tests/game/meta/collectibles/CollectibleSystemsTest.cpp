@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "game/boot/FrameTimer.h"
 #include "game/ecs/binding/CollisionEventType.h"
+#include "game/gameplay/RoundEvents.h"
+#include "game/gameplay/balls/PickCollectibleBallsSystem.h"
 #include "game/meta/collectibles/CatchCollectibleWithMagnetSystem.h"
 #include "game/meta/collectibles/EnableKeySystem.h"
 #include "game/meta/collectibles/EndMagnetPullSystem.h"
@@ -98,6 +100,30 @@ TEST_F(CollectibleSystemsTest, TheFirstCharacterHandledTakesACoinAndExitsAndBall
     EXPECT_EQ(coin->collected()->owner.Get(), enemy);
     EXPECT_FALSE(leaving->hasCollected());
     EXPECT_FALSE(ball->hasCollected());
+}
+
+// Seen once in 5,000 soak levels: a taken ball made pickable again (a fired ball landing) before its
+// pickup view removed it was taken a second time, and adding Collected again threw.
+TEST_F(CollectibleSystemsTest, ABallAlreadyTakenIsNotTakenAgainWhenItBecomesPickable) {
+    PickCollectibleBallsSystem pick(contexts);
+    pick.Init(engine.GetModule<RoundEvents>());
+    player->AddBallStack(std::vector<ecs::EntityRef<GameEntity>>{});
+    enemy->AddBallStack(std::vector<ecs::EntityRef<GameEntity>>{});
+    GameEntity* ball = Coin({0, 0.5f, 0});
+    ball->isPickableBall(true);
+    Contact(player, ball, CollisionEventType::Enter);
+    pick.Execute();
+    ASSERT_TRUE(ball->hasCollected());
+    EXPECT_FALSE(ball->isPickableBall());
+    EXPECT_EQ(player->ballStack()->stack.size(), 1u);
+
+    ball->isPickableBall(true);
+    Contact(enemy, ball, CollisionEventType::Enter);
+    Contact(player, ball, CollisionEventType::Stay);
+    EXPECT_NO_THROW(pick.Execute());
+    EXPECT_EQ(ball->collected()->owner.Get(), player);
+    EXPECT_EQ(player->ballStack()->stack.size(), 1u);
+    EXPECT_TRUE(enemy->ballStack()->stack.empty());
 }
 
 TEST_F(CollectibleSystemsTest, OnlyThePlayersPickupsAreRememberedUnderTheWrittenKey) {
