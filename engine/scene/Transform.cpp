@@ -15,15 +15,17 @@ namespace {
 // a recursion over the parents would, without one. Short chains stay on the stack.
 class ChainFromRoot {
 public:
-    explicit ChainFromRoot(const Transform* t) {
+    // With `goOn`, the chain stops below the first ancestor for which it is false.
+    explicit ChainFromRoot(const Transform* t, bool (*goOn)(const Transform& parent) = nullptr) {
         for (; t; t = t->Parent()) {
             if (_size < _inline.size()) _inline[_size] = t;
             else _spill.push_back(t);
             ++_size;
+            if (goOn && t->Parent() && !goOn(*t->Parent())) break;
         }
     }
     std::size_t Size() const { return _size; }
-    // i = 0 is the root.
+    // i = 0 is the root (the topmost transform of the chain).
     const Transform* operator[](std::size_t i) const {
         std::size_t fromLeaf = _size - 1 - i;
         return fromLeaf < _inline.size() ? _inline[fromLeaf] : _spill[fromLeaf - _inline.size()];
@@ -91,10 +93,8 @@ void Transform::ForgetSubtree() {
 void Transform::CacheWorld() const {
     // From the highest ancestor not cached down to this one, composing in the order a walk from the
     // root would: the same numbers as computing it afresh.
-    ChainFromRoot chain(this);
-    std::size_t first = chain.Size() - 1;
-    while (first > 0 && !chain[first - 1]->_worldCached) --first;
-    for (std::size_t i = first; i < chain.Size(); ++i) {
+    const ChainFromRoot chain(this, [](const Transform& parent) { return !parent._worldCached; });
+    for (std::size_t i = 0; i < chain.Size(); ++i) {
         const Transform* t = chain[i];
         if (!t->_parent) {
             t->_worldMatrix = t->LocalMatrix();
