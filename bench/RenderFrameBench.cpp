@@ -32,7 +32,7 @@
 #include "engine/ui/Text.h"
 #include "ecsgen/Contexts.h"
 #include "game/boot/GameApplication.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/flow/state/GameStateButton.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/boot/GameApplication.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/flow/state/GameStateButton.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
 #include "game/gameplay/takeover/PushedCause.h"

@@ -2,9 +2,11 @@
 #   engine/      includes neither ecs/, game/ nor the generated entity layer (ecsgen/)
 #   ecs/         includes neither game/ nor ecsgen/
 #   game/common/ includes only engine/, ecs/ and game/common/ (no feature, no entity layer)
-#   a feature    (any game/ folder but boot/) never includes the composition root in game/boot:
-#                the installers, the two system trees, GameTypes, GameController, GameApplication
-# Prints every break as "path:line: rule: include" and fails if there is one.
+#   game/        folders stand in one order, GAME_FOLDER_ORDER, lowest first: a folder includes only
+#                folders before it (a back-edge would close a circle), and a feature folder includes
+#                another feature only along an edge of ALLOWED_FEATURE_EDGES; boot/, the composition
+#                root, comes last, so no feature includes it
+# Prints the folder order, then every break as "path:line: rule: include", and fails if there is one.
 #
 #   cmake -DSOURCE_DIR=<tree> -P CheckDependencies.cmake
 #   cmake -DSOURCE_DIR=<tree> -DEXPECT=a.h:3,b.cpp:7 -P CheckDependencies.cmake
@@ -14,7 +16,32 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckDependencies: SOURCE_DIR is not set")
 endif()
 
-set(ROOT_HEADERS "[A-Za-z]*Installer|FixedStepSystems|VariableStepSystems|GameTypes|GameController|GameApplication")
+# The shared tiers (common, the entity binding, shared), then the features, then the composition root.
+set(GAME_TIERS common ecs shared)
+set(GAME_FEATURES services flow gameplay meta guidance ui automation devtools)
+set(GAME_FOLDER_ORDER ${GAME_TIERS} ${GAME_FEATURES} boot)
+# Feature to feature: what each feature may use of the features below it.
+set(ALLOWED_FEATURE_EDGES
+  flow>services
+  gameplay>services gameplay>flow
+  meta>services meta>flow meta>gameplay
+  guidance>services guidance>flow guidance>gameplay
+  ui>services ui>flow ui>meta
+  automation>flow automation>gameplay automation>meta automation>ui
+  devtools>services devtools>flow devtools>guidance devtools>automation)
+
+foreach(edge IN LISTS ALLOWED_FEATURE_EDGES)
+  string(REPLACE ">" ";" ends "${edge}")
+  list(GET ends 0 from)
+  list(GET ends 1 to)
+  list(FIND GAME_FOLDER_ORDER ${from} from_rank)
+  list(FIND GAME_FOLDER_ORDER ${to} to_rank)
+  if(from_rank LESS 0 OR to_rank LESS 0 OR NOT to_rank LESS from_rank)
+    message(FATAL_ERROR "CheckDependencies: the allowed edge ${edge} does not point down the folder order")
+  endif()
+endforeach()
+list(JOIN GAME_FOLDER_ORDER " < " order_text)
+message("game/ folder order: ${order_text}")
 
 # Sets RULE in the caller to the rule that the include of FILE (relative path) breaks, or to "".
 function(broken_rule file include)
@@ -31,9 +58,23 @@ function(broken_rule file include)
     if(include MATCHES "^ecsgen/" OR (include MATCHES "^game/" AND NOT include MATCHES "^game/common/"))
       set(rule "game/common depends only on engine/ and ecs/")
     endif()
-  elseif(file MATCHES "^game/" AND NOT file MATCHES "^game/boot/")
-    if(include MATCHES "^game/boot/(${ROOT_HEADERS})\\.h$")
-      set(rule "features never include the composition root")
+  elseif(file MATCHES "^game/([^/]+)/" AND include MATCHES "^game/([^/]+)/")
+    string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" from "${file}")
+    string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" to "${include}")
+    list(FIND GAME_FOLDER_ORDER ${from} from_rank)
+    list(FIND GAME_FOLDER_ORDER ${to} to_rank)
+    list(FIND GAME_FEATURES ${from} from_feature)
+    list(FIND GAME_FEATURES ${to} to_feature)
+    list(FIND ALLOWED_FEATURE_EDGES "${from}>${to}" allowed)
+    if(from STREQUAL to)
+    elseif(from_rank LESS 0)
+      set(rule "game/${from} is not in the folder order")
+    elseif(to_rank LESS 0)
+      set(rule "game/${to} is not in the folder order")
+    elseif(to_rank GREATER from_rank)
+      set(rule "a back-edge: game/${from} comes before game/${to} in the folder order")
+    elseif(from_feature GREATER_EQUAL 0 AND to_feature GREATER_EQUAL 0 AND allowed LESS 0)
+      set(rule "game/${from} may not use the feature game/${to} (not an allowed edge)")
     endif()
   endif()
   set(RULE "${rule}" PARENT_SCOPE)

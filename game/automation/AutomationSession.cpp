@@ -20,7 +20,7 @@
 #include "game/automation/bot/PlayerBot.h"
 #include "game/gameplay/RoundEvents.h"
 #include "game/flow/levels/LevelConfig.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 

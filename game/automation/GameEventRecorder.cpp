@@ -8,9 +8,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/PublisherSdk.h"
 #include "game/flow/levels/LevelConfig.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/meta/skins/Skin.h"
-#include "game/meta/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesFile.h"
 #include "game/ui/UiEvents.h"
 
 namespace Velmora {

@@ -5,7 +5,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
-#include "game/boot/IApplicationEventService.h"
+#include "game/shared/loop/IApplicationEventService.h"
 
 namespace Velmora {
 

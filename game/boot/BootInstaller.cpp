@@ -1,7 +1,7 @@
 #include "game/boot/BootInstaller.h"
 
 #include "ecsgen/Contexts.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/flow/levels/LevelInstaller.h"
 #include "game/flow/state/GameStateInstaller.h"
 #include "game/meta/storage/StorageInstaller.h"

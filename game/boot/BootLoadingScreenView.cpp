@@ -4,16 +4,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/boot/BootStrapper.h"
+#include "game/shared/loop/BootEvents.h"
 
 namespace Velmora {
 
 BootLoadingScreenView::BootLoadingScreenView() : duration(1.0f), delay(0.25f), ease(engine::Ease::Linear) {}
 
-void BootLoadingScreenView::Awake() { BootStrapper::BootDone().Add({this, &BootLoadingScreenView::OnBootDone}); }
+void BootLoadingScreenView::Awake() { BootEvents::BootDone().Add({this, &BootLoadingScreenView::OnBootDone}); }
 
 void BootLoadingScreenView::OnDestroy() {
-    BootStrapper::BootDone().Remove({this, &BootLoadingScreenView::OnBootDone});
+    BootEvents::BootDone().Remove({this, &BootLoadingScreenView::OnBootDone});
 }
 
 void BootLoadingScreenView::OnBootDone() {

@@ -13,21 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/shared/loop/BootEvents.h"
 
 namespace Velmora {
-namespace {
-void NothingToDo() {}
-} // namespace
-
-BetterEvent<>& BootStrapper::BootDone() {
-    static BetterEvent<> bootDone = [] {
-        BetterEvent<> e;
-        e.Add(&NothingToDo);
-        return e;
-    }();
-    return bootDone;
-}
-
 void BootStrapper::Init(std::vector<IBootOperation*> bootOperations) { _bootOperations = std::move(bootOperations); }
 
 void BootStrapper::StartGame() {
@@ -53,7 +41,7 @@ engine::Task<> BootStrapper::Boot() {
         engine::Log::Error("The game could not start: {}", error);
         co_return;
     }
-    BootDone().Invoke();
+    BootEvents::BootDone().Invoke();
     GetEngine().Scenes().Destroy(GetSceneObject());
 }
 

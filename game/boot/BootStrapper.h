@@ -1,6 +1,6 @@
 #pragma once
 // Turns a start-up into a loaded game: loads the core scene and the additional scenes additively,
-// makes the core scene active, runs the boot operations, raises BootDone and removes its own object.
+// makes the core scene active, runs the boot operations, raises BootEvents::BootDone and removes its own object.
 // Each step is awaited before the next. A failing step ends the sequence (BootDone is not raised): a
 // game that did not boot cannot be played, so the failure is logged ("The game could not start: ...")
 // and the run is asked to end with engine::ExitCodes::StartFailed (the executable says so on stderr,
@@ -15,16 +15,12 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
-#include "game/boot/IBootOperation.h"
-#include "game/common/events/BetterEvent.h"
+#include "game/shared/loop/IBootOperation.h"
 
 namespace Velmora {
 
 class BootStrapper final : public engine::Behaviour, public engine::di::Injectable<BootStrapper> {
 public:
-    // Raised once when booting has finished; starts with one handler that does nothing.
-    static BetterEvent<>& BootDone();
-
     std::string coreScene;
     std::vector<std::string> additionalScenesToLoad;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tree ticked once per physics step: the game itself.
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "game/boot/FixedStepSystems.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/boot/VariableStepSystems.h"
 
 namespace Velmora {

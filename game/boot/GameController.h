@@ -8,7 +8,7 @@
 #include "engine/scene/Behaviour.h"
 // Injectable classes see their Init parameter types complete (the container resolves them by type).
 #include "game/boot/FixedStepSystems.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/boot/VariableStepSystems.h"
 
 namespace Velmora {

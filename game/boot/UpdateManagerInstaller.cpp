@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/boot/UpdateManager.h"
+#include "game/shared/loop/UpdateManager.h"
 
 namespace Velmora {
 

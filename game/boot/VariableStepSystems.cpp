@@ -6,7 +6,7 @@
 #include "game/gameplay/input/InputSystems.h"
 #include "game/guidance/haptics/HapticFeedbackVariableStepSystem.h"
 #include "game/guidance/tutorial/TutorialSystem.h"
-#include "game/services/analytics/AnalyticsSystem.h"
+#include "game/flow/analytics/AnalyticsSystem.h"
 
 namespace Velmora {
 

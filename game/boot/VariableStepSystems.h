@@ -1,7 +1,7 @@
 #pragma once
 // The tree ticked once per rendered frame: what follows the screen.
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

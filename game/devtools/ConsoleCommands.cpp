@@ -6,8 +6,8 @@
 #include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
 #include "game/automation/StateHash.h"
-#include "game/boot/BootStrapper.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/loop/BootEvents.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 
@@ -17,9 +17,9 @@ void ConsoleCommands::Init(IStorageService& storageService, Contexts& contexts, 
     _tutorialService = &tutorialService;
 }
 
-void ConsoleCommands::Awake() { BootStrapper::BootDone().Add({this, &ConsoleCommands::OnBootDone}); }
+void ConsoleCommands::Awake() { BootEvents::BootDone().Add({this, &ConsoleCommands::OnBootDone}); }
 
-void ConsoleCommands::OnDestroy() { BootStrapper::BootDone().Remove({this, &ConsoleCommands::OnBootDone}); }
+void ConsoleCommands::OnDestroy() { BootEvents::BootDone().Remove({this, &ConsoleCommands::OnBootDone}); }
 
 void ConsoleCommands::OnBootDone() { GetEngine().GetModule<engine::DevConsole>().RunStartupCommands(); }
 

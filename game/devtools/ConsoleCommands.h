@@ -16,8 +16,8 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
 #include "game/guidance/tutorial/TutorialService.h"
-#include "game/guidance/tutorial/TutorialStep.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/TutorialStep.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -1,8 +1,6 @@
 #include "game/flow/FlowTypes.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/flow/levels/FieldConfig.h"
-#include "game/gameplay/enemy/EnemyConfig.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
 #include "game/flow/levels/ZoneList.h"
 #include "game/flow/pause/PauseInstaller.h"
@@ -12,7 +10,7 @@
 #include "game/flow/state/EnableOnGameState.h"
 #include "game/flow/state/GameResultButton.h"
 #include "game/flow/state/GameStateButton.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/flow/timers/TimeMode.h"
 
 namespace Velmora {
@@ -28,15 +26,6 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
     r.Enum<TimeMode>("TimeMode",
                      {{"Scaled", TimeMode::Scaled}, {"Unscaled", TimeMode::Unscaled}, {"Simulation", TimeMode::Simulation}});
 
-    ConfigAssetTypes::Register<FieldConfig>(r, "FieldConfig")
-        .Field("DoublePointsThreshold", &FieldConfig::DoublePointsThreshold)
-        .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
-        .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
-        .Min(0)
-        .Field("colorTheme", &FieldConfig::colorTheme)
-        .Field("enemyRespawn", &FieldConfig::enemyRespawn)
-        .Field("ballRespawn", &FieldConfig::ballRespawn)
-        .Field("enemyConfig", &FieldConfig::enemyConfig);
     r.Record<LevelConfig>("LevelConfig")
         .Field("sceneName", &LevelConfig::sceneName)
         .Field("fieldConfig", &LevelConfig::fieldConfig);

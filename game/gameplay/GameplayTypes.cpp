@@ -13,6 +13,7 @@
 #include "game/gameplay/balls/BallPoolPrewarm.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/balls/BallStackBehaviour.h"
+#include "game/flow/levels/FieldConfig.h"
 #include "game/gameplay/camera/BasketCameraLookAt.h"
 #include "game/gameplay/camera/CameraRig.h"
 #include "game/gameplay/camera/CopyCameraPosition.h"
@@ -23,6 +24,7 @@
 #include "game/gameplay/input/InputConfig.h"
 #include "game/gameplay/input/SwipeDetector.h"
 #include "game/gameplay/input/SwipeDetectorContinuous.h"
+#include "game/gameplay/enemy/EnemyConfig.h"
 #include "game/gameplay/level/LevelContentCheck.h"
 #include "game/gameplay/movement/InterpolateRigidBody.h"
 #include "game/gameplay/movement/MovementConfig.h"
@@ -155,9 +157,23 @@ void RegisterScoreViews(engine::TypeRegistry& r) {
         .Field("hoopSkinnedRenderer", &BasketBehaviourView::hoopSkinnedRenderer);
 }
 
+// A level's field names its opponent, so the field's tuning is registered with the opponent's.
+void RegisterFieldConfig(engine::TypeRegistry& r) {
+    ConfigAssetTypes::Register<FieldConfig>(r, "FieldConfig")
+        .Field("DoublePointsThreshold", &FieldConfig::DoublePointsThreshold)
+        .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
+        .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
+        .Min(0)
+        .Field("colorTheme", &FieldConfig::colorTheme)
+        .Field("enemyRespawn", &FieldConfig::enemyRespawn)
+        .Field("ballRespawn", &FieldConfig::ballRespawn)
+        .Field("enemyConfig", &FieldConfig::enemyConfig);
+}
+
 } // namespace
 
 void RegisterGameplayTypes(engine::TypeRegistry& registry) {
+    RegisterFieldConfig(registry);
     RegisterInputConfig(registry);
     RegisterMovementConfig(registry);
     RegisterBalls(registry);

@@ -9,9 +9,9 @@
 #include <sqlite3.h>
 
 #include "FuzzSupport.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
+#include "game/shared/storage/SaveKeys.h"
 
 using namespace Velmora;
 

@@ -14,9 +14,9 @@
 #include "game/automation/AutomationSession.h"
 #include "game/boot/GameApplication.h"
 #include "game/flow/levels/LevelConfig.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/shooting/ShotRules.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora::Sim {
 namespace {

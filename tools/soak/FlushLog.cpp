@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/meta/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesFile.h"
 #include "tools/soak/StoreSnapshot.h"
 
 namespace Velmora {

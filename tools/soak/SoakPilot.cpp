@@ -4,7 +4,7 @@
 #include "ecsgen/Contexts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 

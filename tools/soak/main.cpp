@@ -27,7 +27,7 @@
 #include "engine/log/Log.h"
 #include "game/automation/AutomationSession.h"
 #include "game/boot/GameApplication.h"
-#include "game/meta/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesFile.h"
 #include "tools/soak/FlushLog.h"
 #include "tools/soak/SoakPilot.h"
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/state/GameState.h"
-#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/shared/GameState.h"
+#include "game/shared/TutorialStep.h"
 
 namespace Velmora {
 namespace {

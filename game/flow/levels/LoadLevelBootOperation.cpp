@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/log/Log.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

@@ -4,9 +4,9 @@
 // 0 is loaded; the level is clamped into its zone by LevelService. A zone list that cannot be played
 // is reported and nothing is loaded: the game boots to the main menu, where no level can be started.
 
-#include "game/boot/IBootOperation.h"
+#include "game/shared/loop/IBootOperation.h"
 #include "game/flow/levels/LevelService.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

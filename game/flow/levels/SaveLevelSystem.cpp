@@ -3,7 +3,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

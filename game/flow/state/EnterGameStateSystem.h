@@ -6,7 +6,7 @@
 
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 

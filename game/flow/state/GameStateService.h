@@ -3,8 +3,8 @@
 // both containers act on the same Meta entity and behave as one.
 
 #include "ecsgen/Contexts.h"
-#include "game/flow/state/GameState.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/GameState.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

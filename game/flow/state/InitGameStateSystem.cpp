@@ -1,7 +1,7 @@
 #include "game/flow/state/InitGameStateSystem.h"
 
-#include "game/boot/BootStrapper.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/loop/BootEvents.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 
@@ -14,13 +14,13 @@ void InitGameStateSystem::Init(IStorageService& storageService, GameStateService
 
 void InitGameStateSystem::Initialize() {
     _gameStateService->SetState(GameState::None);
-    BootStrapper::BootDone().Add({this, &InitGameStateSystem::OnBootDone});
+    BootEvents::BootDone().Add({this, &InitGameStateSystem::OnBootDone});
     _subscribed = true;
 }
 
 void InitGameStateSystem::TearDown() {
     // BootDone is static: a handler left behind would outlive this system.
-    if (_subscribed) BootStrapper::BootDone().Remove({this, &InitGameStateSystem::OnBootDone});
+    if (_subscribed) BootEvents::BootDone().Remove({this, &InitGameStateSystem::OnBootDone});
     _subscribed = false;
 }
 

@@ -7,7 +7,7 @@
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
 #include "game/flow/state/GameStateService.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ecsgen/Contexts.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/flow/timers/TimeMode.h"
 
 namespace Velmora {

@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/ecs/binding/SceneObjectEntity.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/balls/BallObjects.h"
 #include "game/gameplay/shooting/ShotRules.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "game/flow/levels/LevelConfig.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/flow/timers/TimerService.h"
 #include "game/gameplay/balls/BallService.h"
 

@@ -7,13 +7,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/balls/BallObjects.h"
 #include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
 #include "game/gameplay/shooting/ShotRules.h"
-#include "game/guidance/tutorial/TutorialStep.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/TutorialStep.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 namespace {

@@ -28,7 +28,7 @@
 #include "game/gameplay/enemy/EnemyTransitions.h"
 #include "game/gameplay/input/InputConfig.h"
 #include "game/gameplay/movement/MovementConfig.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace engine {
 class NavMeshAgent;

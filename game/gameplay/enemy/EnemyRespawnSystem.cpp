@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/flow/levels/LevelConfig.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/enemy/EnemyBehaviourSystem.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"

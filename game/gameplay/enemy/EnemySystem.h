@@ -2,7 +2,7 @@
 // The opponent's own feature in the fixed-step tree; its decisions run in the movement feature and
 // its respawn in the spawning feature, so it has no members.
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

@@ -5,8 +5,8 @@
 #include "ecsgen/Matchers.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"
-#include "game/boot/FrameTimer.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/loop/FrameTimer.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/movement/MovementConfig.h"
 

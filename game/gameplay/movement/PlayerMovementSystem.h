@@ -8,7 +8,7 @@
 #include "ecs/IExecuteSystem.h"
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/movement/MovementConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 
 namespace Velmora {
 

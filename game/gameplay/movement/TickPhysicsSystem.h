@@ -7,7 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 
 namespace engine {
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The bumpers: their timed cycles, then their contacts.
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/ecs/binding/SceneObjectEntity.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
 #include "game/gameplay/takeover/ImpactReceiver.h"
 #include "game/gameplay/takeover/PushedCause.h"

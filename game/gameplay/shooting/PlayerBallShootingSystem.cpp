@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/balls/BallObjects.h"

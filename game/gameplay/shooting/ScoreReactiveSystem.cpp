@@ -13,7 +13,7 @@
 #include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallObjects.h"
 #include "game/gameplay/shooting/ShotRules.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
 

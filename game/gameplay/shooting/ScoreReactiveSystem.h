@@ -14,7 +14,7 @@
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/flow/state/GameStateService.h"
 #include "game/gameplay/RoundEvents.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

@@ -4,9 +4,9 @@
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
 #include "game/ecs/binding/CollisionEventType.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/takeover/BallTakeover.h"
-#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/shared/TutorialStep.h"
 
 namespace Velmora {
 

@@ -10,7 +10,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/movement/MovementConfig.h"

@@ -4,10 +4,10 @@
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/takeover/TakeoverRules.h"
-#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/shared/TutorialStep.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Balls changing owner between characters: tackles, knockout hits and (when switched on) captures.
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

@@ -3,7 +3,7 @@
 // it on the device layer without the plain-vibration fallback, unless haptics are switched off.
 
 #include "game/guidance/haptics/DeviceHaptics.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
 

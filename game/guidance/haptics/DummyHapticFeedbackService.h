@@ -1,7 +1,7 @@
 #pragma once
 // Haptics that read the switch and play nothing.
 
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
 

@@ -3,8 +3,8 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
-#include "game/flow/state/GameState.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/GameState.h"
+#include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
 

@@ -7,7 +7,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 #include "game/guidance/haptics/InitHapticFeedbackSystem.h"
 
-#include "game/meta/storage/IStorageService.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/IStorageService.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

@@ -10,7 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "ecsgen/Contexts.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace engine {
 class Button;

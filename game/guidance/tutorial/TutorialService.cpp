@@ -2,7 +2,7 @@
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

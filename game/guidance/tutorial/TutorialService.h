@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "ecsgen/Contexts.h"
-#include "game/guidance/tutorial/TutorialStep.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/TutorialStep.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -9,7 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tweens.h"
-#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/shared/TutorialStep.h"
 
 namespace engine {
 class LineRenderer;

@@ -8,7 +8,7 @@
 #include "game/guidance/tutorial/TutorialCaptureLineView.h"
 #include "game/guidance/tutorial/TutorialConfig.h"
 #include "game/guidance/tutorial/TutorialShootArrowView.h"
-#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/shared/TutorialStep.h"
 #include "game/guidance/tutorial/TutorialUIView.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
 

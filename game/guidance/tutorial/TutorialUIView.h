@@ -11,7 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "game/guidance/tutorial/TutorialStep.h"
+#include "game/shared/TutorialStep.h"
 #include "game/services/localization/LocalizationService.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // pulled is not caught again.
 
 #include "engine/di/Container.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/ecs/binding/TriggerReactiveSystem.h"
 
 namespace Velmora {

@@ -8,7 +8,7 @@
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
 #include "game/meta/collectibles/CollectibleConfig.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -8,8 +8,8 @@
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
 #include "game/meta/collectibles/CollectibleConfig.h"
-#include "game/meta/storage/IStorageService.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/IStorageService.h"
+#include "game/shared/storage/SaveKeys.h"
 #include <string>
 
 #include "engine/math/Math.h"

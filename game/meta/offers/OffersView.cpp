@@ -2,7 +2,7 @@
 
 #include "ecsgen/Entities.h"
 #include "engine/scene/SceneObject.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 namespace {

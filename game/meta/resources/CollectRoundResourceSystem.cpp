@@ -3,7 +3,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 

@@ -5,7 +5,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/meta/resources/ResourceType.h"
 
 namespace Velmora {

@@ -3,7 +3,7 @@
 #include "ecsgen/Entities.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/meta/resources/RoundAmountText.h"
 
 namespace Velmora {

@@ -4,7 +4,7 @@
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
 #include "game/meta/resources/ResourceType.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

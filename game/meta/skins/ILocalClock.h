@@ -1,7 +1,7 @@
 #pragma once
 // The device's local date and time, as the skin shop's video-draw wait is stored. Tests set their own.
 
-#include "game/meta/storage/DateTime.h"
+#include "game/shared/storage/DateTime.h"
 
 namespace Velmora {
 

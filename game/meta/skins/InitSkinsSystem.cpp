@@ -1,7 +1,7 @@
 #include "game/meta/skins/InitSkinsSystem.h"
 
 #include "engine/log/Log.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

@@ -6,7 +6,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "engine/core/Assert.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/ILocalClock.h"
 #include "game/meta/skins/SkinsConfig.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "game/boot/IApplicationEventService.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/loop/IApplicationEventService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace engine {
 class EngineObject;

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "ecsgen/Contexts.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

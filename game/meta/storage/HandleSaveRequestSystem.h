@@ -8,7 +8,7 @@
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Entities.h"
 #include "engine/di/Container.h"
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -2,7 +2,7 @@
 // The "Save System" feature of the physics-step tree: handles the step's save request. It runs
 // after the spawning systems and before the input cleanup.
 
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace Velmora {
 

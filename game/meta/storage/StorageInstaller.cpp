@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/meta/storage/AutoSaveSystem.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
 
 namespace Velmora {
 

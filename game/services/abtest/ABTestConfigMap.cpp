@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "engine/prefs/PreferencesStore.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace Velmora {
 

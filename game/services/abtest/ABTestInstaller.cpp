@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
-#include "game/meta/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesFile.h"
 #include "game/services/abtest/ABTestConsoleCommands.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
 

@@ -24,8 +24,8 @@
 #include "engine/core/Engine.h" // injected by type: complete here
 
 #include "game/common/events/BetterEvent.h"
-#include "game/meta/storage/IStorageService.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/IStorageService.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "game/services/localization/Language.h"
 #include "game/services/localization/LocalizationElement.h"
 #include "game/services/localization/LocalizationStorage.h"

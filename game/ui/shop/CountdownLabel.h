@@ -12,7 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
-#include "game/meta/storage/DateTime.h"
+#include "game/shared/storage/DateTime.h"
 #include "game/meta/skins/ILocalClock.h"
 
 namespace engine {

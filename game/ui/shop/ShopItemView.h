@@ -17,7 +17,7 @@
 #include "engine/effects/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/services/abtest/ABTestConfigMap.h"
 

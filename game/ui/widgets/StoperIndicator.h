@@ -8,7 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
 #include "game/common/timers/Timer.h"
-#include "game/meta/storage/DateTime.h"
+#include "game/shared/storage/DateTime.h"
 
 namespace Velmora {
 

@@ -8,7 +8,7 @@
 #include "ecsgen/Listeners.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 
 namespace Velmora {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/boot/UpdateManager.h"
+#include "game/shared/loop/UpdateManager.h"
 #include "game/ui/UiEvents.h"
 #include "game/ui/UiProblems.h"
 

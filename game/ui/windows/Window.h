@@ -16,8 +16,8 @@
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
-#include "game/boot/IUpdateable.h"
-#include "game/boot/UpdateManager.h"
+#include "game/shared/loop/IUpdateable.h"
+#include "game/shared/loop/UpdateManager.h"
 #include "game/common/events/BetterEvent.h"
 
 namespace engine {

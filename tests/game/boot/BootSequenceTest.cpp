@@ -18,11 +18,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 #include "game/boot/BootStrapper.h"
+#include "game/shared/loop/BootEvents.h"
 #include "game/boot/GameApplication.h"
 #include "game/boot/GameController.h"
 #include "game/services/abtest/ABTestConsoleCommands.h"
 #include "ecsgen/Components.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/flow/levels/LevelInstaller.h"
 #include "game/flow/levels/LevelSystems.h"
 #include "game/flow/levels/ZoneList.h"
@@ -39,6 +40,7 @@ namespace {
 
 using Velmora::BootStrapper;
 
+using Velmora::BootEvents;
 engine::EngineConfig Config(const char* root) {
     engine::EngineConfig c;
     c.dataRoot = root;
@@ -57,7 +59,7 @@ struct BootDoneCounter {
 TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
     engine::ScopedLogCapture log;
     BootDoneCounter counter;
-    BootStrapper::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
+    BootEvents::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
     {
         engine::HeadlessHost host(Config(VELMORA_DATA_DIR));
         auto& engine = host.GetEngine();
@@ -88,7 +90,7 @@ TEST(BootSequenceTest, BootsToTheCoreSceneAndRaisesBootDoneOnce) {
         host.RunFor(1.0);
         EXPECT_EQ(engine.Scenes().Find("BootLoadingScreen"), nullptr);
     }
-    BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
+    BootEvents::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
     Velmora::Contexts::sharedInstance().Reset();
 }
 
@@ -118,7 +120,7 @@ TEST(BootSequenceTest, BadBootScenesFailLoudlyOrSkipWhatWouldLoadTwice) {
         SCOPED_TRACE(c.bootScene);
         engine::ScopedLogCapture log;
         BootDoneCounter counter;
-        BootStrapper::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
+        BootEvents::BootDone().Add({&counter, &BootDoneCounter::OnBootDone});
         {
             engine::HeadlessHost host(Config(VELMORA_TEST_DATA_DIR));
             Velmora::StartApplication(host.GetEngine(), c.bootScene);
@@ -133,7 +135,7 @@ TEST(BootSequenceTest, BadBootScenesFailLoudlyOrSkipWhatWouldLoadTwice) {
                 EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, error)) << error;
             EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), c.errorLines);
         }
-        BootStrapper::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
+        BootEvents::BootDone().Remove({&counter, &BootDoneCounter::OnBootDone});
     }
 }
 

@@ -23,7 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/boot/GameApplication.h"
 #include "game/flow/levels/LevelService.h"
 #include "game/flow/state/GameResultButton.h"

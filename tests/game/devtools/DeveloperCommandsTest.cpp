@@ -29,8 +29,8 @@
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/meta/skins/SkinsConfig.h"
-#include "game/meta/storage/IStorageService.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/IStorageService.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "ecsgen/Contexts.h"
 #include "engine/host/HeadlessHost.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/flow/levels/ZoneList.h"
 #include "game/flow/state/GameStateService.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
 
 namespace flowtest {
 

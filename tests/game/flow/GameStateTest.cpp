@@ -3,11 +3,11 @@
 #include "FlowTestSupport.h"
 #include "ecsgen/Components.h"
 #include "engine/log/Log.h"
-#include "game/boot/BootStrapper.h"
+#include "game/shared/loop/BootEvents.h"
 #include "game/flow/state/EnterGameStateSystem.h"
 #include "game/flow/state/InitGameStateSystem.h"
 #include "game/flow/state/SaveGameOnGameOverSystem.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 using Velmora::GameState;
 
@@ -60,8 +60,8 @@ TEST(GameStateTest, BootStartsInNoneAndEntersTheMainMenuWhateverIsStored) {
         init.Initialize();
         EXPECT_EQ(f.states.CurrentState(), GameState::None);
         engine::ScopedLogCapture log;
-        Velmora::BootStrapper::BootDone().Invoke();
-        Velmora::BootStrapper::BootDone().Invoke(); // reported once per key
+        Velmora::BootEvents::BootDone().Invoke();
+        Velmora::BootEvents::BootDone().Invoke(); // reported once per key
         EXPECT_EQ(f.states.CurrentState(), GameState::MainMenu);
         EXPECT_EQ(log.Sink().Count(engine::LogLevel::Warning), c.reported ? 1u : 0u);
         EXPECT_EQ(log.Sink().Contains("vlm.startingGameState"), c.reported);

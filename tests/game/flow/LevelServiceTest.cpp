@@ -14,7 +14,7 @@
 #include "game/flow/levels/LevelService.h"
 #include "game/flow/levels/LoadLevelBootOperation.h"
 #include "game/flow/levels/WaitForLevelLoadSystem.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 using Velmora::LevelService;
 

@@ -26,7 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "game/boot/GameApplication.h"
 #include "game/flow/levels/LevelConfig.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/flow/state/GameStateButton.h"
 #include "game/gameplay/balls/BallStackBehaviour.h"
 #include "game/gameplay/input/SwipeInput.h"

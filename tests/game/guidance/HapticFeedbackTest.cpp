@@ -17,9 +17,9 @@
 #include "game/guidance/haptics/HapticFeedbackOnStageEndSystem.h"
 #include "game/guidance/haptics/InitHapticFeedbackSystem.h"
 #include "game/guidance/haptics/ToggleHapticButton.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
+#include "game/shared/storage/SaveKeys.h"
 
 namespace {
 

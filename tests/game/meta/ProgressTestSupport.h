@@ -8,10 +8,10 @@
 #include "ecsgen/Contexts.h"
 #include "ecsgen/Entities.h"
 #include "engine/di/Container.h"
-#include "game/boot/InjectableFeature.h"
-#include "game/flow/state/GameState.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/loop/InjectableFeature.h"
+#include "game/shared/GameState.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
 #include "meta/storage/StorageTestSupport.h"
 
 namespace progresstest {

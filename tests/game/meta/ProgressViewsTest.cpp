@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/meta/offers/OffersView.h"
 #include "game/meta/resources/KeyIndicator.h"
 #include "game/meta/resources/KeyRoundIndicator.h"

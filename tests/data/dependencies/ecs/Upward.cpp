@@ -1,4 +1,4 @@
 #include "ecs/Entity.h"
 #include "engine/log/Log.h"
-  #  include "game/boot/FrameTimer.h"
+  #  include "game/shared/loop/FrameTimer.h"
 #include "ecsgen/Components.h"

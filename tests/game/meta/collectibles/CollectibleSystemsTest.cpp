@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 #include "game/ecs/binding/CollisionEventType.h"
 #include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/PickCollectibleBallsSystem.h"

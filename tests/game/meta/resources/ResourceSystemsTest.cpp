@@ -6,7 +6,7 @@
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/resources/ResourceSystems.h"
 #include "game/meta/resources/ResourceType.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "meta/ProgressTestSupport.h"
 
 namespace Velmora {

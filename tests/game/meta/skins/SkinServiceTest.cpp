@@ -10,7 +10,7 @@
 #include "game/meta/skins/SkinService.h"
 #include "game/meta/skins/SkinSystems.h"
 #include "game/meta/skins/SkinsConfig.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "meta/ProgressTestSupport.h"
 
 namespace Velmora {

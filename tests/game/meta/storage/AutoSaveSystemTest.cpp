@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesStorage.h"
 #include "StorageTestSupport.h"
 
 namespace Velmora {

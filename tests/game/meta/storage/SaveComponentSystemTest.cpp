@@ -6,7 +6,7 @@
 
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesStorage.h"
 #include "StorageTestSupport.h"
 
 namespace Velmora {

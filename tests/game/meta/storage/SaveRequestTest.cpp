@@ -4,7 +4,7 @@
 
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesStorage.h"
 #include "game/meta/storage/SaveService.h"
 #include "game/meta/storage/SaveSystem.h"
 #include "StorageTestSupport.h"

@@ -24,8 +24,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "game/meta/storage/PreferencesStorage.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/PreferencesStorage.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "StorageTestSupport.h"
 #include "tools/soak/StoreSnapshot.h"
 

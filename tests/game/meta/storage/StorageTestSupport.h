@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/meta/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesFile.h"
 
 namespace storagetest {
 

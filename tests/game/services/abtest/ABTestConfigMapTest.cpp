@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PreferencesStore.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "game/services/abtest/GameConfiguration.h"
 #include "ABTestTestSupport.h"
 #include "meta/storage/StorageTestSupport.h"

@@ -15,8 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/boot/GameApplication.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "ABTestTestSupport.h"
 #include "meta/storage/StorageTestSupport.h"
 

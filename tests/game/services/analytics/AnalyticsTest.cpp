@@ -8,7 +8,7 @@
 #include "engine/platform/PublisherSdk.h"
 #include "game/services/analytics/AnalyticsService.h"
 #include "game/services/analytics/EmptyAnalyticsProvider.h"
-#include "game/services/analytics/AnalyticsSystem.h"
+#include "game/flow/analytics/AnalyticsSystem.h"
 #include "game/services/analytics/SkyvaultAnalyticsService.h"
 #include "engine/di/Container.h"
 #include "flow/FlowTestSupport.h"

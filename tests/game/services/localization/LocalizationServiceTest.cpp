@@ -6,8 +6,8 @@
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/log/Log.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
 
 namespace Velmora {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesStorage.h"
 
 namespace Velmora {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "../../../support/GameLauncher.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 #include "game/services/localization/Language.h"
 
 using nlohmann::json;

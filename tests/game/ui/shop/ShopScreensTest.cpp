@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/guidance/haptics/IHapticFeedbackService.h"
+#include "game/shared/IHapticFeedbackService.h"
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/meta/skins/SkinSystems.h"

@@ -4,5 +4,5 @@
 #include <vector>
 #include "engine/core/Object.h"
 #include "ecs/Entity.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include <ecsgen/Contexts.h>

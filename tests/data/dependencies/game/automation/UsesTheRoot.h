@@ -1,3 +1,3 @@
 #pragma once
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/boot/GameController.h"

@@ -1,4 +1,4 @@
 #include "game/boot/CoreInstaller.h"
 #include "game/boot/FixedStepSystems.h"
-#include "game/flow/state/GameState.h"
+#include "game/shared/GameState.h"
 #include "game/automation/GameEventRecorder.h"

@@ -5,4 +5,4 @@
 #include "game/ecs/binding/ComponentCache.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "ecsgen/Contexts.h"
-// #include "game/meta/storage/PreferencesFile.h" is only a comment
+// #include "game/shared/storage/PreferencesFile.h" is only a comment

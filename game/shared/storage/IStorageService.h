@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "game/common/events/BetterEvent.h"
-#include "game/meta/storage/DateTime.h"
+#include "game/shared/storage/DateTime.h"
 
 namespace Velmora {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/boot/IUpdateable.h"
+#include "game/shared/loop/IUpdateable.h"
 
 namespace Velmora {
 

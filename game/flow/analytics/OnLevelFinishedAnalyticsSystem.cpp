@@ -1,4 +1,4 @@
-#include "game/services/analytics/OnLevelFinishedAnalyticsSystem.h"
+#include "game/flow/analytics/OnLevelFinishedAnalyticsSystem.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "game/services/analytics/AnalyticsSystem.h"
+#include "game/flow/analytics/AnalyticsSystem.h"
 
-#include "game/services/analytics/OnLevelFinishedAnalyticsSystem.h"
-#include "game/services/analytics/OnLevelStartedAnalyticsSystem.h"
+#include "game/flow/analytics/OnLevelFinishedAnalyticsSystem.h"
+#include "game/flow/analytics/OnLevelStartedAnalyticsSystem.h"
 
 namespace Velmora {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/meta/storage/IStorageService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "game/boot/FrameTimer.h"
+#include "game/shared/loop/FrameTimer.h"
 
 #include "engine/time/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/analytics/OnLevelStartedAnalyticsSystem.h"
+#include "game/flow/analytics/OnLevelStartedAnalyticsSystem.h"
 
 #include <string>
 

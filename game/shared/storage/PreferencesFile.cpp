@@ -1,4 +1,4 @@
-#include "game/meta/storage/PreferencesFile.h"
+#include "game/shared/storage/PreferencesFile.h"
 
 #include <atomic>
 #include <cerrno>

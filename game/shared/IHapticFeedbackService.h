@@ -2,7 +2,7 @@
 // Haptic pulses of game events. Every implementation plays nothing while the Meta HapticDisabled
 // flag is set; every pulse it does play is told to RoundEvents as "Haptic".
 
-#include "game/guidance/haptics/HapticFeedbcakType.h"
+#include "game/shared/HapticFeedbcakType.h"
 
 namespace Velmora {
 

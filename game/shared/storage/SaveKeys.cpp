@@ -1,4 +1,4 @@
-#include "game/meta/storage/SaveKeys.h"
+#include "game/shared/storage/SaveKeys.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 // list that is not one), except GetLong / GetDate on a key that does not hold a decimal 64-bit
 // integer text (or a store integer): std::invalid_argument, or std::out_of_range when too large.
 
-#include "game/meta/storage/PreferencesFile.h"
-#include "game/meta/storage/StorageBase.h"
+#include "game/shared/storage/PreferencesFile.h"
+#include "game/shared/storage/StorageBase.h"
 
 namespace Velmora {
 

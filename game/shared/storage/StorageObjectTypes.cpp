@@ -1,4 +1,4 @@
-#include "game/meta/storage/StorageObjectTypes.h"
+#include "game/shared/storage/StorageObjectTypes.h"
 
 #include <cassert>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "ecs/IInitializeSystem.h"
 #include "ecs/ITearDownSystem.h"
 #include "engine/di/Container.h"
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/SceneObject.h"
-#include "game/boot/FrameTimer.h"
-#include "game/boot/UpdateManager.h"
+#include "game/shared/loop/FrameTimer.h"
+#include "game/shared/loop/UpdateManager.h"
 
 namespace {
 

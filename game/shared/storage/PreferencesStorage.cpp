@@ -1,4 +1,4 @@
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesStorage.h"
 
 #include <charconv>
 #include <stdexcept>

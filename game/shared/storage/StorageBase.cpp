@@ -1,11 +1,11 @@
-#include "game/meta/storage/StorageBase.h"
+#include "game/shared/storage/StorageBase.h"
 
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "game/meta/storage/StorageObjectTypes.h"
+#include "game/shared/storage/StorageObjectTypes.h"
 
 namespace Velmora {
 

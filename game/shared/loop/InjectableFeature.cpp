@@ -1,4 +1,4 @@
-#include "game/boot/InjectableFeature.h"
+#include "game/shared/loop/InjectableFeature.h"
 
 #include "engine/di/Container.h"
 

@@ -1,4 +1,4 @@
-#include "game/boot/UpdateManager.h"
+#include "game/shared/loop/UpdateManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/meta/storage/PreferencesStorage.h"
+#include "game/shared/storage/PreferencesStorage.h"
 
 #include <functional>
 #include <stdexcept>
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "game/meta/storage/SaveKeys.h"
-#include "game/meta/storage/StorageObjectTypes.h"
-#include "StorageTestSupport.h"
+#include "game/shared/storage/SaveKeys.h"
+#include "game/shared/storage/StorageObjectTypes.h"
+#include "meta/storage/StorageTestSupport.h"
 
 namespace Velmora {
 namespace {

@@ -1,0 +1,2 @@
+#include "game/automation/StateHash.h"
+#include "game/meta/skins/SkinService.h"

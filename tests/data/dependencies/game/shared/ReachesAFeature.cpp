@@ -1,0 +1,2 @@
+#include "game/common/pooling/ObjectPool.h"
+#include "game/flow/levels/LevelService.h"
