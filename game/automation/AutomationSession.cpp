@@ -15,10 +15,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/automation/GameEventRecorder.h"
+#include "game/automation/RoundEvents.h"
 #include "game/automation/RoundSnapshots.h"
 #include "game/automation/StateHash.h"
 #include "game/automation/bot/PlayerBot.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/shared/GameState.h"
 
@@ -95,14 +95,11 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
     }
     for (const auto& entry : earlier) _watch->Write(entry.level, entry.message);
     engine::Log::AddSink(_watch);
-    if (_events) _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
-    auto& round = engine.GetModule<RoundEvents>();
-    _round = &round;
     if (_events) {
-        engine::EventLog* log = _events.get();
-        round.SetSink([log](std::string_view event, const nlohmann::json& fields) { log->Write(event, fields); });
+        _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
+        _round = std::make_unique<RoundEvents>(Contexts::sharedInstance(), *_events);
         if (options.snapshots > 0)
-            _snapshots = std::make_unique<RoundSnapshots>(Contexts::sharedInstance(), round, options.snapshots);
+            _snapshots = std::make_unique<RoundSnapshots>(Contexts::sharedInstance(), *_events, options.snapshots);
     }
     if (options.autoplay) _bot = std::make_unique<PlayerBot>(engine, Contexts::sharedInstance());
     // In the window the input is always kept, so F5 can save a replay of the session so far.
@@ -133,7 +130,6 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
 AutomationSession::~AutomationSession() {
     if (auto* keys = _engine.FindModule<engine::ApplicationObserver>()) keys->SetKeyListener({});
     engine::Log::RemoveSink(_watch);
-    if (_round) _round->SetSink(nullptr);
 }
 
 void AutomationSession::BeforeFrame(double now) {

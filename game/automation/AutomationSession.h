@@ -61,11 +61,11 @@ private:
     class Watch;
     std::unique_ptr<engine::EventLog> _events;
     std::unique_ptr<GameEventRecorder> _recorder;
+    std::unique_ptr<RoundEvents> _round;
     std::unique_ptr<engine::InputScriptPlayer> _player;
     std::unique_ptr<engine::InputRecorder> _inputRecorder; // --record
     std::unique_ptr<RoundSnapshots> _snapshots;
     std::unique_ptr<PlayerBot> _bot;
-    RoundEvents* _round = nullptr;
     std::shared_ptr<Watch> _watch;
     engine::Engine& _engine;
     std::string _record;

@@ -3,8 +3,8 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
+#include "engine/automation/EventLog.h"
 #include "engine/scene/Transform.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/enemy/EnemyState.h"
 
 namespace Velmora {
@@ -20,13 +20,13 @@ std::size_t Carried(const GameEntity& character) {
 
 } // namespace
 
-RoundSnapshots::RoundSnapshots(Contexts& contexts, RoundEvents& events, double interval)
-    : _contexts(contexts), _events(events), _interval(interval) {}
+RoundSnapshots::RoundSnapshots(Contexts& contexts, engine::EventLog& log, double interval)
+    : _contexts(contexts), _log(log), _interval(interval) {}
 
 void RoundSnapshots::Advance(double now) {
     if (_interval <= 0 || now < _next) return;
     _next = now + _interval;
-    _events.Write("Snapshot", Take(_contexts));
+    _log.Write("Snapshot", Take(_contexts));
 }
 
 nlohmann::json RoundSnapshots::Take(Contexts& contexts) {

@@ -7,13 +7,15 @@
 
 #include "ecsgen/Contexts.h"
 
-namespace Velmora {
+namespace engine {
+class EventLog;
+}
 
-class RoundEvents;
+namespace Velmora {
 
 class RoundSnapshots {
 public:
-    RoundSnapshots(Contexts& contexts, RoundEvents& events, double interval);
+    RoundSnapshots(Contexts& contexts, engine::EventLog& log, double interval);
 
     // Writes a snapshot when `now` (unscaled seconds) reached the next due time.
     void Advance(double now);
@@ -22,7 +24,7 @@ public:
 
 private:
     Contexts& _contexts;
-    RoundEvents& _events;
+    engine::EventLog& _log;
     double _interval;
     double _next = 0;
 };

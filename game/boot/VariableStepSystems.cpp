@@ -19,6 +19,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<TutorialSystem>(contexts);        // 5 first-time hints
     Add<MetaCleanupSystems>(contexts);    // 6 destroys this frame's Signal entities
     Add<HapticFeedbackVariableStepSystem>(contexts); // 7 level-end pulse, stored haptics switch
+    Add<FactCleanupSystems>(contexts);    // 8 destroys this frame's facts (Fact entities)
 }
 
 } // namespace Velmora

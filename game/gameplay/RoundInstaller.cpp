@@ -7,7 +7,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallService.h"
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/enemy/EnemyService.h"
@@ -28,7 +27,6 @@ void RoundInstaller::InstallBindings(engine::di::Container& container) {
     BindOnce(container, engine.GetInput());
     BindOnce(container, engine.GetTime());
     BindOnce(container, engine.GetRandom());
-    container.Bind<RoundEvents>().FromInstance(engine.GetModule<RoundEvents>());
     engine::Transform* cameraTransform = mainCamera ? &mainCamera->GetSceneObject().GetTransform() : nullptr;
     container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(cameraTransform));
     container.Bind<BallService>().AsSingle();

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the round's services in the game scene's container: the engine pieces the round's systems
 // use (physics worlds, input, clock, random generator — unless a parent container already binds
-// them), RoundEvents, the CameraService over `mainCamera`, and the BallService.
+// them), the CameraService over `mainCamera`, and the BallService.
 
 #include "engine/di/Installer.h"
 

@@ -15,6 +15,4 @@ enum class HapticFeedbcakType : std::int32_t {
     Warning = 6,
 };
 
-const char* HapticFeedbcakTypeName(HapticFeedbcakType type);
-
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 // Haptic pulses of game events. Every implementation plays nothing while the Meta HapticDisabled
-// flag is set; every pulse it does play is told to RoundEvents as "Haptic".
+// flag is set; every pulse it does play raises a
+// HapticPlayed fact.
 
 #include "game/shared/HapticFeedbcakType.h"
 

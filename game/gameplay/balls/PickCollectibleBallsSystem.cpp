@@ -4,7 +4,6 @@
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
 #include "game/ecs/binding/CollisionEventType.h"
-#include "game/gameplay/RoundEvents.h"
 
 namespace Velmora {
 
@@ -44,10 +43,9 @@ void PickCollectibleBallsSystem::Pick(GameEntity& ball, GameEntity& character) {
         stack.emplace_back(&ball);
         character.ReplaceBallStack(stack);
     }
-    if (_roundEvents) {
-        const std::size_t held = character.hasHands() && character.hands()->ball.Get() ? 1 : 0;
-        _roundEvents->Pickup(character, held + (character.hasBallStack() ? character.ballStack()->stack.size() : 0));
-    }
+    const std::size_t held = character.hasHands() && character.hands()->ball.Get() ? 1 : 0;
+    const std::size_t stacked = character.hasBallStack() ? character.ballStack()->stack.size() : 0;
+    _contexts.fact.CreateEntity()->AddBallPicked(&character, static_cast<std::int32_t>(held + stacked));
 }
 
 } // namespace Velmora

@@ -3,24 +3,21 @@
 // (the detector: the player or an opponent, not pushed, not falling) and a pickable ball that is not
 // in hands and not a knockout shot, the ball stops being pickable, frees its spawn point, is marked
 // Collected when it was a loose collectible (its pickup view then removes it) and joins the
-// character's BallStack (replaced, so the column is rebuilt). Each pickup is reported as "Pickup".
+// character's BallStack (replaced, so the column is rebuilt). Each pickup raises a BallPicked fact
+// with the balls the character then carries.
 
 #include <vector>
 
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
-#include "engine/di/Container.h"
-#include "game/gameplay/RoundEvents.h"
 
 namespace Velmora {
 
 
-class PickCollectibleBallsSystem final : public ecs::ReactiveSystem<InputEntity>,
-                                         public engine::di::Injectable<PickCollectibleBallsSystem> {
+class PickCollectibleBallsSystem final : public ecs::ReactiveSystem<InputEntity> {
 public:
     explicit PickCollectibleBallsSystem(Contexts& contexts);
     using ecs::ReactiveSystem<InputEntity>::Execute;
-    void Init(RoundEvents& roundEvents) { _roundEvents = &roundEvents; }
 
 protected:
     bool Filter(InputEntity* entity) override;
@@ -30,7 +27,6 @@ private:
     void Pick(GameEntity& ball, GameEntity& character);
 
     Contexts& _contexts;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

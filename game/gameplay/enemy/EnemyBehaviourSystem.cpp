@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/shared/GameState.h"
 #include "game/gameplay/balls/BallObjects.h"
-#include "game/gameplay/enemy/ContactEvents.h"
+#include "game/gameplay/shooting/ShotKind.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
 #include "game/gameplay/shooting/ShotRules.h"
 #include "game/shared/TutorialStep.h"
@@ -43,13 +43,12 @@ EnemyBehaviourSystem::EnemyBehaviourSystem(Contexts& contexts)
       _pickableBalls(contexts.game.GetGroup(GameMatcher::PickableBall())) {}
 
 void EnemyBehaviourSystem::Init(MovementConfig& movementConfig, InputConfig& inputConfig, BallConfig& ballConfig,
-                                IStorageService& storage, engine::Random& random, RoundEvents& roundEvents) {
+                                IStorageService& storage, engine::Random& random) {
     _movementConfig = &movementConfig;
     _inputConfig = &inputConfig;
     _ballConfig = &ballConfig;
     _storage = &storage;
     _random = &random;
-    _roundEvents = &roundEvents;
 }
 
 bool EnemyBehaviourSystem::HeadBelow(const GameEntity& enemy, float height) {
@@ -146,7 +145,7 @@ void EnemyBehaviourSystem::SetState(GameEntity& enemy, EnemyState state) {
     if (current == state) return;
     const EnemyState previous = current;
     current = state;
-    ContactEvents::EnemyStateChanged(_roundEvents, state, previous);
+    _contexts.fact.CreateEntity()->AddEnemyStateChanged(state, previous);
 }
 
 void EnemyBehaviourSystem::Stop(GameEntity& enemy) {
@@ -262,7 +261,7 @@ void EnemyBehaviourSystem::Throw(GameEntity& enemy, GameEntity& ball) {
         if (ball.hasBasketMagneticBall()) ball.RemoveBasketMagneticBall();
         ball.AddBasketMagneticBall(magnet, PositionOf(enemy), &enemy);
     }
-    if (_roundEvents) _roundEvents->Shot(&enemy, "basket-magnet", PositionOf(enemy));
+    _contexts.fact.CreateEntity()->AddBallShot(&enemy, ShotKind::BasketMagnet, PositionOf(enemy));
     if (ball.hasActiveBall()) ball.RemoveActiveBall();
     enemy.hands()->ball = nullptr;
 }

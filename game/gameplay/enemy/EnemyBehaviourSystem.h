@@ -22,7 +22,6 @@
 #include "ecsgen/Contexts.h"
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/enemy/EnemyState.h"
 #include "game/gameplay/enemy/EnemyTransitions.h"
@@ -46,7 +45,7 @@ public:
 
     explicit EnemyBehaviourSystem(Contexts& contexts);
     void Init(MovementConfig& movementConfig, InputConfig& inputConfig, BallConfig& ballConfig,
-              IStorageService& storage, engine::Random& random, RoundEvents& roundEvents);
+              IStorageService& storage, engine::Random& random);
     void Execute() override;
 
     // True when the character's ragdoll head is below FallenHeadHeight (it fell off the field).
@@ -84,7 +83,6 @@ private:
     BallConfig* _ballConfig = nullptr;
     IStorageService* _storage = nullptr;
     engine::Random* _random = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -12,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/shared/GameState.h"
-#include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/enemy/EnemyBehaviourSystem.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
 
@@ -22,11 +21,10 @@ EnemyRespawnSystem::EnemyRespawnSystem(Contexts& contexts)
     : _contexts(contexts), _enemies(contexts.game.GetGroup(GameMatcher::Enemy())) {}
 
 void EnemyRespawnSystem::Init(TimerService& timerService, EnemyService& enemyService,
-                              IObjectPoolService& objectPoolService, RoundEvents& roundEvents) {
+                              IObjectPoolService& objectPoolService) {
     _timerService = &timerService;
     _enemyService = &enemyService;
     _objectPoolService = &objectPoolService;
-    _roundEvents = &roundEvents;
 }
 
 bool EnemyRespawnSystem::Playing() const {
@@ -75,7 +73,7 @@ void EnemyRespawnSystem::Respawn() {
     if (!point || !point->hasTransform()) return;
     GameEntity* enemy = _enemyService->SpawnNewEnemy(point->transform()->instance->Position());
     if (!enemy) return;
-    ContactEvents::Respawn(_roundEvents, "Enemy");
+    _contexts.fact.CreateEntity()->isEnemyRespawned(true);
     if (enemy->hasBallStack())
         for (const auto& ref : enemy->ballStack()->stack)
             if (GameEntity* ball = ref.Get(); ball && ball->hasSceneObject() && ball->sceneObject()->instance->ActiveSelf())

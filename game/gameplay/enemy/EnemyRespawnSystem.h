@@ -11,7 +11,6 @@
 #include "engine/di/Container.h"
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/flow/timers/TimerService.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/enemy/EnemyService.h"
 
 namespace Velmora {
@@ -21,8 +20,7 @@ public:
     static constexpr float RespawnDelay = 3;
 
     explicit EnemyRespawnSystem(Contexts& contexts);
-    void Init(TimerService& timerService, EnemyService& enemyService, IObjectPoolService& objectPoolService,
-              RoundEvents& roundEvents);
+    void Init(TimerService& timerService, EnemyService& enemyService, IObjectPoolService& objectPoolService);
     void Execute() override;
     // The delayed part (public for tests).
     void Respawn();
@@ -38,7 +36,6 @@ private:
     TimerService* _timerService = nullptr;
     EnemyService* _enemyService = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -14,9 +14,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/gameplay/balls/BallObjects.h"
-#include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/obstacles/ObstacleType.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
+#include "game/gameplay/takeover/PushedCause.h"
 
 namespace Velmora {
 namespace {
@@ -30,10 +30,9 @@ engine::Vector3 PositionOf(const GameEntity& e) {
 ObstacleReactiveSystem::ObstacleReactiveSystem(Contexts& contexts)
     : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
 
-void ObstacleReactiveSystem::Init(MovementConfig& movementConfig, BallConfig& ballConfig, RoundEvents& roundEvents) {
+void ObstacleReactiveSystem::Init(MovementConfig& movementConfig, BallConfig& ballConfig) {
     _movementConfig = &movementConfig;
     _ballConfig = &ballConfig;
-    _roundEvents = &roundEvents;
 }
 
 bool ObstacleReactiveSystem::Filter(InputEntity* entity) {
@@ -68,7 +67,6 @@ void ObstacleReactiveSystem::Execute(std::vector<InputEntity*>& entities) {
         }
         if (character) {
             d->AddPushed(PushedCause::Obstacle);
-            ContactEvents::Pushed(_roundEvents, d, PushedCause::Obstacle);
         }
         if (d->isPlayer() && d->hasCharacterController() && d->characterController()->value)
             d->characterController()->value->SetEnabled(false);

@@ -9,7 +9,6 @@
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/movement/MovementConfig.h"
 
@@ -21,7 +20,7 @@ public:
     static constexpr float HeldBallFling = 10;
 
     explicit ObstacleReactiveSystem(Contexts& contexts);
-    void Init(MovementConfig& movementConfig, BallConfig& ballConfig, RoundEvents& roundEvents);
+    void Init(MovementConfig& movementConfig, BallConfig& ballConfig);
 
 protected:
     bool Filter(InputEntity* entity) override;
@@ -33,7 +32,6 @@ private:
     Contexts& _contexts;
     MovementConfig* _movementConfig = nullptr;
     BallConfig* _ballConfig = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -18,14 +18,13 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/ecs/binding/SceneObjectEntity.h"
-#include "game/gameplay/enemy/ContactEvents.h"
+#include "game/gameplay/ragdoll/GetUpKind.h"
 
 namespace Velmora {
 
-void RagdollGetUpBehaviour::Init(MovementConfig& movementConfig, engine::PhysicsWorld& world, RoundEvents& roundEvents) {
+void RagdollGetUpBehaviour::Init(MovementConfig& movementConfig, engine::PhysicsWorld& world) {
     _movementConfig = &movementConfig;
     _world = &world;
-    _roundEvents = &roundEvents;
 }
 
 void RagdollGetUpBehaviour::Awake() {
@@ -203,7 +202,7 @@ engine::Task<> RagdollGetUpBehaviour::GetUpRoutine() {
     if (!self) co_return;
     EnableMovement(*self);
     if (self->hasPushed()) self->RemovePushed();
-    ContactEvents::GetUp(_roundEvents, self, back ? "back" : "belly");
+    _contexts->fact.CreateEntity()->AddCharacterGotUp(self, back ? GetUpKind::Back : GetUpKind::Belly);
 }
 
 void RagdollGetUpBehaviour::EnableMovement(GameEntity& self) {
@@ -225,7 +224,7 @@ void RagdollGetUpBehaviour::instantGetUp() {
     if (animator) animator->SetEnabled(true);
     if (GameEntity* self = _thisEntity.Get()) {
         EnableMovement(*self);
-        ContactEvents::GetUp(_roundEvents, self, "rescue");
+        _contexts->fact.CreateEntity()->AddCharacterGotUp(self, GetUpKind::Rescue);
     }
 }
 

@@ -25,7 +25,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Behaviour.h"
 #include "game/ecs/binding/ISceneObjectEntity.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/movement/MovementConfig.h"
 
 namespace engine {
@@ -53,7 +52,7 @@ public:
     engine::Rigidbody* footR = nullptr;
     engine::Rigidbody* head = nullptr;
 
-    void Init(MovementConfig& movementConfig, engine::PhysicsWorld& world, RoundEvents& roundEvents);
+    void Init(MovementConfig& movementConfig, engine::PhysicsWorld& world);
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
     void OnEntityDestroyed(Contexts& contexts, SceneObjectEntity& binding) override;
 
@@ -91,7 +90,6 @@ private:
 
     MovementConfig* _movementConfig = nullptr;
     engine::PhysicsWorld* _world = nullptr;
-    RoundEvents* _roundEvents = nullptr;
     Contexts* _contexts = nullptr;
     ecs::EntityRef<GameEntity> _thisEntity;
     engine::NavMeshAgent* _navMeshAgent = nullptr;

@@ -11,12 +11,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/shared/GameState.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/balls/BallObjects.h"
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/input/InputConfig.h"
 #include "game/gameplay/movement/MovementConfig.h"
+#include "game/gameplay/shooting/ShotKind.h"
 #include "game/gameplay/shooting/ShotRules.h"
 
 namespace Velmora {
@@ -37,13 +37,12 @@ PlayerBallShootingSystem::PlayerBallShootingSystem(Contexts& contexts)
       _activeBalls(contexts.game.GetGroup(GameMatcher::ActiveBall())) {}
 
 void PlayerBallShootingSystem::Init(MovementConfig& movementConfig, InputConfig& inputConfig, BallConfig& ballConfig,
-                                    CameraService& cameraService, engine::PhysicsWorld& world, RoundEvents& roundEvents) {
+                                    CameraService& cameraService, engine::PhysicsWorld& world) {
     _movementConfig = &movementConfig;
     _inputConfig = &inputConfig;
     _ballConfig = &ballConfig;
     _cameraService = &cameraService;
     _world = &world;
-    _roundEvents = &roundEvents;
 }
 
 void PlayerBallShootingSystem::Execute(std::vector<InputEntity*>&) {
@@ -107,11 +106,11 @@ bool PlayerBallShootingSystem::Throw(GameEntity& ball, GameEntity& player, const
         if (beta < _inputConfig->playerMagnetSystemConfigData.minStartPositionAngle &&
             engine::math::Distance(ballPosition, m) < MaxBasketMagnetDistance) {
             ball.AddBasketMagneticBall(magnet, p, &player);
-            if (_roundEvents) _roundEvents->Shot(&player, ball.isKnockoutBall() ? "knockout" : "basket-magnet", p);
+            _contexts.fact.CreateEntity()->AddBallShot(&player, ball.isKnockoutBall() ? ShotKind::Knockout : ShotKind::BasketMagnet, p);
             return false;
         }
     }
-    if (_roundEvents) _roundEvents->Shot(&player, ball.isKnockoutBall() ? "knockout" : "free", p);
+    _contexts.fact.CreateEntity()->AddBallShot(&player, ball.isKnockoutBall() ? ShotKind::Knockout : ShotKind::Free, p);
     Shoot(ball);
     return true;
 }

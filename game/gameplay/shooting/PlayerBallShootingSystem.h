@@ -16,7 +16,6 @@
 #include "engine/di/Container.h"
 #include "engine/physics/PhysicsHits.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/input/InputConfig.h"
@@ -34,7 +33,7 @@ public:
 
     explicit PlayerBallShootingSystem(Contexts& contexts);
     void Init(MovementConfig& movementConfig, InputConfig& inputConfig, BallConfig& ballConfig,
-              CameraService& cameraService, engine::PhysicsWorld& world, RoundEvents& roundEvents);
+              CameraService& cameraService, engine::PhysicsWorld& world);
 
     void Shoot(GameEntity& ball);
     float GetUpForceModifiers(const engine::Vector3& velocity) const;
@@ -59,7 +58,6 @@ private:
     BallConfig* _ballConfig = nullptr;
     CameraService* _cameraService = nullptr;
     engine::PhysicsWorld* _world = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -10,7 +10,6 @@
 #include "game/ecs/binding/CollisionEventType.h"
 #include "game/flow/levels/LevelConfig.h"
 #include "game/flow/state/GameStateService.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallObjects.h"
 #include "game/gameplay/shooting/ShotRules.h"
 #include "game/shared/IHapticFeedbackService.h"
@@ -21,11 +20,10 @@ ScoreReactiveSystem::ScoreReactiveSystem(Contexts& contexts)
     : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
 
 void ScoreReactiveSystem::Init(GameStateService& gameStateService, IHapticFeedbackService& haptics,
-                               IObjectPoolService& objectPoolService, RoundEvents& roundEvents) {
+                               IObjectPoolService& objectPoolService) {
     _gameStateService = &gameStateService;
     _haptics = &haptics;
     _objectPoolService = &objectPoolService;
-    _roundEvents = &roundEvents;
 }
 
 bool ScoreReactiveSystem::Filter(InputEntity* entity) {
@@ -66,7 +64,7 @@ void ScoreReactiveSystem::Score(GameEntity& ball) {
         score = (_contexts.meta.hasEnemyScore() ? _contexts.meta.enemyScore()->value : 0) - q;
         _contexts.meta.ReplaceEnemyScore(score, points);
     }
-    if (_roundEvents) _roundEvents->Goal(byPlayer, points, distance, multiplied ? &points : nullptr, score);
+    _contexts.fact.CreateEntity()->AddGoalScored(byPlayer, points, distance, multiplied, score);
     Decide();
 
     if (field && field->ballRespawn && ball.hasSceneObject()) {

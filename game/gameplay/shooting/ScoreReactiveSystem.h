@@ -13,7 +13,6 @@
 #include "engine/di/Container.h"
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/flow/state/GameStateService.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/shared/IHapticFeedbackService.h"
 
 namespace Velmora {
@@ -22,8 +21,7 @@ namespace Velmora {
 class ScoreReactiveSystem final : public ecs::ReactiveSystem<InputEntity>, public engine::di::Injectable<ScoreReactiveSystem> {
 public:
     explicit ScoreReactiveSystem(Contexts& contexts);
-    void Init(GameStateService& gameStateService, IHapticFeedbackService& haptics, IObjectPoolService& objectPoolService,
-              RoundEvents& roundEvents);
+    void Init(GameStateService& gameStateService, IHapticFeedbackService& haptics, IObjectPoolService& objectPoolService);
 
 protected:
     bool Filter(InputEntity* entity) override;
@@ -37,7 +35,6 @@ private:
     GameStateService* _gameStateService = nullptr;
     IHapticFeedbackService* _haptics = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -14,13 +14,11 @@ BallCaptureTakeoverSystem::BallCaptureTakeoverSystem(Contexts& contexts)
     : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
 
 void BallCaptureTakeoverSystem::Init(TakeoverConfig& takeoverConfig, MovementConfig& movementConfig,
-                                     FrameTimer& frameTimer, IObjectPoolService& objectPoolService,
-                                     RoundEvents& roundEvents) {
+                                     FrameTimer& frameTimer, IObjectPoolService& objectPoolService) {
     _takeoverConfig = &takeoverConfig;
     _movementConfig = &movementConfig;
     _frameTimer = &frameTimer;
     _objectPoolService = &objectPoolService;
-    _roundEvents = &roundEvents;
 }
 
 bool BallCaptureTakeoverSystem::Filter(InputEntity* entity) {
@@ -47,7 +45,7 @@ void BallCaptureTakeoverSystem::Execute(std::vector<InputEntity*>& entities) {
         const float next = engine::math::Clamp01(progress + _frameTimer->FixedStep * _movementConfig->ballCaptureTimeMultiplier);
         ball->ReplaceTakeoverBall(next);
         if (detector->hasBallStack() && next >= CapturedProgress) {
-            BallTakeover::TakeTheBall(*detector, *ball, PushedCause::CaptureAttack, *_objectPoolService, _roundEvents);
+            BallTakeover::TakeTheBall(*detector, *ball, PushedCause::CaptureAttack, *_objectPoolService, _contexts);
         }
     }
 }

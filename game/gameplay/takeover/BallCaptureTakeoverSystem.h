@@ -12,7 +12,6 @@
 #include "engine/di/Container.h"
 #include "game/shared/loop/FrameTimer.h"
 #include "game/common/pooling/IObjectPoolService.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/gameplay/takeover/TakeoverConfig.h"
 
@@ -25,7 +24,7 @@ public:
 
     explicit BallCaptureTakeoverSystem(Contexts& contexts);
     void Init(TakeoverConfig& takeoverConfig, MovementConfig& movementConfig, FrameTimer& frameTimer,
-              IObjectPoolService& objectPoolService, RoundEvents& roundEvents);
+              IObjectPoolService& objectPoolService);
 
 protected:
     bool Filter(InputEntity* entity) override;
@@ -37,7 +36,6 @@ private:
     MovementConfig* _movementConfig = nullptr;
     FrameTimer* _frameTimer = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

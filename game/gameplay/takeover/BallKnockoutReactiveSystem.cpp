@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
+#include "game/gameplay/takeover/PushedCause.h"
 
 namespace Velmora {
 namespace {
@@ -25,9 +25,8 @@ engine::Vector3 PositionOf(const GameEntity& e) {
 BallKnockoutReactiveSystem::BallKnockoutReactiveSystem(Contexts& contexts)
     : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
 
-void BallKnockoutReactiveSystem::Init(MovementConfig& movementConfig, RoundEvents& roundEvents) {
+void BallKnockoutReactiveSystem::Init(MovementConfig& movementConfig) {
     _movementConfig = &movementConfig;
-    _roundEvents = &roundEvents;
 }
 
 bool BallKnockoutReactiveSystem::Filter(InputEntity* entity) {
@@ -56,7 +55,6 @@ void BallKnockoutReactiveSystem::Execute(std::vector<InputEntity*>& entities) {
         if (e->navAgent()->NavAgent) e->navAgent()->NavAgent->SetEnabled(false);
         if (e->hasCollider() && e->collider()->value) e->collider()->value->SetEnabled(false);
         e->AddPushed(PushedCause::KnockoutBall);
-        ContactEvents::Pushed(_roundEvents, e, PushedCause::KnockoutBall);
         RagdollGetUpBehaviour& ragdoll = *e->ragdoll()->ragdollGetUp;
         ragdoll.SwitchRagdoll(true);
         ragdoll.GetUp();

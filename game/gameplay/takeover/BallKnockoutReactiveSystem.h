@@ -9,7 +9,6 @@
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/movement/MovementConfig.h"
 
 namespace Velmora {
@@ -18,7 +17,7 @@ class BallKnockoutReactiveSystem final : public ecs::ReactiveSystem<InputEntity>
                                          public engine::di::Injectable<BallKnockoutReactiveSystem> {
 public:
     explicit BallKnockoutReactiveSystem(Contexts& contexts);
-    void Init(MovementConfig& movementConfig, RoundEvents& roundEvents);
+    void Init(MovementConfig& movementConfig);
 
 protected:
     bool Filter(InputEntity* entity) override;
@@ -27,7 +26,6 @@ protected:
 private:
     Contexts& _contexts;
     MovementConfig* _movementConfig = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

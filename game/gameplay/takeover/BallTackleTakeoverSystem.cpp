@@ -11,9 +11,8 @@ namespace Velmora {
 BallTackleTakeoverSystem::BallTackleTakeoverSystem(Contexts& contexts)
     : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
 
-void BallTackleTakeoverSystem::Init(IObjectPoolService& objectPoolService, RoundEvents& roundEvents) {
+void BallTackleTakeoverSystem::Init(IObjectPoolService& objectPoolService) {
     _objectPoolService = &objectPoolService;
-    _roundEvents = &roundEvents;
 }
 
 bool BallTackleTakeoverSystem::Filter(InputEntity* entity) {
@@ -33,7 +32,7 @@ void BallTackleTakeoverSystem::Execute(std::vector<InputEntity*>& entities) {
             d->isFalling())
             continue;
         if (!d->hasStrikeAttack()) continue;
-        BallTakeover::TakeTheBall(*d, *b, PushedCause::TackleAttack, *_objectPoolService, _roundEvents);
+        BallTakeover::TakeTheBall(*d, *b, PushedCause::TackleAttack, *_objectPoolService, _contexts);
         return;
     }
 }

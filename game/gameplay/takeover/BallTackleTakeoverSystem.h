@@ -9,7 +9,6 @@
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
 #include "game/common/pooling/IObjectPoolService.h"
-#include "game/gameplay/RoundEvents.h"
 
 namespace Velmora {
 
@@ -17,7 +16,7 @@ class BallTackleTakeoverSystem final : public ecs::ReactiveSystem<InputEntity>,
                                        public engine::di::Injectable<BallTackleTakeoverSystem> {
 public:
     explicit BallTackleTakeoverSystem(Contexts& contexts);
-    void Init(IObjectPoolService& objectPoolService, RoundEvents& roundEvents);
+    void Init(IObjectPoolService& objectPoolService);
 
 protected:
     bool Filter(InputEntity* entity) override;
@@ -26,7 +25,6 @@ protected:
 private:
     Contexts& _contexts;
     IObjectPoolService* _objectPoolService = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -6,17 +6,16 @@
 #include "ecsgen/Entities.h"
 #include "engine/scene/SceneObject.h"
 #include "game/common/pooling/IObjectPoolService.h"
-#include "game/gameplay/enemy/ContactEvents.h"
+#include "ecsgen/Contexts.h"
 
 namespace Velmora::BallTakeover {
 
-void TakeTheBall(GameEntity& taker, GameEntity& ball, PushedCause cause, IObjectPoolService& pool, RoundEvents* events) {
+void TakeTheBall(GameEntity& taker, GameEntity& ball, PushedCause cause, IObjectPoolService& pool, Contexts& contexts) {
     GameEntity* owner = ball.hasActiveBall() ? ball.activeBall()->owner.Get() : nullptr;
     if (owner) {
         if (owner->hasHands()) owner->hands()->ball = nullptr;
         if (!owner->hasPushed()) {
             owner->AddPushed(cause);
-            ContactEvents::Pushed(events, owner, cause);
         }
     }
     ecs::EntityRef<GameEntity> ref = &ball;
@@ -30,7 +29,7 @@ void TakeTheBall(GameEntity& taker, GameEntity& ball, PushedCause cause, IObject
         stack.push_back(ref);
         taker.ReplaceBallStack(stack);
     }
-    ContactEvents::Takeover(events, cause, owner, &taker, 1);
+    contexts.fact.CreateEntity()->AddBallsTakenOver(cause, owner, &taker, 1);
 }
 
 } // namespace Velmora::BallTakeover

@@ -8,13 +8,13 @@
 
 namespace Velmora {
 
+class Contexts;
 class GameEntity;
 class IObjectPoolService;
-class RoundEvents;
 
 namespace BallTakeover {
 
-void TakeTheBall(GameEntity& taker, GameEntity& ball, PushedCause cause, IObjectPoolService& pool, RoundEvents* events);
+void TakeTheBall(GameEntity& taker, GameEntity& ball, PushedCause cause, IObjectPoolService& pool, Contexts& contexts);
 
 } // namespace BallTakeover
 } // namespace Velmora

@@ -5,7 +5,6 @@
 #include "ecsgen/Matchers.h"
 #include "engine/scene/Transform.h"
 #include "game/shared/GameState.h"
-#include "game/gameplay/enemy/ContactEvents.h"
 #include "game/gameplay/takeover/TakeoverRules.h"
 #include "game/shared/TutorialStep.h"
 
@@ -14,9 +13,8 @@ namespace Velmora {
 PlayerTacklingSystem::PlayerTacklingSystem(Contexts& contexts)
     : _contexts(contexts), _enemies(contexts.game.GetGroup(GameMatcher::Enemy())) {}
 
-void PlayerTacklingSystem::Init(MovementConfig& movementConfig, RoundEvents& roundEvents) {
+void PlayerTacklingSystem::Init(MovementConfig& movementConfig) {
     _movementConfig = &movementConfig;
-    _roundEvents = &roundEvents;
 }
 
 void PlayerTacklingSystem::Execute() {
@@ -26,7 +24,6 @@ void PlayerTacklingSystem::Execute() {
     if (_enemies.Count() == 0 || !player || !player->hasTransform()) return;
     const bool holds = player->hasHands() && player->hands()->ball.Get();
     if (holds && player->hasStrikeAttack()) {
-        if (!player->strikeAttack()->success) ContactEvents::Tackle(_roundEvents, player, true);
         player->ReplaceStrikeAttack(true, engine::Vector3(0));
         return;
     }
@@ -53,7 +50,6 @@ void PlayerTacklingSystem::TackleAttack(GameEntity& player, GameEntity& enemy) {
     const engine::Vector3 dir = TakeoverRules::StrikeDirection(self.Position(), other.Position(), other.Forward());
     if (!player.hasStrikeAttack()) {
         player.ReplaceStrikeAttack(false, dir);
-        ContactEvents::Tackle(_roundEvents, &player, false);
     }
     if (engine::math::SqrMagnitude(dir) > 1e-10f) self.SetRotation(engine::math::LookRotation(dir));
 }

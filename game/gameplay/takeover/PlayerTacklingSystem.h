@@ -10,7 +10,6 @@
 #include "ecs/IExecuteSystem.h"
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/movement/MovementConfig.h"
 
 namespace Velmora {
@@ -18,7 +17,7 @@ namespace Velmora {
 class PlayerTacklingSystem final : public ecs::IExecuteSystem, public engine::di::Injectable<PlayerTacklingSystem> {
 public:
     explicit PlayerTacklingSystem(Contexts& contexts);
-    void Init(MovementConfig& movementConfig, RoundEvents& roundEvents);
+    void Init(MovementConfig& movementConfig);
     void Execute() override;
     void TackleAttack(GameEntity& player, GameEntity& enemy);
 
@@ -27,7 +26,6 @@ private:
     ecs::TypedGroup<GameEntity> _enemies;
     std::vector<GameEntity*> _buffer;
     MovementConfig* _movementConfig = nullptr;
-    RoundEvents* _roundEvents = nullptr;
 };
 
 } // namespace Velmora

@@ -1,22 +1,9 @@
 #include "game/guidance/haptics/DeviceHapticFeedbackService.h"
 
 #include "ecsgen/Contexts.h"
-#include "game/gameplay/RoundEvents.h"
+#include "ecsgen/Entities.h"
 
 namespace Velmora {
-
-const char* HapticFeedbcakTypeName(HapticFeedbcakType type) {
-    switch (type) {
-        case HapticFeedbcakType::LightImpact: return "LightImpact";
-        case HapticFeedbcakType::MediumImpact: return "MediumImpact";
-        case HapticFeedbcakType::HeavyImpact: return "HeavyImpact";
-        case HapticFeedbcakType::Success: return "Success";
-        case HapticFeedbcakType::Failure: return "Failure";
-        case HapticFeedbcakType::Selection: return "Selection";
-        case HapticFeedbcakType::Warning: return "Warning";
-    }
-    return "None";
-}
 
 DeviceHapticType DeviceHapticFeedbackService::HapticFeedbackTypeToDeviceType(HapticFeedbcakType type) {
     switch (type) {
@@ -35,7 +22,7 @@ void DeviceHapticFeedbackService::Haptic(HapticFeedbcakType type) {
     if (_contexts.meta.isHapticDisabled()) return;
     const DeviceHapticType deviceType = HapticFeedbackTypeToDeviceType(type);
     if (deviceType == DeviceHapticType::None) return;
-    _roundEvents.Haptic(HapticFeedbcakTypeName(type));
+    _contexts.fact.CreateEntity()->AddHapticPlayed(type);
     if (_device) _device->Play(deviceType, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ecsgen/Contexts.h"
 #include "engine/core/Engine.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/guidance/haptics/DeviceHapticFeedbackService.h"
 #include "game/guidance/haptics/EngineDeviceHaptics.h"
 
@@ -11,8 +10,7 @@ namespace Velmora {
 void HapticFeedbackInstaller::InstallBindings(engine::di::Container& container) {
     engine::Engine& engine = GetEngine();
     auto& device = engine.GetModule<EngineDeviceHaptics>();
-    container.Bind<IHapticFeedbackService>().FromInstance(std::make_shared<DeviceHapticFeedbackService>(
-        Contexts::sharedInstance(), engine.GetModule<RoundEvents>(), &device));
+    container.Bind<IHapticFeedbackService>().FromInstance(std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), &device));
 }
 
 } // namespace Velmora

@@ -23,10 +23,8 @@ void AddRoundResourceSystem::Execute(std::vector<GameEntity*>& entities) {
         const Resource& resource = entity->resource()->value;
         values[resource.resourceType] += resource.amount;
         _contexts.meta.ReplaceRoundResources(values);
-        if (_roundEvents && _roundEvents->HasSink())
-            _roundEvents->Write("Collect", {{"who", RoundEvents::Who(entity->collected()->owner.Get())},
-                                            {"resource", ResourceTypeName(resource.resourceType)},
-                                            {"amount", resource.amount}});
+        _contexts.fact.CreateEntity()->AddResourceCollected(entity->collected()->owner.Get(), resource.resourceType,
+                                                            resource.amount);
     }
 }
 

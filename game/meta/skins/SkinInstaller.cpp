@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "game/meta/skins/ILocalClock.h"
 #include "game/meta/skins/SkinCommands.h"
-#include "game/meta/skins/SkinDrawEvents.h"
 #include "game/meta/skins/SkinService.h"
 
 namespace Velmora {
@@ -16,7 +15,6 @@ void SkinInstaller::InstallBindings(engine::di::Container& container) {
     if (!container.HasBinding<engine::Random>())
         container.Bind<engine::Random>().FromInstance(container.Resolve<engine::Engine>().GetRandom());
     container.Bind<SkinService>().AsSingle();
-    container.Bind<SkinDrawEvents>().AsSingle().NonLazy();
     container.Bind<SkinCommands>().AsSingle().NonLazy();
 }
 

@@ -150,6 +150,10 @@ const Skin* SkinService::DrawPaid(Rarity rarity, ResourceType currency) {
     return winner;
 }
 
+void SkinService::ReportDraw(Rarity rarity, int price, const Skin& winner) const {
+    _contexts.fact.CreateEntity()->AddSkinDrawn(rarity, price, &winner);
+}
+
 const Skin* SkinService::DrawRewarded(Rarity rarity) {
     if (LockedSkinCount(rarity) == 0 || !IsRVDrawReady(rarity)) return nullptr;
     SetRVDelay(rarity);

@@ -8,7 +8,6 @@
 // zone changes) the stored date may lie further ahead than the delay itself, and then it is moved to
 // now + the delay: the wait never lasts longer than the configured delay.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,22 +56,18 @@ public:
     // random generator, or null when none is left.
     const Skin* PickDrawWinner(Rarity rarity) const;
     // A whole paid draw: when some skin of the rarity is locked and the price can be paid in
-    // `currency`, pays it, picks the winner, adds its token (doubling the price) and tells the draw
-    // listener; null (and nothing paid) otherwise.
+    // `currency`, pays it, picks the winner, adds its token (doubling the price) and reports the
+    // draw; null (and nothing paid) otherwise.
     const Skin* DrawPaid(Rarity rarity, ResourceType currency = ResourceType::Coin);
     // A whole video draw: when some skin is locked and the rarity's video draw is ready, starts the
-    // wait, picks the winner, adds its token (price unchanged) and tells the draw listener; null otherwise.
+    // wait, picks the winner, adds its token (price unchanged) and reports the draw; null otherwise.
     // The caller has shown the video (IAdService) and earned the reward.
     const Skin* DrawRewarded(Rarity rarity);
 
-    // Told of every completed draw (rarity, price paid or -1 for a video, winner) — the event file.
-    using DrawListener = std::function<void(Rarity rarity, int price, const Skin& winner)>;
-    void SetDrawListener(DrawListener listener) { _drawListener = std::move(listener); }
-    // Tells the draw listener of a draw completed elsewhere (the shop's lottery: paid at the tap, the
-    // token added when the lottery ends); `price` -1 for a video draw.
-    void ReportDraw(Rarity rarity, int price, const Skin& winner) const {
-        if (_drawListener) _drawListener(rarity, price, winner);
-    }
+    // Raises a SkinDrawn fact for a completed draw (rarity, price paid or -1 for a video, winner); the
+    // draws above do it themselves, the shop's lottery (paid at the tap, the token added when the
+    // lottery ends) calls it.
+    void ReportDraw(Rarity rarity, int price, const Skin& winner) const;
 
 private:
     SkinsConfig& _skinData;
@@ -81,7 +76,6 @@ private:
     ResourceService& _resourceService;
     ILocalClock* _clock = nullptr;
     engine::Random* _random = nullptr;
-    DrawListener _drawListener;
 };
 
 } // namespace Velmora
