@@ -39,13 +39,18 @@ TEST(Catalogue, ContextsHoldExactlyTheirComponentsInIndexOrder) {
         "CurrentZone", "EnemyScore", "GameResult", "GameState", "HapticDisabled", "LevelLoading", "LevelProgress",
         "Offer", "Paused", "PlayerScore", "RoundResources", "SaveRequest", "Signal", "SkinUnlocked", "StoredResources",
         "Tutorial", "TutorialStep"};
+    const std::vector<std::string> fact{"BallPicked",        "BallShot",   "BallsTakenOver", "CharacterGotUp",
+                                        "EnemyRespawned",    "EnemyStateChanged", "GoalScored", "HapticPlayed",
+                                        "ResourceCollected", "SkinDrawn"};
 
     EXPECT_EQ(57, GameComponentsLookup::TotalComponents);
     EXPECT_EQ(10, InputComponentsLookup::TotalComponents);
     EXPECT_EQ(38, MetaComponentsLookup::TotalComponents);
+    EXPECT_EQ(10, FactComponentsLookup::TotalComponents);
     EXPECT_EQ(game, Names(GameComponentsLookup::componentNames));
     EXPECT_EQ(input, Names(InputComponentsLookup::componentNames));
     EXPECT_EQ(meta, Names(MetaComponentsLookup::componentNames));
+    EXPECT_EQ(fact, Names(FactComponentsLookup::componentNames));
 
     // The named constants are the row numbers.
     EXPECT_EQ(16, GameComponentsLookup::BallStack);
@@ -93,11 +98,12 @@ TEST(Contexts, SharedInstanceIsOneHolderWithItsIndicesFromTheFirstRead) {
     EXPECT_TRUE(first.game.HasEntityIndex("SceneObject"));
     EXPECT_TRUE(first.game.HasEntityIndex("SphereCollider"));
 
-    ASSERT_EQ(3u, first.allContexts.size());
+    ASSERT_EQ(4u, first.allContexts.size());
     EXPECT_EQ("Game", first.allContexts[0]->ToString());
     EXPECT_EQ("Input", first.allContexts[1]->ToString());
     EXPECT_EQ("Meta", first.allContexts[2]->ToString());
     EXPECT_EQ(&first.meta, first.allContexts[2]);
+    EXPECT_EQ("Fact", first.allContexts[3]->ToString());
 }
 
 TEST(Contexts, PositionOfGameAndInputLiveUnderTheirOwnIndices) {

@@ -7,7 +7,6 @@
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/common/pooling/IObjectPoolService.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/BallConfig.h"
 #include "game/gameplay/balls/BallService.h"
 #include "game/gameplay/camera/CameraService.h"
@@ -48,14 +47,12 @@ void BindRoundServices(engine::di::Container& container, engine::Engine& engine)
     container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(nullptr));
     container.Bind<engine::PhysicsWorld>().FromInstance(engine.GetModule<engine::PhysicsWorld>());
     container.Bind<engine::Physics2DWorld>().FromInstance(engine.GetModule<engine::Physics2DWorld>());
-    auto& events = engine.GetModule<RoundEvents>();
-    container.Bind<RoundEvents>().FromInstance(events);
     if (!container.HasBinding<IObjectPoolService>())
         container.Bind<IObjectPoolService>().FromInstance(std::make_shared<NoPool>());
     container.Bind<BallService>().AsSingle();
     container.Bind<EnemyService>().AsSingle();
     container.Bind<IHapticFeedbackService>().FromInstance(
-        std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), events, nullptr));
+        std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), nullptr));
 }
 
 } // namespace roundtest

@@ -1,4 +1,5 @@
-// Haptics: the kind-to-device table, the switch silencing every pulse (the level-end one too), and
+// Haptics: the kind-to-device table, a HapticPlayed fact for every pulse played, the switch silencing
+// every pulse (the level-end one too), and
 // the toggle's choice surviving a restart of the store.
 
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 #include <vector>
 
 #include "../flow/FlowTestSupport.h"
+#include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
+#include "ecsgen/Entities.h"
+#include "ecsgen/Matchers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/guidance/haptics/DeviceHapticFeedbackService.h"
 #include "game/guidance/haptics/HapticFeedbackOnStageEndSystem.h"
 #include "game/guidance/haptics/InitHapticFeedbackSystem.h"
@@ -36,32 +39,31 @@ public:
 
 class HapticFeedbackTest : public ::testing::Test, protected flowtest::FlowFixture {
 protected:
-    HapticFeedbackTest() : round(engine.GetModule<RoundEvents>()), service(contexts, round, &device) {
-        round.SetSink([this](std::string_view event, const nlohmann::json& fields) {
-            if (event == "Haptic") recorded.push_back(fields["kind"].get<std::string>());
-        });
+    HapticFeedbackTest() : service(contexts, &device) {}
+
+    // The kinds of the HapticPlayed facts raised so far (nothing cleans them up here), oldest first.
+    std::vector<HapticFeedbcakType> Raised() {
+        std::vector<HapticFeedbcakType> kinds;
+        for (FactEntity* fact : contexts.fact.GetGroup(FactMatcher::HapticPlayed())) kinds.push_back(fact->hapticPlayed()->kind);
+        return kinds;
     }
-    ~HapticFeedbackTest() override { round.SetSink(nullptr); }
 
     RecordingDevice device;
-    RoundEvents& round;
     DeviceHapticFeedbackService service;
-    std::vector<std::string> recorded;
 };
 
 TEST_F(HapticFeedbackTest, EachGameKindPlaysItsDevicePulseAndIsRecorded) {
     struct Case {
         HapticFeedbcakType game;
         DeviceHapticType device;
-        const char* name;
     } cases[] = {
-        {HapticFeedbcakType::LightImpact, DeviceHapticType::LightImpact, "LightImpact"},
-        {HapticFeedbcakType::MediumImpact, DeviceHapticType::MediumImpact, "MediumImpact"},
-        {HapticFeedbcakType::HeavyImpact, DeviceHapticType::HeavyImpact, "HeavyImpact"},
-        {HapticFeedbcakType::Success, DeviceHapticType::Success, "Success"},
-        {HapticFeedbcakType::Failure, DeviceHapticType::Failure, "Failure"},
-        {HapticFeedbcakType::Selection, DeviceHapticType::Selection, "Selection"},
-        {HapticFeedbcakType::Warning, DeviceHapticType::Warning, "Warning"},
+        {HapticFeedbcakType::LightImpact, DeviceHapticType::LightImpact},
+        {HapticFeedbcakType::MediumImpact, DeviceHapticType::MediumImpact},
+        {HapticFeedbcakType::HeavyImpact, DeviceHapticType::HeavyImpact},
+        {HapticFeedbcakType::Success, DeviceHapticType::Success},
+        {HapticFeedbcakType::Failure, DeviceHapticType::Failure},
+        {HapticFeedbcakType::Selection, DeviceHapticType::Selection},
+        {HapticFeedbcakType::Warning, DeviceHapticType::Warning},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(DeviceHapticFeedbackService::HapticFeedbackTypeToDeviceType(c.game)),
@@ -69,14 +71,17 @@ TEST_F(HapticFeedbackTest, EachGameKindPlaysItsDevicePulseAndIsRecorded) {
         service.Haptic(c.game);
         ASSERT_FALSE(device.played.empty());
         EXPECT_EQ(device.played.back(), c.device);
-        EXPECT_EQ(recorded.back(), c.name);
+        ASSERT_FALSE(Raised().empty());
+        EXPECT_EQ(Raised().back(), c.game);
     }
     // A value outside the kinds maps to "none" and plays nothing.
     const auto other = static_cast<HapticFeedbcakType>(42);
     EXPECT_EQ(DeviceHapticFeedbackService::HapticFeedbackTypeToDeviceType(other), DeviceHapticType::None);
     const std::size_t before = device.played.size();
+    const std::size_t raised = Raised().size();
     service.Haptic(other);
     EXPECT_EQ(device.played.size(), before);
+    EXPECT_EQ(Raised().size(), raised) << "nothing played, no fact";
 }
 
 TEST_F(HapticFeedbackTest, SwitchedOffNothingPulsesNotEvenTheLevelEnd) {
@@ -87,14 +92,14 @@ TEST_F(HapticFeedbackTest, SwitchedOffNothingPulsesNotEvenTheLevelEnd) {
     contexts.meta.ReplaceGameResult(GameResult::Success);
     stageEnd.Execute();
     EXPECT_TRUE(device.played.empty());
-    EXPECT_TRUE(recorded.empty());
+    EXPECT_TRUE(Raised().empty());
 
     contexts.meta.isHapticDisabled(false);
     contexts.meta.ReplaceGameResult(GameResult::Failure);
     stageEnd.Execute();
     contexts.meta.ReplaceGameResult(GameResult::None);
     stageEnd.Execute();
-    EXPECT_EQ(recorded, (std::vector<std::string>{"Failure"})) << "a result back to None plays nothing";
+    EXPECT_EQ(Raised(), (std::vector<HapticFeedbcakType>{HapticFeedbcakType::Failure})) << "a result back to None plays nothing";
 }
 
 TEST_F(HapticFeedbackTest, TheTogglesChoiceSurvivesARestart) {

@@ -18,7 +18,6 @@
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/ecs/binding/CollisionEventType.h"
 #include "game/shared/GameState.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/enemy/EnemyState.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/gameplay/takeover/BallCaptureTakeoverSystem.h"
@@ -107,12 +106,11 @@ TEST_F(CaptureTakeoverTest, ContactFillsTheProgressOnlyWithTheSwitchOnAndWhileIt
         MovementConfig movement;
         FrameTimer timer(engine.GetTime());
         timer.FixedStep = 0.02f;
-        RoundEvents events(engine);
         NoPool pool;
         auto takeover = Shipped(c.variantB);
         ASSERT_TRUE(takeover);
         BallCaptureTakeoverSystem system(contexts);
-        system.Init(*takeover, movement, timer, pool, events);
+        system.Init(*takeover, movement, timer, pool);
 
         GameEntity* ball = contexts.game.CreateEntity();
         ball->AddTakeoverBall(0);

@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "game/shared/loop/FrameTimer.h"
 #include "game/ecs/binding/CollisionEventType.h"
-#include "game/gameplay/RoundEvents.h"
 #include "game/gameplay/balls/PickCollectibleBallsSystem.h"
 #include "game/meta/collectibles/CatchCollectibleWithMagnetSystem.h"
 #include "game/meta/collectibles/EnableKeySystem.h"
@@ -106,7 +105,6 @@ TEST_F(CollectibleSystemsTest, TheFirstCharacterHandledTakesACoinAndExitsAndBall
 // pickup view removed it was taken a second time, and adding Collected again threw.
 TEST_F(CollectibleSystemsTest, ABallAlreadyTakenIsNotTakenAgainWhenItBecomesPickable) {
     PickCollectibleBallsSystem pick(contexts);
-    pick.Init(engine.GetModule<RoundEvents>());
     player->AddBallStack(std::vector<ecs::EntityRef<GameEntity>>{});
     enemy->AddBallStack(std::vector<ecs::EntityRef<GameEntity>>{});
     GameEntity* ball = Coin({0, 0.5f, 0});
