@@ -6,6 +6,9 @@
 #                folders before it (a back-edge would close a circle), and a feature folder includes
 #                another feature only along an edge of ALLOWED_FEATURE_EDGES; boot/, the composition
 #                root, comes last, so no feature includes it
+#   the event file's vocabulary is game/automation's: no folder before it in the order includes the
+#                event log (engine/automation/EventLog.h), and the folders of JSON_FREE_FOLDERS
+#                (gameplay, meta, guidance) write no JSON: no line of theirs mentions nlohmann
 # Prints the folder order, then every break as "path:line: rule: include", and fails if there is one.
 #
 #   cmake -DSOURCE_DIR=<tree> -P CheckDependencies.cmake
@@ -30,6 +33,10 @@ set(ALLOWED_FEATURE_EDGES
   automation>flow automation>gameplay automation>meta automation>ui
   devtools>services devtools>flow devtools>guidance devtools>automation)
 
+# Folders whose facts reach the event file only through game/automation: not a line mentions nlohmann.
+set(JSON_FREE_FOLDERS gameplay meta guidance)
+list(FIND GAME_FOLDER_ORDER automation automation_rank)
+
 foreach(edge IN LISTS ALLOWED_FEATURE_EDGES)
   string(REPLACE ">" ";" ends "${edge}")
   list(GET ends 0 from)
@@ -46,7 +53,13 @@ message("game/ folder order: ${order_text}")
 # Sets RULE in the caller to the rule that the include of FILE (relative path) breaks, or to "".
 function(broken_rule file include)
   set(rule "")
-  if(file MATCHES "^engine/")
+  if(file MATCHES "^game/([^/]+)/" AND include STREQUAL "engine/automation/EventLog.h")
+    string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" from "${file}")
+    list(FIND GAME_FOLDER_ORDER ${from} from_rank)
+    if(from_rank LESS automation_rank)
+      set(rule "game/${from} does not write the event file (its vocabulary is game/automation's)")
+    endif()
+  elseif(file MATCHES "^engine/")
     if(include MATCHES "^(ecs|game|ecsgen)/")
       set(rule "the engine depends on nothing above it")
     endif()
@@ -95,6 +108,14 @@ foreach(file IN LISTS sources)
   string(REPLACE "]" ")" content "${content}")
   string(REPLACE "\n" ";" lines "${content}")
   set(number 0)
+  set(json_free FALSE)
+  if(file MATCHES "^game/([^/]+)/")
+    set(folder "${CMAKE_MATCH_1}")
+    list(FIND JSON_FREE_FOLDERS "${folder}" json_free_rank)
+    if(json_free_rank GREATER_EQUAL 0)
+      set(json_free TRUE)
+    endif()
+  endif()
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
@@ -103,7 +124,12 @@ foreach(file IN LISTS sources)
       if(RULE)
         message("${file}:${number}: ${RULE}: ${include}")
         list(APPEND found "${file}:${number}")
+        continue()
       endif()
+    endif()
+    if(json_free AND line MATCHES "nlohmann")
+      message("${file}:${number}: game/${folder} writes no JSON (the event file's vocabulary is game/automation's): ${line}")
+      list(APPEND found "${file}:${number}")
     endif()
   endforeach()
 endforeach()
@@ -117,5 +143,5 @@ if(DEFINED EXPECT)
   endif()
 elseif(found)
   list(LENGTH found count)
-  message(FATAL_ERROR "CheckDependencies: ${count} include(s) point the wrong way (see above)")
+  message(FATAL_ERROR "CheckDependencies: ${count} line(s) break the rules (see above)")
 endif()

@@ -14,7 +14,7 @@
 //   AttackingOpponent      waits for the strike to end or to win a ball → Idle
 //   Falling                stopped; back to Idle once it stands (agent on) and neither Falling nor
 //                          Pushed is present
-// Every change of state is told to the event file ("EnemyState").
+// Every change of state raises an EnemyStateChanged fact.
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 // back together at the first enemy spawn point and returned to the pool ("Enemydestroyed"); when the
 // level's FieldConfig has enemyRespawn a new one is spawned there 3 s later (scaled time), unless
 // play stopped or a level load started meanwhile, and whatever balls it came with go back to the pool.
+// Each new one raises an EnemyRespawned fact.
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 //                       removes Pushed. One that never lands stays down until a fall-off rescue.
 //   instantGetUp()      the rescue: root under the ragdoll, animator and movement back on at once.
 // The two first poses are captured when the character first starts, by playing each get-up state.
-// The root takes the Ragdoll component of its entity.
+// The root takes the Ragdoll component of its entity. Each stand-up raises a CharacterGotUp fact.
 
 #include <array>
 #include <cstddef>

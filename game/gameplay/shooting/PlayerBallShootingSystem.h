@@ -7,7 +7,8 @@
 //     units from it, it is handed to the basket magnet and nothing else happens this step;
 //   - otherwise it gets the joystick deflection × shootPowerBase as a velocity change, plus an upward
 //     boost that grows with that speed (no joystick: it just drops).
-// A throw from inside a custom shoot area carries the area's multiplier.
+// A throw from inside a custom shoot area carries the area's multiplier. Every throw raises a BallShot
+// fact (its kind and where the player stood).
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 // throw's distance, or the throw's fixed multiplier, at least 1; the first side at zero or below ends
 // the level (player: Success, anyone else: Failure). Two balls in one step both count. With
 // ballRespawn the ball goes back to the pool (and is replaced); a medium haptic pulse marks each goal.
+// Each goal raises a GoalScored fact.
 
 #include <vector>
 
