@@ -8,7 +8,7 @@
 #                root, comes last, so no feature includes it
 #   the event file's vocabulary is game/automation's: no folder before it in the order includes the
 #                event log (engine/automation/EventLog.h), and the folders of JSON_FREE_FOLDERS
-#                (gameplay, meta, guidance) write no JSON: no line of theirs mentions nlohmann
+#                (flow, gameplay, meta, guidance, ui) write no JSON: no line of theirs mentions nlohmann
 # Prints the folder order, then every break as "path:line: rule: include", and fails if there is one.
 #
 #   cmake -DSOURCE_DIR=<tree> -P CheckDependencies.cmake
@@ -30,11 +30,11 @@ set(ALLOWED_FEATURE_EDGES
   meta>services meta>flow meta>gameplay
   guidance>services guidance>flow guidance>gameplay
   ui>services ui>flow ui>meta
-  automation>flow automation>gameplay automation>meta automation>ui
+  automation>services automation>flow automation>gameplay automation>meta automation>ui
   devtools>services devtools>flow devtools>guidance devtools>automation)
 
 # Folders whose facts reach the event file only through game/automation: not a line mentions nlohmann.
-set(JSON_FREE_FOLDERS gameplay meta guidance)
+set(JSON_FREE_FOLDERS flow gameplay meta guidance ui)
 list(FIND GAME_FOLDER_ORDER automation automation_rank)
 
 foreach(edge IN LISTS ALLOWED_FEATURE_EDGES)

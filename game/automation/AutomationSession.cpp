@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/automation/GameEventRecorder.h"
+#include "game/automation/InterfaceEvents.h"
 #include "game/automation/RoundEvents.h"
 #include "game/automation/RoundSnapshots.h"
 #include "game/automation/StateHash.h"
@@ -98,6 +99,7 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
     if (_events) {
         _recorder = std::make_unique<GameEventRecorder>(engine, Contexts::sharedInstance(), *_events);
         _round = std::make_unique<RoundEvents>(Contexts::sharedInstance(), *_events);
+        _interface = std::make_unique<InterfaceEvents>(engine, *_events);
         if (options.snapshots > 0)
             _snapshots = std::make_unique<RoundSnapshots>(Contexts::sharedInstance(), *_events, options.snapshots);
     }

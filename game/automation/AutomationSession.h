@@ -25,6 +25,7 @@ class InputScriptPlayer;
 namespace Velmora {
 
 class GameEventRecorder;
+class InterfaceEvents;
 class PlayerBot;
 class RoundEvents;
 class RoundSnapshots;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<engine::EventLog> _events;
     std::unique_ptr<GameEventRecorder> _recorder;
     std::unique_ptr<RoundEvents> _round;
+    std::unique_ptr<InterfaceEvents> _interface;
     std::unique_ptr<engine::InputScriptPlayer> _player;
     std::unique_ptr<engine::InputRecorder> _inputRecorder; // --record
     std::unique_ptr<RoundSnapshots> _snapshots;

@@ -11,7 +11,6 @@
 #include "game/shared/GameState.h"
 #include "game/meta/skins/Skin.h"
 #include "game/shared/storage/PreferencesFile.h"
-#include "game/ui/UiEvents.h"
 
 namespace Velmora {
 namespace {
@@ -91,11 +90,9 @@ GameEventRecorder::GameEventRecorder(engine::Engine& engine, Contexts& contexts,
         [this](std::string_view report, int level) { _log.Write("Sdk", {{"report", report}, {"level", level}}); });
     PreferencesFile::Of(engine).Flushed().Add({this, &GameEventRecorder::OnFlushed});
     _flushSubscribed = true;
-    UiEvents::Of(engine).SetSink([this](std::string_view event, const nlohmann::json& fields) { _log.Write(event, fields); });
 }
 
 GameEventRecorder::~GameEventRecorder() {
-    if (auto* ui = _engine.FindModule<UiEvents>()) ui->SetSink(nullptr);
     for (ecs::Group* group : _groups) group->RemoveObserver(this);
     if (auto* sdk = _engine.FindModule<engine::PublisherSdk>()) sdk->RemoveReportListener(_sdkListener);
     if (_flushSubscribed)

@@ -21,10 +21,12 @@ namespace {
 using nlohmann::json;
 using L = FactComponentsLookup;
 
-json ToJson(const engine::Vector3& v) { return json::array({v.x, v.y, v.z}); }
+json ToJson(const engine::Vector3& v) {
+    return json::array({v.x, v.y, v.z});
+}
 
-constexpr int Facts[] = {L::BallPicked,        L::BallShot,   L::BallsTakenOver, L::CharacterGotUp,
-                         L::EnemyRespawned,    L::EnemyStateChanged, L::GoalScored, L::HapticPlayed,
+constexpr int Facts[] = {L::BallPicked,        L::BallShot,          L::BallsTakenOver, L::CharacterGotUp,
+                         L::EnemyRespawned,    L::EnemyStateChanged, L::GoalScored,     L::HapticPlayed,
                          L::ResourceCollected, L::SkinDrawn};
 
 } // namespace
@@ -38,41 +40,58 @@ const char* RoundEvents::Who(const GameEntity* character) {
 
 const char* RoundEvents::CauseName(PushedCause cause) {
     switch (cause) {
-    case PushedCause::CaptureAttack: return "CaptureAttack";
-    case PushedCause::TackleAttack: return "TackleAttack";
-    case PushedCause::Obstacle: return "Obstacle";
-    case PushedCause::KnockoutBall: return "KnockoutBall";
+    case PushedCause::CaptureAttack:
+        return "CaptureAttack";
+    case PushedCause::TackleAttack:
+        return "TackleAttack";
+    case PushedCause::Obstacle:
+        return "Obstacle";
+    case PushedCause::KnockoutBall:
+        return "KnockoutBall";
     }
     return "unknown";
 }
 
 const char* RoundEvents::ShotKindName(ShotKind kind) {
     switch (kind) {
-    case ShotKind::BasketMagnet: return "basket-magnet";
-    case ShotKind::Free: return "free";
-    case ShotKind::Knockout: return "knockout";
+    case ShotKind::BasketMagnet:
+        return "basket-magnet";
+    case ShotKind::Free:
+        return "free";
+    case ShotKind::Knockout:
+        return "knockout";
     }
     return "unknown";
 }
 
 const char* RoundEvents::GetUpKindName(GetUpKind kind) {
     switch (kind) {
-    case GetUpKind::Back: return "back";
-    case GetUpKind::Belly: return "belly";
-    case GetUpKind::Rescue: return "rescue";
+    case GetUpKind::Back:
+        return "back";
+    case GetUpKind::Belly:
+        return "belly";
+    case GetUpKind::Rescue:
+        return "rescue";
     }
     return "unknown";
 }
 
 const char* RoundEvents::HapticName(HapticFeedbcakType kind) {
     switch (kind) {
-    case HapticFeedbcakType::LightImpact: return "LightImpact";
-    case HapticFeedbcakType::MediumImpact: return "MediumImpact";
-    case HapticFeedbcakType::HeavyImpact: return "HeavyImpact";
-    case HapticFeedbcakType::Success: return "Success";
-    case HapticFeedbcakType::Failure: return "Failure";
-    case HapticFeedbcakType::Selection: return "Selection";
-    case HapticFeedbcakType::Warning: return "Warning";
+    case HapticFeedbcakType::LightImpact:
+        return "LightImpact";
+    case HapticFeedbcakType::MediumImpact:
+        return "MediumImpact";
+    case HapticFeedbcakType::HeavyImpact:
+        return "HeavyImpact";
+    case HapticFeedbcakType::Success:
+        return "Success";
+    case HapticFeedbcakType::Failure:
+        return "Failure";
+    case HapticFeedbcakType::Selection:
+        return "Selection";
+    case HapticFeedbcakType::Warning:
+        return "Warning";
     }
     return "None";
 }
@@ -92,12 +111,14 @@ RoundEvents::RoundEvents(Contexts& contexts, engine::EventLog& log) : _log(log) 
 }
 
 RoundEvents::~RoundEvents() {
-    for (ecs::Group* group : _facts) group->RemoveObserver(this);
+    for (ecs::Group* group : _facts)
+        group->RemoveObserver(this);
     _pushed->RemoveObserver(this);
     _strikes->RemoveObserver(this);
 }
 
-void RoundEvents::OnEntityAdded(ecs::Group& group, ecs::Entity* entity, int index, ecs::IComponent* component) {
+void RoundEvents::OnEntityAdded(ecs::Group& group, ecs::Entity* entity, int index,
+                                ecs::IComponent* component) {
     if (&group == _pushed) {
         _log.Write("Pushed", {{"who", Who(static_cast<GameEntity*>(entity))},
                               {"cause", CauseName(static_cast<PushedComponent*>(component)->pushedCause)}});
@@ -117,7 +138,8 @@ void RoundEvents::OnEntityAdded(ecs::Group& group, ecs::Entity* entity, int inde
     Fact(index, component);
 }
 
-void RoundEvents::OnEntityRemoved(ecs::Group& group, ecs::Entity* entity, int index, ecs::IComponent* component) {
+void RoundEvents::OnEntityRemoved(ecs::Group& group, ecs::Entity* entity, int index,
+                                  ecs::IComponent* component) {
     if (&group != _strikes || !entity->HasComponent(index)) return;
     _strikeReplaced = true;
     _strikeWasSuccess = static_cast<StrikeAttackComponent*>(component)->success;
@@ -132,7 +154,9 @@ void RoundEvents::Fact(int index, ecs::IComponent* component) {
     }
     case L::BallShot: {
         auto* f = static_cast<BallShotComponent*>(component);
-        _log.Write("Shot", {{"who", Who(f->thrower.Get())}, {"kind", ShotKindName(f->kind)}, {"origin", ToJson(f->origin)}});
+        _log.Write(
+            "Shot",
+            {{"who", Who(f->thrower.Get())}, {"kind", ShotKindName(f->kind)}, {"origin", ToJson(f->origin)}});
         return;
     }
     case L::GoalScored: {
@@ -159,10 +183,13 @@ void RoundEvents::Fact(int index, ecs::IComponent* component) {
     }
     case L::EnemyStateChanged: {
         auto* f = static_cast<EnemyStateChangedComponent*>(component);
-        _log.Write("EnemyState", {{"state", EnemyStateName(f->state)}, {"previous", EnemyStateName(f->previous)}});
+        _log.Write("EnemyState",
+                   {{"state", EnemyStateName(f->state)}, {"previous", EnemyStateName(f->previous)}});
         return;
     }
-    case L::EnemyRespawned: _log.Write("Respawn", {{"who", "Enemy"}}); return;
+    case L::EnemyRespawned:
+        _log.Write("Respawn", {{"who", "Enemy"}});
+        return;
     case L::ResourceCollected: {
         auto* f = static_cast<ResourceCollectedComponent*>(component);
         _log.Write("Collect", {{"who", Who(f->collector.Get())},
@@ -180,7 +207,8 @@ void RoundEvents::Fact(int index, ecs::IComponent* component) {
                                 {"skin", f->skin ? f->skin->Name() : ""}});
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 

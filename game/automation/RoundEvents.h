@@ -43,8 +43,10 @@ public:
     RoundEvents(const RoundEvents&) = delete;
     RoundEvents& operator=(const RoundEvents&) = delete;
 
-    void OnEntityAdded(ecs::Group& group, ecs::Entity* entity, int index, ecs::IComponent* component) override;
-    void OnEntityRemoved(ecs::Group& group, ecs::Entity* entity, int index, ecs::IComponent* component) override;
+    void OnEntityAdded(ecs::Group& group, ecs::Entity* entity, int index,
+                       ecs::IComponent* component) override;
+    void OnEntityRemoved(ecs::Group& group, ecs::Entity* entity, int index,
+                         ecs::IComponent* component) override;
 
     // The names the file gives to characters and to the facts' enumerations.
     static const char* Who(const GameEntity* character);

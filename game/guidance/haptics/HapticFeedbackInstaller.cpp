@@ -10,7 +10,8 @@ namespace Velmora {
 void HapticFeedbackInstaller::InstallBindings(engine::di::Container& container) {
     engine::Engine& engine = GetEngine();
     auto& device = engine.GetModule<EngineDeviceHaptics>();
-    container.Bind<IHapticFeedbackService>().FromInstance(std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), &device));
+    container.Bind<IHapticFeedbackService>().FromInstance(
+        std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), &device));
 }
 
 } // namespace Velmora

@@ -7,7 +7,8 @@
 //
 // Button i of n gets the params' custom sprite, else the config's green one when it is the last of
 // several, else the blue one; its back key is enabled only when the dialog has no close button and
-// it is the back button. Opens and closes are recorded as "Modal" events (with the button chosen).
+// it is the back button. Opens and closes are told to the interface's watcher (UiEvents), a close
+// with the button chosen.
 
 #include <string>
 #include <vector>

@@ -58,7 +58,7 @@ void SelectShopPage::OnWindowOpened(Window*) {
 void SelectShopPage::OnPageChanged(int) {
     engine::SceneObject* page = container->CurrentPageGO();
     ShopPageView* view = page ? page->GetComponent<ShopPageView>() : nullptr;
-    if (view) UiEvents::Of(GetEngine()).ShopPage(RarityName(view->rarity), container->CurrentPage());
+    if (view) UiEvents::Of(GetEngine()).ShopPage(view->rarity, container->CurrentPage());
 }
 
 } // namespace Velmora

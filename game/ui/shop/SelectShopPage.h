@@ -2,7 +2,7 @@
 // Opens the shop on the most useful page: the Chest page with three or more banked keys; else the
 // Common page when the coins pay a Common draw; else the Epic page when they pay an Epic draw; else
 // the page stays. Pages are found by rarity among the container's active pages. Every page change is
-// told to the event file ("ShopPage").
+// told to the interface's watcher (UiEvents).
 
 #include <map>
 

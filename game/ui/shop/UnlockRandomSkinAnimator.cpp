@@ -21,12 +21,7 @@ void UnlockRandomSkinAnimator::AnimateDraw(const std::vector<ShopItemView*>& sho
     _timePassed = 0;
     _frameTime = startEndTime.x;
     _isAnimating = true;
-    UiEvents& events = UiEvents::Of(GetEngine());
-    if (events.HasSink()) {
-        nlohmann::json candidates = nlohmann::json::array();
-        for (const Skin* skin : _lockedSkins) candidates.push_back(skin->Name());
-        events.Lottery("started", {{"rarity", RarityName(skinToUnlock.rarity)}, {"candidates", candidates}});
-    }
+    UiEvents::Of(GetEngine()).LotteryStarted(skinToUnlock.rarity, _lockedSkins);
     _routine = StartRoutine(Run());
 }
 
@@ -69,7 +64,7 @@ engine::Task<> UnlockRandomSkinAnimator::Run() {
 
 void UnlockRandomSkinAnimator::Highlight(const Skin* skin, ShopItemView::State state) {
     if (!skin) return;
-    if (state == ShopItemView::State::Lottery) UiEvents::Of(GetEngine()).Lottery("highlight", {{"skin", skin->Name()}});
+    if (state == ShopItemView::State::Lottery) UiEvents::Of(GetEngine()).LotteryHighlighted(*skin);
     for (ShopItemView* item : _shopItems)
         if (item->GetSkin() == skin) item->SetState(state);
 }
@@ -92,7 +87,7 @@ void UnlockRandomSkinAnimator::Finish() {
     // The callback may start the next draw: hand it over first.
     std::function<void(const Skin&)> callback = std::move(_callback);
     _callback = nullptr;
-    if (_skinToUnlock) UiEvents::Of(GetEngine()).Lottery("ended", {{"skin", _skinToUnlock->Name()}});
+    if (_skinToUnlock) UiEvents::Of(GetEngine()).LotteryEnded(*_skinToUnlock);
     if (callback && _skinToUnlock) callback(*_skinToUnlock);
 }
 

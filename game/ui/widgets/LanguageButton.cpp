@@ -4,11 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/services/localization/LocalizeLabel.h"
 #include "game/ui/UiEvents.h"
-#include "game/ui/UiProblems.h"
 #include "game/services/localization/LocalizationService.h"
 
 namespace Velmora {
@@ -29,22 +26,9 @@ void LanguageButton::Click() {
     ReportLabels();
 }
 
-// What the screens read now (the event file): every visible label of this interface with its code.
 void LanguageButton::ReportLabels() {
-    UiEvents& events = UiEvents::Of(GetEngine());
     engine::Scene* scene = GetSceneObject().GetScene();
-    if (!events.HasSink() || !scene || !_localization) return;
-    nlohmann::json labels = nlohmann::json::array();
-    for (engine::SceneObject* root : scene->RootObjects())
-        for (LocalizeLabel* label : root->GetComponentsInChildren<LocalizeLabel>()) {
-            const engine::SceneObject& object = label->GetSceneObject();
-            const auto* text = object.GetComponent<engine::Text>();
-            if (!text || engine::CanvasGroup::Resolve(object).alpha <= 0) continue;
-            labels.push_back({{"object", UiProblems::PathOf(object)}, {"code", label->LocalizeCode()}, {"text", text->text}});
-        }
-    static constexpr const char* names[LanguageCount] = {"en_US", "PL", "DE", "FR", "ES", "PTBR", "ZHT", "KO", "RU", "JA", "IT", "ZHS"};
-    const int current = static_cast<int>(_localization->CurrentLanguage());
-    events.Language(current >= 0 && current < LanguageCount ? names[current] : "None", labels);
+    if (scene && _localization) UiEvents::Of(GetEngine()).LanguageChosen(_localization->CurrentLanguage(), *scene);
 }
 
 void LanguageButton::Refresh() {

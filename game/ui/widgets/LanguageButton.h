@@ -1,8 +1,8 @@
 #pragma once
 // One entry of the language picker: shows its language's name in that language and, when clicked,
 // makes it the game's language (stored, so it holds after a restart); every label then translates
-// itself again. The entry of the current language is marked by `selectedColor`. Each click tells the
-// event file what every visible label reads then ("Language").
+// itself again. The entry of the current language is marked by `selectedColor`. Each click is told to
+// the interface's watcher (UiEvents), which may read every visible label then.
 
 #include "engine/di/Container.h"
 #include "game/services/localization/LocalizationService.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A button that opens an address. This build has no browser to hand it to: the click logs the
-// address and records an "OpenUrl" event.
+// address and tells it to the interface's watcher (UiEvents).
 
 #include <string>
 

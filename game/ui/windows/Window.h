@@ -6,8 +6,8 @@
 //
 // Open sets the group visible, interactable and touch-blocking (and the hit tester on the object, if
 // any, enabled) and raises Opened, also when the window was open already. Close does nothing on a
-// closed window; otherwise it hides the group and raises Closed. Each open and close is recorded as a
-// "Window" event. Init is the injection method; a window without a group gets one (and an error naming
+// closed window; otherwise it hides the group and raises Closed. Each open and close is told to the
+// interface's watcher (UiEvents). Init is the injection method; a window without a group gets one (and an error naming
 // the object) so the screen still works.
 
 #include <memory>

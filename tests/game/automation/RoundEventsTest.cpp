@@ -18,8 +18,8 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
-#include "engine/data/AssetDatabase.h"
 #include "engine/automation/EventLog.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/log/Log.h"
 #include "game/automation/RoundEvents.h"
 #include "game/gameplay/enemy/EnemyState.h"
@@ -79,7 +79,8 @@ TEST_F(RoundEventsTest, EveryFactIsOneLineInTheFilesNames) {
         json line;
     };
     const std::vector<Case> cases = {
-        {[&](FactEntity& f) { f.AddBallPicked(player, 3); }, {{"event", "Pickup"}, {"who", "Player"}, {"count", 3}}},
+        {[&](FactEntity& f) { f.AddBallPicked(player, 3); },
+         {{"event", "Pickup"}, {"who", "Player"}, {"count", 3}}},
         {[&](FactEntity& f) { f.AddBallShot(enemy, ShotKind::BasketMagnet, engine::Vector3(1, 2, 3)); },
          {{"event", "Shot"}, {"who", "Enemy"}, {"kind", "basket-magnet"}, {"origin", {1.0, 2.0, 3.0}}}},
         {[&](FactEntity& f) { f.AddBallShot(player, ShotKind::Free, engine::Vector3(0)); },
@@ -87,21 +88,41 @@ TEST_F(RoundEventsTest, EveryFactIsOneLineInTheFilesNames) {
         {[&](FactEntity& f) { f.AddBallShot(nullptr, ShotKind::Knockout, engine::Vector3(0)); },
          {{"event", "Shot"}, {"who", "none"}, {"kind", "knockout"}, {"origin", {0.0, 0.0, 0.0}}}},
         {[&](FactEntity& f) { f.AddGoalScored(true, 3, 7.5f, true, 12); },
-         {{"event", "Goal"}, {"who", "Player"}, {"points", 3}, {"distance", 7.5}, {"multiplier", 3}, {"score", 12}}},
+         {{"event", "Goal"},
+          {"who", "Player"},
+          {"points", 3},
+          {"distance", 7.5},
+          {"multiplier", 3},
+          {"score", 12}}},
         {[&](FactEntity& f) { f.AddGoalScored(false, 2, 4.0f, false, 5); },
-         {{"event", "Goal"}, {"who", "Enemy"}, {"points", 2}, {"distance", 4.0}, {"multiplier", nullptr}, {"score", 5}}},
+         {{"event", "Goal"},
+          {"who", "Enemy"},
+          {"points", 2},
+          {"distance", 4.0},
+          {"multiplier", nullptr},
+          {"score", 5}}},
         {[&](FactEntity& f) { f.AddBallsTakenOver(PushedCause::CaptureAttack, enemy, player, 1); },
-         {{"event", "Takeover"}, {"cause", "CaptureAttack"}, {"from", "Enemy"}, {"to", "Player"}, {"balls", 1}}},
+         {{"event", "Takeover"},
+          {"cause", "CaptureAttack"},
+          {"from", "Enemy"},
+          {"to", "Player"},
+          {"balls", 1}}},
         {[&](FactEntity& f) { f.AddCharacterGotUp(enemy, GetUpKind::Belly); },
          {{"event", "GetUp"}, {"who", "Enemy"}, {"from", "belly"}}},
         {[&](FactEntity& f) { f.AddCharacterGotUp(player, GetUpKind::Rescue); },
          {{"event", "GetUp"}, {"who", "Player"}, {"from", "rescue"}}},
         {[&](FactEntity& f) { f.AddEnemyStateChanged(EnemyState::Falling, EnemyState::Idle); },
-         {{"event", "EnemyState"}, {"state", EnemyStateName(EnemyState::Falling)}, {"previous", EnemyStateName(EnemyState::Idle)}}},
+         {{"event", "EnemyState"},
+          {"state", EnemyStateName(EnemyState::Falling)},
+          {"previous", EnemyStateName(EnemyState::Idle)}}},
         {[&](FactEntity& f) { f.isEnemyRespawned(true); }, {{"event", "Respawn"}, {"who", "Enemy"}}},
         {[&](FactEntity& f) { f.AddResourceCollected(nullptr, ResourceType::Coin, 5); },
-         {{"event", "Collect"}, {"who", "none"}, {"resource", ResourceTypeName(ResourceType::Coin)}, {"amount", 5}}},
-        {[&](FactEntity& f) { f.AddHapticPlayed(HapticFeedbcakType::Warning); }, {{"event", "Haptic"}, {"kind", "Warning"}}},
+         {{"event", "Collect"},
+          {"who", "none"},
+          {"resource", ResourceTypeName(ResourceType::Coin)},
+          {"amount", 5}}},
+        {[&](FactEntity& f) { f.AddHapticPlayed(HapticFeedbcakType::Warning); },
+         {{"event", "Haptic"}, {"kind", "Warning"}}},
         {[&](FactEntity& f) { f.AddSkinDrawn(Rarity::Epic, -1, skin.get()); },
          {{"event", "SkinDraw"}, {"rarity", RarityName(Rarity::Epic)}, {"price", "ad"}, {"skin", "Panda"}}},
         {[&](FactEntity& f) { f.AddSkinDrawn(Rarity::Common, 300, skin.get()); },
@@ -140,7 +161,8 @@ TEST_F(RoundEventsTest, LinesKeepTheOrderOfTheFactsAmongTheFilesOtherWriters) {
     player->AddPushed(PushedCause::TackleAttack);
     contexts.fact.CreateEntity()->AddHapticPlayed(HapticFeedbcakType::Success);
     std::vector<std::string> events;
-    for (const json& line : Lines()) events.push_back(line["event"]);
+    for (const json& line : Lines())
+        events.push_back(line["event"]);
     EXPECT_EQ(events, (std::vector<std::string>{"Pickup", "Log", "Pushed", "Haptic"}));
 }
 

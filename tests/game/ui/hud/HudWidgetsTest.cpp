@@ -26,7 +26,7 @@
 #include "flow/FlowTestSupport.h"
 #include "game/common/timers/Timer.h"
 #include "game/flow/levels/LevelService.h"
-#include "game/ui/UiEvents.h"
+#include "../RecordingUiWatcher.h"
 #include "game/ui/hud/LevelLabel.h"
 #include "game/ui/hud/LevelProgressView.h"
 #include "game/ui/hud/LevelWidgetView.h"
@@ -54,9 +54,6 @@ protected:
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
         e.Scenes().CreateObject("Timer").AddComponent<Timer>();
-        UiEvents::Of(e).SetSink([this](std::string_view event, const nlohmann::json& fields) {
-            recorded.push_back(std::string(event) + " " + fields.dump());
-        });
     }
 
     engine::SceneObject& Object(const std::string& name, engine::SceneObject* parent = nullptr) {
@@ -79,7 +76,7 @@ protected:
     MetaEventSystems events{contexts};
     MetaCleanupSystems cleanup{contexts};
     engine::SceneObject* canvas = nullptr;
-    std::vector<std::string> recorded;
+    uitest::RecordingUiWatcher ui{e};
 };
 
 using LevelWidgetsTest = HudFixture;
@@ -365,7 +362,7 @@ TEST_F(SmallWidgetsTest, OpenUrlLogsAndRecordsTheAddress) {
     o.AddComponent<OpenURLButton>()._url = "https://example.org/privacy";
     o.SetActive(true);
     button.Press();
-    EXPECT_EQ(recorded, (std::vector<std::string>{R"(OpenUrl {"url":"https://example.org/privacy"})"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"OpenUrl https://example.org/privacy"}));
 }
 
 TEST_F(SmallWidgetsTest, ButtonTweenShrinksOnPressAndGrowsBackOnRelease) {

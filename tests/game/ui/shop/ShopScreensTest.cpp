@@ -24,6 +24,7 @@
 #include "game/meta/skins/SkinSystems.h"
 #include "game/services/abtest/ABTestConfigMap.h"
 #include "game/ui/UiEvents.h"
+#include "../RecordingUiWatcher.h"
 #include "game/ui/shop/ItemTokensView.h"
 #include "game/ui/shop/ShopItemView.h"
 #include "game/ui/shop/ShopPageView.h"
@@ -65,9 +66,6 @@ protected:
         Start(systems);
         Step(systems);
         Frame();
-        UiEvents::Of(engine).SetSink([this](std::string_view event, const nlohmann::json& fields) {
-            if (event == "Lottery") lottery.push_back({fields["phase"], fields.value("skin", ""), engine.GetTime().GameTime()});
-        });
     }
 
     std::shared_ptr<Skin> Make(const std::string& name, Rarity rarity, int tokens = 1) {
@@ -160,7 +158,21 @@ protected:
     ShopPageView* page = nullptr;
     UnlockRandomSkinAnimator* animator = nullptr;
     std::vector<ShopItemView*> views;
+    // The lottery's steps as the interface tells them, with the game time of each.
+    struct LotteryWatcher final : uitest::RecordingUiWatcher {
+        LotteryWatcher(engine::Engine& engine, std::vector<Highlight>& steps)
+            : RecordingUiWatcher(engine), engine(engine), steps(steps) {}
+        void LotteryStarted(Rarity, const std::vector<const Skin*>&) override { Add("started", ""); }
+        void LotteryHighlighted(const Skin& skin) override { Add("highlight", skin.Name()); }
+        void LotteryEnded(const Skin& skin) override { Add("ended", skin.Name()); }
+        void Add(const std::string& phase, const std::string& skin) {
+            steps.push_back({phase, skin, engine.GetTime().GameTime()});
+        }
+        engine::Engine& engine;
+        std::vector<Highlight>& steps;
+    };
     std::vector<Highlight> lottery;
+    LotteryWatcher watcher{engine, lottery};
 };
 
 TEST_F(ShopScreensTest, ThePageGivesItsSkinsInOrderWithTheirStatesAndTapsSelectOrWear) {

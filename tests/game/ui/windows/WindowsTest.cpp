@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
-#include "game/ui/UiEvents.h"
+#include "../RecordingUiWatcher.h"
 #include "game/ui/modal/ModalConfig.h"
 #include "game/ui/modal/ModalService.h"
 #include "game/ui/modal/ModalWindow.h"
@@ -58,9 +58,6 @@ protected:
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::GraphicRaycaster>();
-        UiEvents::Of(e).SetSink([this](std::string_view event, const nlohmann::json& fields) {
-            recorded.push_back(std::string(event) + " " + fields.dump());
-        });
         HardwareButton::IsActive = true;
     }
 
@@ -131,7 +128,6 @@ protected:
         Frame();
     }
 
-    std::vector<std::string> recorded;
     // Before the host: the engine's objects leave their listener entities when it shuts down.
     Contexts contexts;
     engine::HeadlessHost host{Config(), 1.0 / 60};
@@ -143,6 +139,7 @@ protected:
     std::shared_ptr<ModalConfig> config = std::make_shared<ModalConfig>();
     std::shared_ptr<engine::Sprite> blue = std::make_shared<engine::Sprite>();
     std::shared_ptr<engine::Sprite> green = std::make_shared<engine::Sprite>();
+    uitest::RecordingUiWatcher ui{e};
 };
 
 using WindowTest = UiFixture;
@@ -166,9 +163,7 @@ TEST_F(WindowTest, OpenAlwaysAnnouncesCloseOnlyWhenOpenAndBothAreRecorded) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(group->interactable || group->blocksRaycasts);
     EXPECT_EQ(group->alpha, 0.0f);
-    EXPECT_EQ(recorded, (std::vector<std::string>{R"(Window {"name":"Shop","phase":"opened"})",
-                                                  R"(Window {"name":"Shop","phase":"opened"})",
-                                                  R"(Window {"name":"Shop","phase":"closed"})"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"Window Shop opened", "Window Shop opened", "Window Shop closed"}));
 }
 
 TEST_F(WindowTest, OpeningOneWindowOfAGroupClosesTheOthersEachAnnouncingIt) {
@@ -328,8 +323,7 @@ TEST_F(ModalTest, ButtonClicksRunTheirActionCloseAndRecordTheChoice) {
     EXPECT_TRUE(dialog.IsOpen()) << "a button that does not close leaves the dialog up";
     dialog.Buttons()[0].button->Press();
     EXPECT_FALSE(dialog.IsOpen());
-    EXPECT_EQ(recorded, (std::vector<std::string>{R"(Modal {"phase":"opened","title":"QUIT_QUESTION"})",
-                                                  R"(Modal {"button":"NO","phase":"closed","title":"QUIT_QUESTION"})"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"Modal QUIT_QUESTION opened", "Modal QUIT_QUESTION closed NO"}));
 }
 
 using BackKeyTest = UiFixture;
