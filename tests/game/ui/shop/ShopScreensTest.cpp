@@ -160,8 +160,8 @@ protected:
     std::vector<ShopItemView*> views;
     // The lottery's steps as the interface tells them, with the game time of each.
     struct LotteryWatcher final : uitest::RecordingUiWatcher {
-        LotteryWatcher(engine::Engine& engine, std::vector<Highlight>& steps)
-            : RecordingUiWatcher(engine), engine(engine), steps(steps) {}
+        LotteryWatcher(engine::Engine& host, std::vector<Highlight>& into)
+            : RecordingUiWatcher(host), engine(host), steps(into) {}
         void LotteryStarted(Rarity, const std::vector<const Skin*>&) override { Add("started", ""); }
         void LotteryHighlighted(const Skin& skin) override { Add("highlight", skin.Name()); }
         void LotteryEnded(const Skin& skin) override { Add("ended", skin.Name()); }
