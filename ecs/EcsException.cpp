@@ -3,7 +3,11 @@
 namespace ecs {
 
 EcsException::EcsException(std::string message, std::string hint)
-    : std::runtime_error(hint.empty() ? message : message + "\n" + hint), _message(std::move(message)),
+    : engine::AssertionError(hint.empty() ? message : message + "\n" + hint), _message(std::move(message)),
       _hint(std::move(hint)) {}
+
+void Misuse(std::string message, std::string hint, std::source_location where) {
+    engine::ReportProgrammerError(EcsException(std::move(message), std::move(hint)), "EcsException", where);
+}
 
 } // namespace ecs

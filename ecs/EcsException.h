@@ -1,14 +1,17 @@
 #pragma once
 // The one error type of the framework: misuse of an entity, a context, a group or an index.
 // It carries a message (what went wrong) and a hint (how to avoid it); what() is both, one per line.
-// Thrown errors end the current tick of a system tree; nothing in the framework catches them.
+// Misuse is a programmer error: Misuse() hands it to the installed assert handler (engine/core/Assert.h),
+// which aborts by default; under a throwing handler (tests) it is thrown as an EcsException.
 
-#include <stdexcept>
+#include <source_location>
 #include <string>
+
+#include "engine/core/Assert.h"
 
 namespace ecs {
 
-class EcsException : public std::runtime_error {
+class EcsException : public engine::AssertionError {
 public:
     EcsException(std::string message, std::string hint);
 
@@ -19,5 +22,8 @@ private:
     std::string _message;
     std::string _hint;
 };
+
+[[noreturn]] void Misuse(std::string message, std::string hint,
+                         std::source_location where = std::source_location::current());
 
 } // namespace ecs

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Assert.h"
 #include "ecs/Context.h"
 #include "ecs/EcsException.h"
 
@@ -35,9 +36,9 @@ void Entity::AddComponent(int index, IComponent* component) {
         // The caller took it from the pool; give it back before failing.
         GetComponentPool(index).push_back(component);
         if (!_enabled)
-            throw EcsException(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
+            Misuse(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
                                "The entity is destroyed; components can only be added to live entities.");
-        throw EcsException(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
+        Misuse(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
                            fmt::format("You should check if an entity already has the component before adding it "
                                        "or use entity.Replace{}().",
                                        ComponentName(index)));
@@ -51,10 +52,10 @@ void Entity::AddComponent(int index, IComponent* component) {
 void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     if (!_enabled)
-        throw EcsException(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
+        Misuse(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
                            "The entity is destroyed.");
     if (!HasComponent(index))
-        throw EcsException(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
+        Misuse(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
                            "You should check if an entity has the component before removing it.");
     ReplaceSlot(index, nullptr);
 }
@@ -63,7 +64,7 @@ void Entity::ReplaceComponentSlowly(int index, IComponent* component) {
     CheckIndex(index);
     if (!_enabled) {
         if (component) GetComponentPool(index).push_back(component);
-        throw EcsException(fmt::format("Cannot replace component '{}' on {}!", ComponentName(index), ToString()),
+        Misuse(fmt::format("Cannot replace component '{}' on {}!", ComponentName(index), ToString()),
                            "The entity is destroyed; components can only be replaced on live entities.");
     }
     if (HasComponent(index))
@@ -80,7 +81,7 @@ void Entity::Recycle(int index, IComponent* component) { _pools[index].push_back
 
 void Entity::ThrowMissing(int index) const {
     CheckIndex(index);
-    throw EcsException(fmt::format("Cannot get component '{}' from {}!", ComponentName(index), ToString()),
+    Misuse(fmt::format("Cannot get component '{}' from {}!", ComponentName(index), ToString()),
                        "You should check if an entity has the component before getting it.");
 }
 
@@ -120,7 +121,7 @@ void Entity::RemoveAllComponents() {
 
 void Entity::Destroy() {
     if (!_enabled)
-        throw EcsException(fmt::format("Cannot destroy {}!", ToString()), "The entity is already destroyed.");
+        Misuse(fmt::format("Cannot destroy {}!", ToString()), "The entity is already destroyed.");
     RemoveAllComponents();
     _enabled = false;
     ++_version;
@@ -129,7 +130,7 @@ void Entity::Destroy() {
 
 void Entity::Retain(const void* owner) {
     if (IsRetainedBy(owner))
-        throw EcsException(fmt::format("'{}' cannot retain {}!\nEntity is already retained by this object!",
+        Misuse(fmt::format("'{}' cannot retain {}!\nEntity is already retained by this object!",
                                        OwnerName(owner), ToString()),
                            "The entity must be released by this object first.");
     _owners.push_back(owner);
@@ -138,7 +139,7 @@ void Entity::Retain(const void* owner) {
 void Entity::Release(const void* owner) {
     auto it = std::find(_owners.begin(), _owners.end(), owner);
     if (it == _owners.end())
-        throw EcsException(fmt::format("'{}' cannot release {}!\nEntity is not retained by this object!",
+        Misuse(fmt::format("'{}' cannot release {}!\nEntity is not retained by this object!",
                                        OwnerName(owner), ToString()),
                            "An entity can only be released from objects that retain it.");
     *it = _owners.back();
@@ -181,8 +182,7 @@ void Entity::ReplaceSlot(int index, IComponent* replacement) {
 std::string Entity::ComponentName(int index) const { return _context->ComponentName(index); }
 
 void Entity::CheckIndex(int index) const {
-    assert(index >= 0 && index < TotalComponents() && "component index out of range");
-    (void)index;
+    VLM_ASSERT(index >= 0 && index < TotalComponents(), "component index {} out of range", index);
 }
 
 } // namespace ecs

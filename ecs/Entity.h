@@ -7,15 +7,16 @@
 //
 // Changing components notifies the context at once, which updates its groups; groups tell their
 // collectors and indices. Misuse (adding a present component, removing an absent one, touching a
-// destroyed entity, releasing an owner that does not retain it) throws EcsException.
+// destroyed entity, releasing an owner that does not retain it) is reported as an EcsException.
 
-#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "ecs/IComponent.h"
 
 namespace ecs {
@@ -176,7 +177,7 @@ template <typename T> T* Entity::CreateComponent(int index) {
     if (!pool.empty()) {
         IComponent* component = pool.back();
         pool.pop_back();
-        assert(dynamic_cast<T*>(component) && "component pool holds another type");
+        VLM_ASSERT(typeid(*component) == typeid(T), "component pool {} holds another type", index);
         return static_cast<T*>(component);
     }
     return _context->MakeComponent<T>(index);

@@ -21,10 +21,10 @@ EntityLink::~EntityLink() { LetGo(); }
 
 void EntityLink::Link(Entity* entity) {
     if (_entity)
-        throw EcsException(fmt::format("EntityLink of '{}' is already linked to {}!", ObjectName(*this), _entity->ToString()),
+        Misuse(fmt::format("EntityLink of '{}' is already linked to {}!", ObjectName(*this), _entity->ToString()),
                            "Unlink it before linking another entity.");
     if (!entity || !entity->IsEnabled())
-        throw EcsException(fmt::format("EntityLink of '{}' cannot link a destroyed or missing entity!", ObjectName(*this)),
+        Misuse(fmt::format("EntityLink of '{}' cannot link a destroyed or missing entity!", ObjectName(*this)),
                            "Link live entities only.");
     entity->Retain(this);
     _entity = entity;
@@ -32,7 +32,7 @@ void EntityLink::Link(Entity* entity) {
 
 void EntityLink::Unlink() {
     if (!_entity)
-        throw EcsException(fmt::format("EntityLink of '{}' is not linked to an entity!", ObjectName(*this)),
+        Misuse(fmt::format("EntityLink of '{}' is not linked to an entity!", ObjectName(*this)),
                            "Only a linked EntityLink can be unlinked.");
     LetGo();
 }
@@ -60,7 +60,7 @@ EntityLink& LinkEntity(engine::SceneObject& object, Entity* entity) {
 void UnlinkEntity(engine::SceneObject& object) {
     EntityLink* link = GetEntityLink(object);
     if (!link)
-        throw EcsException(fmt::format("Cannot unlink '{}': it has no EntityLink!", object.Name()),
+        Misuse(fmt::format("Cannot unlink '{}': it has no EntityLink!", object.Name()),
                            "Only linked scene objects can be unlinked.");
     link->Unlink();
 }

@@ -34,7 +34,7 @@ Entity* Group::GetSingleEntity() const {
     if (_entities.Count() <= 1) return _entities.First();
     std::string members;
     for (Entity* entity : _entities) members += (members.empty() ? "" : "\n") + entity->ToString();
-    throw EcsException(fmt::format("Cannot get the single entity from {}!\nGroup contains {} entities:", ToString(),
+    Misuse(fmt::format("Cannot get the single entity from {}!\nGroup contains {} entities:", ToString(),
                                    _entities.Count()),
                        members);
 }

@@ -71,7 +71,7 @@ private:
         TKey key = _getKey(entity, component);
         auto [position, added] = _entities.emplace(key, entity);
         if (!added)
-            throw EcsException(fmt::format("Entity for key '{}' already exists in index '{}'!", KeyText(key), _name),
+            Misuse(fmt::format("Entity for key '{}' already exists in index '{}'!", KeyText(key), _name),
                                "Only one entity for a primary entity index key is allowed.");
         entity->Retain(this);
     }

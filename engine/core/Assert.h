@@ -1,19 +1,28 @@
 #pragma once
-// Programmer errors: a broken invariant or a misuse of an API. One macro reports them all:
+// Programmer errors: a broken invariant or a misuse of an API. One handler reports them all:
 //
 //     VLM_ASSERT(pool != nullptr, "{} needs an object pool", name);
 //
 // The check runs in every build type. A failure goes to the installed handler with the condition,
 // the formatted message and file:line. The default handler logs "Assertion failed: ..." as an
-// exception and aborts; tests install ThrowingAssertHandler (or a ScopedAssertHandler) to turn the
-// failure into an AssertionError they can expect. If a handler returns, the process aborts anyway:
-// code after a failed assertion never runs.
+// exception, writes the stack to stderr once and aborts, in every build type; tests install
+// ThrowingAssertHandler (or a ScopedAssertHandler) to turn the failure into an AssertionError they
+// can expect. If a handler returns, the process aborts anyway: code after a failed assertion never
+// runs.
+//
+// Libraries with their own error type (the container's ResolveError, the ECS's EcsException) derive
+// it from AssertionError and report through ReportProgrammerError: the handler sees a failure like
+// any other, and a throwing handler throws that typed error.
 //
 // Bad data (a malformed file, an unknown name, an odd stored value) is not a programmer error: it is
 // reported as a DataError naming file and field, never asserted.
 
+#include <concepts>
+#include <exception>
+#include <source_location>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -24,6 +33,8 @@ struct AssertFailure {
     int line;
     const char* condition;
     std::string message;
+    // The typed error a library reports (see ReportProgrammerError); empty for VLM_ASSERT.
+    std::exception_ptr error = {};
 };
 
 // "file:line: Assertion failed: condition: message"
@@ -34,15 +45,18 @@ using AssertHandler = void (*)(const AssertFailure& failure);
 // Installs `handler` (nullptr restores the default) and returns the one it replaces. Main thread.
 AssertHandler SetAssertHandler(AssertHandler handler);
 
-// Logs the failure as an exception and aborts.
+// Logs the failure as an exception, writes the stack to stderr and aborts. A failure while one is
+// being reported aborts at once, so a run reports one failure.
 void DefaultAssertHandler(const AssertFailure& failure);
 
+// What a throwing handler throws; the base of every typed programmer error.
 class AssertionError : public std::logic_error {
 public:
     explicit AssertionError(const AssertFailure& failure);
+    explicit AssertionError(const std::string& what) : std::logic_error(what) {}
 };
 
-// Throws AssertionError; for tests.
+// Throws the failure's typed error, or an AssertionError; for tests.
 void ThrowingAssertHandler(const AssertFailure& failure);
 
 // Installs a handler for its lifetime (the throwing one by default).
@@ -60,7 +74,19 @@ private:
 
 namespace detail {
 [[noreturn]] void AssertFailed(const char* file, int line, const char* condition, std::string message);
+[[noreturn]] void Report(AssertFailure failure);
 } // namespace detail
+
+// Reports a library's typed programmer error through the installed handler; `kind` stands where
+// VLM_ASSERT shows the condition ("ResolveError: Cannot resolve ...").
+template <typename Error>
+    requires std::derived_from<Error, AssertionError>
+[[noreturn]] void ReportProgrammerError(Error error, const char* kind,
+                                        std::source_location where = std::source_location::current()) {
+    std::string message = error.what();
+    detail::Report(AssertFailure{where.file_name(), static_cast<int>(where.line()), kind, std::move(message),
+                                 std::make_exception_ptr(std::move(error))});
+}
 
 } // namespace engine
 

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/automation/ApplicationObserver.h"
 #include "engine/core/Guarded.h"
 #include "engine/data/AssetDatabase.h"
@@ -45,7 +45,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    assert(g_current && "no engine is running");
+    VLM_ASSERT(g_current, "no engine is running");
     return *g_current;
 }
 

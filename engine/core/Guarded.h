@@ -1,11 +1,15 @@
 #pragma once
 // Runs an engine callback (lifecycle, frame callback, state hook, event listener) so that anything it
 // throws is logged and ends only that callback: the frame goes on, as it does for every other behaviour.
+// Programmer errors are not swallowed: the default handler has aborted before anything is thrown, and
+// the AssertionError a throwing handler raises (tests) passes through to the caller.
 
 #include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -19,6 +23,8 @@ void ReportGuardedFailure(std::string_view description, std::exception_ptr error
 template <typename F> void RunGuarded(std::string_view what, F&& f, std::string_view prefix = {}) {
     try {
         f();
+    } catch (const AssertionError&) {
+        throw;
     } catch (...) {
         std::string description(prefix);
         description += what;
@@ -32,6 +38,8 @@ template <typename Describe, typename F>
 void RunGuardedDescribed(Describe&& describe, F&& f) {
     try {
         f();
+    } catch (const AssertionError&) {
+        throw;
     } catch (...) {
         detail::ReportGuardedFailure(describe(), std::current_exception());
     }

@@ -19,8 +19,10 @@
 //
 // While the container installs (Install / BeginInstall ... FinishInstall) injections are queued and
 // run, in order, when installation finishes; eager singles are created after that.
-// Failures throw ResolveError naming the contract and the consumer: a missing binding, a cycle, or
-// several bindings where one is expected.
+// Failures are programmer errors reported as a ResolveError naming the contract and the consumer (a
+// missing binding, a cycle, or several bindings where one is expected): the installed assert handler
+// aborts, a throwing one throws the ResolveError. This is the one injection check: whatever the
+// container injected is there, and consumers use it unchecked.
 
 #include <functional>
 #include <memory>
@@ -33,6 +35,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/di/TypeName.h"
 
 namespace engine {
@@ -43,9 +46,9 @@ namespace engine::di {
 
 class Container;
 
-class ResolveError : public std::runtime_error {
+class ResolveError : public AssertionError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ResolveError(const std::string& what) : AssertionError(what) {}
 };
 
 class IInjectable {
@@ -118,6 +121,15 @@ public:
             _b.instance = std::shared_ptr<void>(static_cast<void*>(&object), [](void*) {});
             _b.toContract = [](void* p) -> void* { return static_cast<Contract*>(static_cast<Concrete*>(p)); };
             return *this;
+        }
+        // The same for a reference set in a scene: a null one is refused as a ResolveError.
+        template <typename Concrete> BindingBuilder& FromInstance(Concrete* object) {
+            if (!object)
+                ReportProgrammerError(ResolveError("Cannot bind " + ReadableTypeName(typeid(Contract)) +
+                                                   " in container '" + _c._name +
+                                                   "': the instance (a reference set in the scene) is missing"),
+                                      "ResolveError");
+            return FromInstance(*object);
         }
         template <typename Concrete> BindingBuilder& FromInstance(std::shared_ptr<Concrete> object) {
             _b.lifetime = Lifetime::Instance;

@@ -57,8 +57,10 @@ void SceneContext::BuildFor(const BuiltObjects& built) {
         Scene* scene = GetEngine().Scenes().GetSceneByName(parentScene);
         SceneContext* context = scene ? Of(*scene) : nullptr;
         if (!context)
-            throw ResolveError("Scene context of '" + built.scene->Name() + "' needs the container of scene '" +
-                               parentScene + "', which is not loaded");
+            ReportProgrammerError(ResolveError("Scene context of '" + built.scene->Name() +
+                                               "' needs the container of scene '" + parentScene +
+                                               "', which is not loaded"),
+                                  "ResolveError");
         parent = context->GetContainer();
     } else if (!Live().empty()) {
         parent = Live().front()->GetContainer();

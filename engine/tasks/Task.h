@@ -10,12 +10,13 @@
 // the tasks it awaits). Stopping a routine cancels its token: the engine drops every wait registered
 // under it and destroys the coroutine frames at the end of the frame; nothing of it runs again.
 
-#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -106,7 +107,7 @@ public:
 
     // Starts the task now (it runs until its first wait). Starting twice does nothing.
     void Start(CancelTokenPtr token = {}) {
-        assert(_handle);
+        VLM_ASSERT(_handle, "starting an empty task");
         auto& p = _handle.promise();
         if (p._started) return;
         p._started = true;
@@ -148,7 +149,7 @@ public:
         }
     };
     Awaiter operator co_await() noexcept {
-        assert(_handle && "awaiting an empty task");
+        VLM_ASSERT(_handle, "awaiting an empty task");
         return Awaiter{_handle};
     }
 

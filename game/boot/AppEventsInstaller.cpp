@@ -1,15 +1,12 @@
 #include "game/boot/AppEventsInstaller.h"
 
-#include <stdexcept>
-
 #include "game/boot/ApplicationEventManager.h"
 
 namespace Velmora {
 
 void AppEventsInstaller::InstallBindings(engine::di::Container& container) {
-    if (!applicationEventManager) throw std::runtime_error("AppEventsInstaller: applicationEventManager is not set");
     // An instance binding is already the one object; AsSingle() after it would ask the container to build one.
-    container.Bind<IApplicationEventService>().FromInstance(*applicationEventManager);
+    container.Bind<IApplicationEventService>().FromInstance(applicationEventManager);
 }
 
 } // namespace Velmora

@@ -1,6 +1,5 @@
 #include "game/boot/GameController.h"
 
-#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 
 #include "game/boot/FixedStepSystems.h"
@@ -37,21 +36,13 @@ void GameController::FixedStepUpdate() {
 }
 
 void GameController::Update() {
-    AssertInjected();
     _frameTimer->Update();
     VariableStepUpdate();
 }
 
 void GameController::FixedUpdate() {
-    AssertInjected();
     _frameTimer->Update();
     FixedStepUpdate();
-}
-
-void GameController::AssertInjected() const {
-    VLM_ASSERT(_fixedStepSystems && _variableStepSystems,
-               "GameController on '{}' was not injected: the game scene needs its container and CoreInstaller",
-               GetSceneObject().Name());
 }
 
 void GameController::OnDestroy() {

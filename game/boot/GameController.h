@@ -28,7 +28,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AssertInjected() const;
 
     VariableStepSystems* _variableStepSystems = nullptr;
     FixedStepSystems* _fixedStepSystems = nullptr;

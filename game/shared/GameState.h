@@ -19,6 +19,12 @@ enum class GameResult : std::int32_t {
 };
 
 const char* GameStateName(GameState state);
+
+// Whether the level is being played, asked of whatever holds the unique game state (the meta context
+// or its entity): false while no state is set.
+template <typename StateHolder> bool InGameplay(StateHolder& holder) {
+    return holder.hasGameState() && holder.gameState()->current == GameState::Gameplay;
+}
 const char* GameResultName(GameResult result);
 
 } // namespace Velmora

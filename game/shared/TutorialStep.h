@@ -11,4 +11,10 @@ enum class TutorialStep : std::int32_t {
     SwipeToAttack = 3,
 };
 
+// Whether `step` is the tutorial step being shown, asked of whatever holds the unique tutorial step
+// (the meta context): false while no step is set.
+template <typename StepHolder> bool TutorialStepIs(StepHolder& holder, TutorialStep step) {
+    return holder.hasTutorialStep() && holder.tutorialStep()->value == step;
+}
+
 } // namespace Velmora

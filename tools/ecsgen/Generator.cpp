@@ -510,7 +510,7 @@ void UniqueValueAccessors(Code& code, const Context& context, const Component& c
     code("    {}* entity = {}Entity();", entity, x)("    return entity ? entity->{}() : nullptr;", x)("}}");
     code()("{}* {}::Set{}({}) {{", entity, type, component.name, Parameters(component));
     code("    if (has{}())", component.name);
-    code("        throw ecs::EcsException(\"Could not set {}!\\n\" + ToString() + \" already has an entity with {}.{}!\",",
+    code("        ecs::Misuse(\"Could not set {}!\\n\" + ToString() + \" already has an entity with {}.{}!\",",
          component.name, gameNamespace, component.typeName);
     code("                                \"You should check if the context already has a {}Entity before setting it or use "
          "context.Replace{}().\");",
@@ -524,7 +524,7 @@ void UniqueValueAccessors(Code& code, const Context& context, const Component& c
     code()("void {}::Remove{}() {{", type, component.name);
     code("    {}* entity = {}Entity();", entity, x);
     code("    if (!entity)");
-    code("        throw ecs::EcsException(\"Could not remove {}!\\n\" + ToString() + \" has no entity with {}.{}!\",",
+    code("        ecs::Misuse(\"Could not remove {}!\\n\" + ToString() + \" has no entity with {}.{}!\",",
          component.name, gameNamespace, component.typeName);
     code("                                \"You should check if the context has a {}Entity before removing it.\");", x);
     code("    entity->Destroy();")("}}");

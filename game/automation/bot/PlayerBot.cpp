@@ -33,11 +33,11 @@ PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts, Settings settin
     : _engine(engine), _contexts(contexts), _settings(settings) {}
 
 bool PlayerBot::AttackLesson() const {
-    return _contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::SwipeToAttack;
+    return TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack);
 }
 
 bool PlayerBot::Playing() const {
-    return _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay &&
+    return InGameplay(_contexts.meta) &&
            !_contexts.meta.isPaused();
 }
 

@@ -13,13 +13,14 @@
 // T must be default-constructible. Main thread only, like the rest of the game.
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace Velmora {
 
@@ -53,11 +54,11 @@ public:
     bool HasBuffer() const { return _buffer != nullptr; }
 
     T& operator[](int index) {
-        assert(index >= 0 && index < _capacity && "BetterList index outside the buffer");
+        VLM_ASSERT(index >= 0 && index < _capacity, "BetterList index {} outside the buffer of {}", index, _capacity);
         return _buffer[static_cast<std::size_t>(index)];
     }
     const T& operator[](int index) const {
-        assert(index >= 0 && index < _capacity && "BetterList index outside the buffer");
+        VLM_ASSERT(index >= 0 && index < _capacity, "BetterList index {} outside the buffer of {}", index, _capacity);
         return _buffer[static_cast<std::size_t>(index)];
     }
 

@@ -6,12 +6,13 @@
 // Calling an empty Callback is a programmer error. The target of a method Callback must outlive it
 // (or be removed from every event before it goes away).
 
-#include <cassert>
 #include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
+
+#include "engine/core/Assert.h"
 
 namespace Velmora {
 
@@ -20,7 +21,7 @@ public:
     Callback() = default;
 
     Callback(void (*function)(Args...)) : _thunk(&CallFunction) {
-        assert(function && "a Callback of a null function");
+        VLM_ASSERT(function, "a Callback of a null function");
         Store(function);
     }
 
@@ -29,7 +30,7 @@ public:
         requires std::derived_from<T, C>
     Callback(T* target, void (C::*method)(Args...))
         : _target(static_cast<C*>(target)), _thunk(&CallMethod<C>) {
-        assert(target && method && "a Callback needs an object and a method");
+        VLM_ASSERT(target && method, "a Callback needs an object and a method");
         Store(method);
     }
 
@@ -37,7 +38,7 @@ public:
         requires std::derived_from<T, C>
     Callback(const T* target, void (C::*method)(Args...) const)
         : _target(static_cast<const C*>(target)), _thunk(&CallConstMethod<C>) {
-        assert(target && method && "a Callback needs an object and a method");
+        VLM_ASSERT(target && method, "a Callback needs an object and a method");
         Store(method);
     }
 
@@ -48,7 +49,7 @@ public:
           _callable(std::make_shared<std::function<void(Args...)>>(std::forward<F>(callable))) {}
 
     void operator()(Args... args) const {
-        assert(_thunk && "calling an empty Callback");
+        VLM_ASSERT(_thunk, "calling an empty Callback");
         _thunk(*this, args...);
     }
 

@@ -1,6 +1,7 @@
 #include "game/common/hashing/PcgHash.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
+
 
 namespace Velmora {
 
@@ -20,8 +21,7 @@ std::uint32_t PcgHash::GetHash(std::int32_t i, std::int32_t j) const {
 std::uint32_t PcgHash::GetHash(std::int32_t i) const { return GetHash(i, 0); }
 
 std::uint32_t PcgHash::GetHash(std::span<const std::int32_t> data) const {
-    assert(!data.empty() && "PcgHash needs at least one word");
-    if (data.empty()) return GetHash(0);
+    VLM_ASSERT(!data.empty(), "PcgHash needs at least one word");
     if (data.size() < 2) return GetHash(data[0]);
     return GetHash(data[0], data[1]);
 }

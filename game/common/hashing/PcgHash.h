@@ -13,7 +13,7 @@ public:
     // GetHash(i, 0).
     std::uint32_t GetHash(std::int32_t i) const override;
     // GetHash(data[0]) for one element, GetHash(data[0], data[1]) otherwise; further elements are
-    // ignored. The array must not be empty (asserted; an empty one hashes as 0).
+    // ignored. The array must not be empty (asserted).
     std::uint32_t GetHash(std::span<const std::int32_t> data) const override;
 };
 

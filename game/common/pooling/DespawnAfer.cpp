@@ -1,6 +1,5 @@
 #include "game/common/pooling/DespawnAfer.h"
 
-#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 
@@ -23,8 +22,6 @@ engine::Task<> DespawnAfer::DespawnLater(float seconds) {
 
 void DespawnAfer::Despawn() {
     if (!GetSceneObject().ActiveInHierarchy()) return;
-    VLM_ASSERT(_objectPoolService, "DespawnAfer on '{}' was not injected: its scene needs a container",
-               GetSceneObject().Name());
     _objectPoolService->Destroy(GetSceneObject());
 }
 

@@ -54,7 +54,6 @@ engine::SceneObject& ObjectPool::Instantiate(const engine::Vector3& position,
 engine::SceneObject& ObjectPool::CreateInstance(const engine::Vector3& position,
                                                 const engine::Quaternion& rotation) {
     VLM_ASSERT(_prefab, "ObjectPool '{}' has no template", GetSceneObject().Name());
-    VLM_ASSERT(_diContainer, "ObjectPool '{}' was not injected", GetSceneObject().Name());
     return engine::di::InstantiateInjected(*_diContainer, *_prefab, position, rotation);
 }
 

@@ -32,10 +32,6 @@ engine::Task<> ParticleSystemPooled::DisableLater(float seconds) {
 }
 
 void ParticleSystemPooled::Disable() {
-    if (!_objectPoolService) {
-        engine::Log::Error("ParticleSystemPooled on '{}': no pool service injected", GetSceneObject().Name());
-        return;
-    }
     _objectPoolService->Destroy(_sceneObjectCached ? *_sceneObjectCached : GetSceneObject());
 }
 

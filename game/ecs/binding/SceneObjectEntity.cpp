@@ -4,7 +4,6 @@
 
 #include "ecs/EntityLink.h"
 #include "ecsgen/Entities.h"
-#include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -34,8 +33,6 @@ void SceneObjectEntity::OnMessage(std::string_view method) {
 
 void SceneObjectEntity::CreateEntity() {
     if (_entity.Get()) return;
-    VLM_ASSERT(_contexts && _service, "SceneObjectEntity of '{}' was not injected: its scene needs a container",
-               GetSceneObject().Name());
     ReleaseLink(); // an entity that went with a context reset
     _interfaces.clear();
     GetInterfacesFromTransform(GetTransform(), false);

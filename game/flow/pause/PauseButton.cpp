@@ -20,8 +20,7 @@ void PauseButton::Init(PauseService& pauseService, Contexts& contexts) {
 }
 
 void PauseButton::Click() {
-    if (!_pauseService || !_contexts) return;
-    if (!_contexts->meta.hasGameState() || _contexts->meta.gameState()->current != GameState::Gameplay) return;
+    if (!InGameplay(_contexts->meta)) return;
     Show(_pauseService->IsPaused() ? pauseSprite : playSprite);
     _pauseService->SetPause(!_pauseService->IsPaused());
 }

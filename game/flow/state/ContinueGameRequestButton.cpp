@@ -1,7 +1,6 @@
 #include "game/flow/state/ContinueGameRequestButton.h"
 
 #include "ecsgen/Components.h"
-#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -22,9 +21,6 @@ void ContinueGameRequestButton::OnDestroy() {
 }
 
 void ContinueGameRequestButton::Click() {
-    VLM_ASSERT(_contexts && _pauseService,
-               "ContinueGameRequestButton on '{}' was not injected: its scene needs a container",
-               GetSceneObject().Name());
     if (_contexts->input.isLoadLevelRequest() || _contexts->meta.hasLevelLoading()) return;
     _pauseService->SetPause(false);
     _contexts->input.isLoadLevelRequest(true);

@@ -1,7 +1,6 @@
 #include "game/flow/state/GameStateButton.h"
 
 #include "ecsgen/Components.h"
-#include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -24,8 +23,6 @@ void GameStateButton::OnDestroy() {
 }
 
 void GameStateButton::Click() {
-    VLM_ASSERT(_gameStateService && _timerService && _contexts,
-               "GameStateButton on '{}' was not injected: its scene needs a container", GetSceneObject().Name());
     if (!_contexts->meta.hasCurrentLevel() || _contexts->meta.hasLevelLoading()) {
         engine::Log::Warning("GameStateButton on '{}': no level is loaded; nothing to start", GetSceneObject().Name());
         return;

@@ -36,8 +36,8 @@ engine::Transform* BallBehaviour::HomeParent() const {
 
 void BallBehaviour::Tick() {
     GameEntity* ball = _entity.Get();
-    if (!_contexts || !ball || !ball->hasSceneObject() || !ball->hasRigidBody() || !ball->rigidBody()->value) return;
-    if (!_contexts->meta.hasGameState() || _contexts->meta.gameState()->current != GameState::Gameplay) return;
+    if (!ball || !ball->hasSceneObject() || !ball->hasRigidBody() || !ball->rigidBody()->value) return;
+    if (!InGameplay(_contexts->meta)) return;
     engine::Rigidbody& body = *ball->rigidBody()->value;
     const engine::Vector3 position = GetTransform().Position();
 

@@ -3,7 +3,7 @@
 namespace Velmora {
 
 void BallPoolPrewarm::Start() {
-    if (_objectPoolService && prewarm) _objectPoolService->Prewarm(*prewarm);
+    if (prewarm) _objectPoolService->Prewarm(*prewarm);
 }
 
 } // namespace Velmora

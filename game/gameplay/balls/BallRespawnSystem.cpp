@@ -24,7 +24,7 @@ void BallRespawnSystem::Init(TimerService& timerService, BallService& ballServic
 }
 
 bool BallRespawnSystem::Playing() const {
-    return _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay &&
+    return InGameplay(_contexts.meta) &&
            !_contexts.input.isLoadLevelRequest();
 }
 
@@ -35,7 +35,7 @@ bool BallRespawnSystem::LevelRespawnsBalls() const {
 }
 
 void BallRespawnSystem::Execute(std::vector<GameEntity*>& entities) {
-    if (!_timerService || !Playing() || !LevelRespawnsBalls()) return;
+    if (!Playing() || !LevelRespawnsBalls()) return;
     for (std::size_t i = 0; i < entities.size(); ++i) _timerService->SetTimer(RespawnDelay, [this] { Respawn(); });
 }
 

@@ -106,7 +106,7 @@ void BallStackBehaviour::MoveBallsDown(int index) {
 
 void BallStackBehaviour::OnAnyFiredBall(GameEntity*, const engine::Vector3&, GameEntity*) {
     GameEntity* self = _thisEntity.Get();
-    if (!self || !_timerService || (self->hasHands() && self->hands()->ball.Get())) return;
+    if (!self || (self->hasHands() && self->hands()->ball.Get())) return;
     const float delay = self->hasEnemy() ? EnemyReloadDelay : PlayerReloadDelay;
     ecs::EntityRef<GameEntity> selfRef = self;
     _timerService->SetTimer(delay, [this, selfRef] {

@@ -6,7 +6,7 @@
 namespace Velmora {
 
 void BasketCameraLookAt::Update() {
-    if (!_contexts || !_contexts->game.playerEntity()) return;
+    if (!_contexts->game.playerEntity()) return;
     GameEntity* basket = _contexts->game.basketEntity();
     if (basket && basket->hasTransform()) GetTransform().SetPosition(basket->transform()->instance->Position());
 }

@@ -6,7 +6,6 @@
 namespace Velmora {
 
 void PlayerCameraLookAt::Update() {
-    if (!_contexts) return;
     GameEntity* player = _contexts->game.playerEntity();
     if (player && player->hasTransform()) GetTransform().SetPosition(player->transform()->instance->Position());
 }

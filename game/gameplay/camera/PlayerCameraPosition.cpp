@@ -6,7 +6,6 @@
 namespace Velmora {
 
 void PlayerCameraPosition::LateUpdate() {
-    if (!_contexts) return;
     GameEntity* player = _contexts->game.playerEntity();
     if (!player || !player->hasTransform()) return;
     // The ragdoll's root body stands in for the character once the ragdoll exists; until then the

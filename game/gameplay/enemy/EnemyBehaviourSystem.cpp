@@ -58,7 +58,6 @@ bool EnemyBehaviourSystem::HeadBelow(const GameEntity& enemy, float height) {
 }
 
 void EnemyBehaviourSystem::Execute() {
-    if (!_movementConfig) return;
     _enemies.GetEntities(_enemyBuffer);
     for (GameEntity* enemy : _enemyBuffer)
         if (enemy->hasEnemy()) Step(*enemy);
@@ -71,7 +70,7 @@ EnemySituation EnemyBehaviourSystem::SituationOf(GameEntity& enemy) const {
     const engine::NavMeshAgent* agent = AgentOf(enemy);
     const bool inactive = enemy.hasSceneObject() && !enemy.sceneObject()->instance->ActiveInHierarchy();
     s.fellOff = HeadBelow(enemy, FallenHeadHeight) || !agent || !agent->Enabled() || inactive;
-    s.gameplay = _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay;
+    s.gameplay = InGameplay(_contexts.meta);
     s.fallingOrPushed = enemy.isFalling() || enemy.hasPushed();
     s.striking = enemy.hasStrikeAttack();
     s.holdsBall = HeldBall(enemy) != nullptr;
@@ -86,7 +85,7 @@ EnemySituation EnemyBehaviourSystem::SituationOf(GameEntity& enemy) const {
         s.atShootingSpot = spot && engine::math::Distance(PositionOf(enemy), PositionOf(*spot)) <= ShootingSpotReach;
     }
     s.attackTutorialStep =
-        _contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::SwipeToAttack;
+        TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack);
     if (s.current == EnemyState::ChasingOpponent && player && agent) {
         const float speed = engine::math::SqrMagnitude(agent->Velocity());
         s.inStrikeReach = engine::math::Distance(PositionOf(enemy), PositionOf(*player)) <
@@ -230,7 +229,7 @@ void EnemyBehaviourSystem::GoingToShootPosition(GameEntity& enemy) {
 }
 
 void EnemyBehaviourSystem::Shooting(GameEntity& enemy) {
-    if (_contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::SwipeToAttack)
+    if (TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack))
         return Stop(enemy);
     if (engine::NavMeshAgent* agent = AgentOf(enemy)) {
         agent->SetStopped(true);

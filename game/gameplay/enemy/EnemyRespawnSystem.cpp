@@ -28,7 +28,7 @@ void EnemyRespawnSystem::Init(TimerService& timerService, EnemyService& enemySer
 }
 
 bool EnemyRespawnSystem::Playing() const {
-    return _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay &&
+    return InGameplay(_contexts.meta) &&
            !_contexts.input.isLoadLevelRequest();
 }
 
@@ -45,7 +45,7 @@ GameEntity* EnemyRespawnSystem::FirstSpawnPoint() const {
 }
 
 void EnemyRespawnSystem::Execute() {
-    if (!_timerService || !Playing()) return;
+    if (!Playing()) return;
     _enemies.GetEntities(_buffer);
     for (GameEntity* enemy : _buffer) {
         if (!EnemyBehaviourSystem::HeadBelow(*enemy, EnemyBehaviourSystem::FallenHeadHeight) || !enemy->hasSceneObject())

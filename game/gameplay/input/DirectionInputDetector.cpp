@@ -18,13 +18,12 @@ void DirectionInputDetector::Init(Contexts& contexts, InputConfig& inputConfig) 
 float DirectionInputDetector::Density() const { return GetEngine().GetInput().Dpi(); }
 
 void DirectionInputDetector::OnPointerDown(engine::PointerEventData& data) {
-    if (!_contexts) return;
     _contexts->input.ReplaceDirectionInput(engine::Vector2(0));
     _referencePosition = data.position;
 }
 
 void DirectionInputDetector::OnDrag(engine::PointerEventData& data) {
-    if (!_contexts || !_contexts->input.hasDirectionInput()) return;
+    if (!_contexts->input.hasDirectionInput()) return;
     const engine::Vector2 d = data.position - _referencePosition;
     const float m = engine::math::Magnitude(d);
     if (m == 0) {
@@ -39,7 +38,7 @@ void DirectionInputDetector::OnDrag(engine::PointerEventData& data) {
 }
 
 void DirectionInputDetector::OnPointerUp(engine::PointerEventData&) {
-    if (_contexts && _contexts->input.hasDirectionInput()) _contexts->input.RemoveDirectionInput();
+    if (_contexts->input.hasDirectionInput()) _contexts->input.RemoveDirectionInput();
 }
 
 void DirectionInputDetector::CheckJosticDrag(const engine::Vector2& direction, float magnitude) {

@@ -14,7 +14,6 @@ void DragInputDetector::Init(Contexts& contexts) {
 }
 
 void DragInputDetector::OnDrag(engine::PointerEventData& data) {
-    if (!_contexts) return;
     _contexts->input.CreateEntity()->AddDragInput(data.delta / _dpi);
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ecsgen/Entities.h"
-#include "engine/core/Assert.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/gameplay/input/InputConfig.h"
@@ -17,7 +16,6 @@ void ScreenInputSystem::Init(InputConfig& inputConfig, engine::Input& input, eng
 }
 
 void ScreenInputSystem::Initialize() {
-    VLM_ASSERT(_inputConfig && _input && _time, "ScreenInputSystem used before injection");
     _input->SetMultiTouchEnabled(_inputConfig->isMultiTouchEnabled);
     InputEntity* entity = _contexts.input.CreateEntity();
     entity->isScreenInput(true);

@@ -17,7 +17,6 @@ void SwipeDetector::Init(Contexts& contexts, InputConfig& inputConfig) {
 void SwipeDetector::Start() { _dpi = std::max(GetEngine().GetInput().Dpi(), 72.0f); }
 
 void SwipeDetector::Update() {
-    if (!_contexts) return;
     CheckTouch();
     CheckSwipe();
 }

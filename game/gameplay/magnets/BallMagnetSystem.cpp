@@ -21,7 +21,7 @@ void BallMagnetSystem::Init(InputConfig& inputConfig, engine::PhysicsWorld& worl
 }
 
 void BallMagnetSystem::Execute() {
-    if (!_inputConfig || !_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay)
+    if (!InGameplay(_contexts.meta))
         return;
     GameEntity* magnet = _contexts.game.ballMagnetEntity();
     const bool basketMoving = _contexts.game.hasBasketObject() && _contexts.game.basketObject()->isInMotion;

@@ -25,7 +25,7 @@ void BallToEnemyMagnetSystem::Init(InputConfig& inputConfig, engine::PhysicsWorl
 }
 
 void BallToEnemyMagnetSystem::Execute() {
-    if (!_inputConfig || !_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay)
+    if (!InGameplay(_contexts.meta))
         return;
     _group.GetEntities(_buffer);
     for (GameEntity* ball : _buffer) Steer(*ball);

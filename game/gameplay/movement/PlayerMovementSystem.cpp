@@ -22,7 +22,6 @@ void PlayerMovementSystem::Init(FrameTimer& frameTimer, MovementConfig& movement
 }
 
 void PlayerMovementSystem::Execute() {
-    if (!_movementConfig) return;
     for (GameEntity* player : _group) Move(*player);
 }
 
@@ -30,7 +29,7 @@ void PlayerMovementSystem::Move(GameEntity& player) {
     if (!player.hasCharacterController() || !player.hasTransform()) return;
     engine::CharacterController* controller = player.characterController()->value;
     if (!controller) return;
-    const bool playing = _contexts.meta.hasGameState() && _contexts.meta.gameState()->current == GameState::Gameplay;
+    const bool playing = InGameplay(_contexts.meta);
     if (!playing || player.isFalling() || player.hasPushed()) {
         if (controller->Enabled()) {
             controller->SimpleMove(engine::Vector3(0));

@@ -13,7 +13,6 @@ void TickPhysicsSystem::Init(FrameTimer& frameTimer, engine::PhysicsWorld& world
 }
 
 void TickPhysicsSystem::Execute() {
-    if (!_world) return;
     _world2D->Simulate(_frameTimer->FixedStep);
     _world->Simulate(_frameTimer->FixedStep);
 }

@@ -52,7 +52,6 @@ void ObstacleActivationSystem::Init(engine::Engine& engine, engine::Random& rand
 }
 
 void ObstacleActivationSystem::Execute() {
-    if (!_engine) return;
     _obstacles.GetEntities(_buffer);
     Walk(_buffer, [this](GameEntity& obstacle) { Activate(obstacle); });
 }

@@ -44,7 +44,6 @@ bool ObstacleReactiveSystem::Filter(InputEntity* entity) {
 }
 
 void ObstacleReactiveSystem::Execute(std::vector<InputEntity*>& entities) {
-    if (!_movementConfig) return;
     for (InputEntity* event : entities) {
         GameEntity* d = event->trigger()->detectorEntity.Get();
         GameEntity* o = event->trigger()->triggerEntity.Get();

@@ -51,7 +51,7 @@ void PlayerAnimationBehaviour::ReleaseMetaEntity() {
 void PlayerAnimationBehaviour::Update() {
     GameEntity* self = _thisEntity.Get();
     if (!self || !_contexts || !self->hasSceneObject()) return;
-    if (!_contexts->meta.hasGameState() || _contexts->meta.gameState()->current != GameState::Gameplay) return;
+    if (!InGameplay(_contexts->meta)) return;
     if (self->hasRagdoll() && self->ragdoll()->ragdollGetUp) {
         RagdollGetUpBehaviour& ragdoll = *self->ragdoll()->ragdollGetUp;
         if (ragdoll.head && ragdoll.head->GetTransform().Position().y < BelowGroundHeight) {

@@ -144,7 +144,7 @@ void RagdollGetUpBehaviour::RotateParentToRagdollRotation() {
 }
 
 bool RagdollGetUpBehaviour::isGroundedCheck() const {
-    if (!_world || !ragdollRigidbody || !_movementConfig) return false;
+    if (!ragdollRigidbody) return false;
     engine::RaycastHit hit;
     return _world->Raycast(ragdollRigidbody->GetTransform().Position(), engine::Vector3(0, -1, 0),
                            _movementConfig->groundCheckDistance, engine::Layers::GetMask({"Floor"}), hit);

@@ -15,7 +15,6 @@ BasketMovementDetectorSystem::BasketMovementDetectorSystem(Contexts& contexts)
     : _group(contexts.game.GetGroup(GameMatcher::BasketObject())) {}
 
 void BasketMovementDetectorSystem::Execute() {
-    if (!_inputConfig) return;
     for (GameEntity* basket : _group) {
         if (!basket->hasTransform()) continue;
         const engine::Vector3 p = basket->transform()->instance->Position();

@@ -46,7 +46,7 @@ void PlayerBallShootingSystem::Init(MovementConfig& movementConfig, InputConfig&
 }
 
 void PlayerBallShootingSystem::Execute(std::vector<InputEntity*>&) {
-    if (!_world || !_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay) return;
+    if (!InGameplay(_contexts.meta)) return;
     GameEntity* player = _contexts.game.playerEntity();
     if (!player || player->hasStrikeAttack() || player->isFalling() || !_contexts.input.hasSwipe()) return;
     engine::Vector2 s = _contexts.input.swipe()->direction;

@@ -37,7 +37,6 @@ bool ScoreReactiveSystem::Filter(InputEntity* entity) {
 }
 
 void ScoreReactiveSystem::Execute(std::vector<InputEntity*>& entities) {
-    if (!_gameStateService) return;
     for (InputEntity* event : entities)
         if (GameEntity* ball = event->trigger()->detectorEntity.Get(); ball && ball->hasFiredBall()) Score(*ball);
 }

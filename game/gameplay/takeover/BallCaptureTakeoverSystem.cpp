@@ -22,12 +22,12 @@ void BallCaptureTakeoverSystem::Init(TakeoverConfig& takeoverConfig, MovementCon
 }
 
 bool BallCaptureTakeoverSystem::Filter(InputEntity* entity) {
-    if (!_takeoverConfig || !_takeoverConfig->captureTakeover || !entity->hasTrigger()) return false;
+    if (!_takeoverConfig->captureTakeover || !entity->hasTrigger()) return false;
     GameEntity* enemy = entity->trigger()->triggerEntity.Get();
     GameEntity* detector = entity->trigger()->detectorEntity.Get();
     if (!enemy || !detector || !enemy->hasEnemy() || !enemy->hasHands() || !detector->hasHands()) return false;
-    if (!_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay) return false;
-    return !(_contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::SwipeToAttack);
+    if (!InGameplay(_contexts.meta)) return false;
+    return !TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack);
 }
 
 void BallCaptureTakeoverSystem::Execute(std::vector<InputEntity*>& entities) {

@@ -37,7 +37,6 @@ bool BallKnockoutReactiveSystem::Filter(InputEntity* entity) {
 }
 
 void BallKnockoutReactiveSystem::Execute(std::vector<InputEntity*>& entities) {
-    if (!_movementConfig) return;
     for (InputEntity* event : entities) {
         GameEntity* k = event->trigger()->detectorEntity.Get();
         GameEntity* e = event->trigger()->triggerEntity.Get();

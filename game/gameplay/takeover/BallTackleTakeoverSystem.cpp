@@ -20,7 +20,7 @@ bool BallTackleTakeoverSystem::Filter(InputEntity* entity) {
 }
 
 void BallTackleTakeoverSystem::Execute(std::vector<InputEntity*>& entities) {
-    if (!_objectPoolService || !_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay)
+    if (!InGameplay(_contexts.meta))
         return;
     for (InputEntity* event : entities) {
         GameEntity* d = event->trigger()->detectorEntity.Get();

@@ -18,7 +18,7 @@ void PlayerTacklingSystem::Init(MovementConfig& movementConfig) {
 }
 
 void PlayerTacklingSystem::Execute() {
-    if (!_movementConfig || !_contexts.meta.hasGameState() || _contexts.meta.gameState()->current != GameState::Gameplay)
+    if (!InGameplay(_contexts.meta))
         return;
     GameEntity* player = _contexts.game.playerEntity();
     if (_enemies.Count() == 0 || !player || !player->hasTransform()) return;
@@ -28,7 +28,7 @@ void PlayerTacklingSystem::Execute() {
         return;
     }
     if (holds || (player->hasBallStack() && !player->ballStack()->stack.empty()) || !_contexts.input.hasSwipe()) return;
-    if (_contexts.meta.hasTutorialStep() && _contexts.meta.tutorialStep()->value == TutorialStep::BallCapture) return;
+    if (TutorialStepIs(_contexts.meta, TutorialStep::BallCapture)) return;
     const engine::Vector2 swipe = _contexts.input.swipe()->direction;
     if (engine::math::Magnitude(swipe) < _movementConfig->playerMinSwipeMagnitudeToTackle || player->isFalling() ||
         player->hasStrikeAttack())

@@ -12,7 +12,6 @@ HapticFeedbackOnStageEndSystem::HapticFeedbackOnStageEndSystem(Contexts& context
     : ecs::ReactiveSystem<MetaEntity>(contexts.meta, MetaMatcher::GameResult().Added()) {}
 
 void HapticFeedbackOnStageEndSystem::Execute(std::vector<MetaEntity*>& entities) {
-    if (!_haptics) return;
     for (MetaEntity* entity : entities) {
         const GameResult result = entity->gameResult()->value;
         if (result == GameResult::Failure) _haptics->Haptic(HapticFeedbcakType::Failure);

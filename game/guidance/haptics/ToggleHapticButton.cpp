@@ -24,7 +24,6 @@ void ToggleHapticButton::OnDisable() {
 }
 
 void ToggleHapticButton::OnButtonClicked() {
-    if (!_storageService || !_contexts) return;
     const bool value = !_storageService->GetBool(persistentName, false);
     _storageService->SetBool(persistentName, value);
     _storageService->SaveImmiediate();

@@ -14,7 +14,7 @@ void SpawnSwipeToAttackBalls(ITutorialBalls& balls) {
 
 void StartSwipeToAttackTutorialSystem::OnEnter(GameState) {
     const auto& meta = _contexts.meta;
-    if (!meta.hasGameState() || meta.gameState()->current != GameState::Gameplay) return;
+    if (!InGameplay(meta)) return;
     if (!meta.hasCurrentZone() || meta.currentZone()->number != 1) return;
     if (!meta.hasCurrentLevel() || meta.currentLevel()->number != 0) return;
     if (_contexts.input.isLoadLevelRequest() || meta.hasLevelLoading()) return;

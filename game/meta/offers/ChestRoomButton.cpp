@@ -1,6 +1,5 @@
 #include "game/meta/offers/ChestRoomButton.h"
 
-#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -16,7 +15,6 @@ void ChestRoomButton::OnDestroy() {
 }
 
 bool ChestRoomButton::Click() {
-    VLM_ASSERT(_chestRoom != nullptr, "ChestRoomButton on '{}' was not injected", GetSceneObject().Name());
     switch (action) {
     case Action::Open: return _chestRoom->Open();
     case Action::Chest: return _chestRoom->OpenChest(chestIndex);

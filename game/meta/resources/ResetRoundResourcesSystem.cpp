@@ -14,7 +14,7 @@ ResetRoundResourcesSystem::ResetRoundResourcesSystem(Contexts& contexts)
     : ecs::ReactiveSystem<MetaEntity>(contexts.meta, MetaMatcher::GameState().Added()), _contexts(contexts) {}
 
 bool ResetRoundResourcesSystem::Filter(MetaEntity* entity) {
-    return entity->hasGameState() && entity->gameState()->current == GameState::Gameplay;
+    return InGameplay(*entity);
 }
 
 void ResetRoundResourcesSystem::Execute(std::vector<MetaEntity*>&) {

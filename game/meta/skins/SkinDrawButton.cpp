@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -18,7 +17,6 @@ void SkinDrawButton::OnDestroy() {
 }
 
 const Skin* SkinDrawButton::Click() {
-    VLM_ASSERT(_skinService && _adService, "SkinDrawButton on '{}' was not injected", GetSceneObject().Name());
     if (_skinService->LockedSkinCount(rarity) == 0) return nullptr;
     if (!rewardedVideo) return _skinService->DrawPaid(rarity, resourceType);
     if (!_skinService->IsRVDrawReady(rarity)) return nullptr;

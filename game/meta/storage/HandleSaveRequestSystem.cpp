@@ -1,6 +1,5 @@
 #include "game/meta/storage/HandleSaveRequestSystem.h"
 
-#include <cassert>
 
 #include "ecsgen/Contexts.h"
 #include "game/shared/storage/IStorageService.h"
@@ -19,7 +18,6 @@ bool HandleSaveRequestSystem::Filter(MetaEntity* entity) {
 }
 
 void HandleSaveRequestSystem::Execute(std::vector<MetaEntity*>&) {
-    assert(_storageService && "HandleSaveRequestSystem runs before it was injected");
     _storageService->Save();
     _contexts.meta.flagSaveRequest(false);
 }

@@ -8,7 +8,6 @@
 // pool) and its index (GetComponentIDX(), passed to this constructor because a base constructor
 // cannot ask a subclass). The game defines no subclass yet.
 
-#include <cassert>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +38,6 @@ protected:
     bool Filter(TEntity*) override { return true; }
 
     void Execute(std::vector<TEntity*>& entities) override {
-        assert(_storageService && "a SaveComponentSystem runs before it was injected");
         bool stored = false;
         for (TEntity* entity : entities) {
             if (!entity->HasComponent(_componentIndex)) continue;

@@ -32,7 +32,7 @@ void LocalizeLabel::Init(LocalizationService& localization) {
 
 void LocalizeLabel::Start() {
     ChangeText();
-    if (_localization && !_subscribed) {
+    if (!_subscribed) {
         _localization->OnLanguageChange.Add({this, &LocalizeLabel::ChangeText});
         _subscribed = true;
     }
@@ -60,7 +60,7 @@ void LocalizeLabel::SetLocalizedText(std::string code) {
 void LocalizeLabel::ChangeText() {
     if (IsDestroyed()) return;
     engine::Text* text = TextComponent();
-    if (!text || !_localization) {
+    if (!text) {
         if (!_reportedMissingParts)
             engine::Log::Error("LocalizeLabel on '{}': {}", GetSceneObject().Name(),
                                text ? "no localization service was injected"
@@ -78,7 +78,6 @@ void LocalizeLabel::ChangeText() {
 }
 
 std::string LocalizeLabel::LocalizedText(std::string_view code) const {
-    if (!_localization) return {};
     std::string joined;
     for (std::size_t start = 0;;) {
         const std::size_t plus = code.find('+', start);

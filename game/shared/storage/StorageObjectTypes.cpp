@@ -1,9 +1,10 @@
 #include "game/shared/storage/StorageObjectTypes.h"
 
-#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Assert.h"
 
 namespace Velmora {
 namespace {
@@ -34,8 +35,8 @@ std::vector<std::unique_ptr<StorageObjectTypes::Entry>>& Entries() {
 void StorageObjectTypes::Add(Entry entry) {
     for (auto& existing : Entries()) {
         if (existing->type == entry.type || existing->name == entry.name) {
-            assert(existing->type == entry.type && existing->name == entry.name &&
-                   "a storage object type name or type registered twice differently");
+            VLM_ASSERT(existing->type == entry.type && existing->name == entry.name,
+                       "storage object type '{}' registered twice differently", entry.name);
             return;
         }
     }

@@ -22,7 +22,6 @@ void ChestRoomView::OnDetached() {
 }
 
 void ChestRoomView::Refresh() {
-    if (!_chestRoom) return;
     auto word = [&](const char* code) {
         return _localization ? " " + _localization->GetLocalizedText(code, code) : std::string();
     };

@@ -18,7 +18,6 @@ void ChestSectionFooter::OnDestroy() {
 }
 
 void ChestSectionFooter::Refresh() {
-    if (!_resourceService) return;
     const int keys = _resourceService->GetAmount(ResourceType::Key);
     if (noKeys) noKeys->SetActive(keys < 3);
     if (chestRoomButton) chestRoomButton->SetActive(keys > 2);

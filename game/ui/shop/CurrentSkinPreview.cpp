@@ -49,7 +49,7 @@ engine::SceneObject* CurrentSkinPreview::Shown() const {
 }
 
 void CurrentSkinPreview::OnWindowOpened(Window*) {
-    if (!_transform || !_skinService) return;
+    if (!_transform) return;
     Show(_skinService->GetCurrent());
     pivot->SetActive(true);
 }

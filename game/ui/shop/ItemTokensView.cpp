@@ -13,7 +13,7 @@
 namespace Velmora {
 
 bool ItemTokensView::IsActive() const {
-    return _skin && _skinService && _skin->rarity == rarity && !_skinService->IsUnlocked(*_skin);
+    return _skin && _skin->rarity == rarity && !_skinService->IsUnlocked(*_skin);
 }
 
 void ItemTokensView::SetSkin(const Skin* skin) {
@@ -28,7 +28,7 @@ void ItemTokensView::TryRefresh() {
 }
 
 void ItemTokensView::Refresh() {
-    if (!_skin || !_skinService) return;
+    if (!_skin) return;
     const int stored = _skinService->GetUnlockTokens(*_skin);
     if (label) label->SetText(fmt::format("{}/{}", stored, _skin->unlockTokens));
     if (progressImage) progressImage->SetFillAmount(static_cast<float>(stored) / static_cast<float>(std::max(1, _skin->unlockTokens)));

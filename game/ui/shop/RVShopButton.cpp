@@ -10,7 +10,7 @@
 namespace Velmora {
 
 void RVShopButton::Click() {
-    if (!_skinService || IsDrawing()) return;
+    if (IsDrawing()) return;
     const Rarity rarity = GetRarity();
     // The wait is checked too: a tap may come in the frame the countdown takes over.
     if (_skinService->LockedSkinCount(rarity) == 0 || !_skinService->IsRVDrawReady(rarity)) return;
@@ -23,7 +23,6 @@ void RVShopButton::SkinDrawn(const Skin& skin) {
 }
 
 void RVShopButton::Refresh() {
-    if (!_skinService || !_clock) return;
     const Rarity rarity = GetRarity();
     _skinService->IsRVDrawReady(rarity); // moves a stored date lying further ahead than the delay
     const DateTime until = _skinService->GetRVDelay(rarity);

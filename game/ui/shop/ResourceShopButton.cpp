@@ -12,7 +12,7 @@
 namespace Velmora {
 
 void ResourceShopButton::Click() {
-    if (!_skinService || IsDrawing()) return;
+    if (IsDrawing()) return;
     const Rarity rarity = GetRarity();
     if (_skinService->LockedSkinCount(rarity) == 0) return;
     _pricePaid = _skinService->GetSkinCost(rarity);
@@ -20,7 +20,6 @@ void ResourceShopButton::Click() {
 }
 
 void ResourceShopButton::Refresh() {
-    if (!_skinService || !_resourceService) return;
     const Rarity rarity = GetRarity();
     const int price = _skinService->GetSkinCost(rarity);
     const bool affordable = _resourceService->HasAmount(resourceType, price);

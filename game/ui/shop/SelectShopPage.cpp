@@ -37,7 +37,6 @@ void SelectShopPage::OnDestroy() {
 }
 
 int SelectShopPage::ChoosePage() const {
-    if (!_resourceService || !_skinService) return -1;
     auto page = [&](Rarity rarity) {
         auto it = _pageIndxes.find(rarity);
         return it == _pageIndxes.end() ? -1 : it->second;

@@ -33,7 +33,7 @@ void ShopFooter::OnDestroy() {
 void ShopFooter::OnWindowOpened(Window*) { OnPageChanged(scrollRect->CurrentPage()); }
 
 void ShopFooter::OnPageChanged(int page) {
-    if (!_skinService || _pageCache.empty()) return;
+    if (_pageCache.empty()) return;
     // A page asked for beyond the pages shows the one the container clamped it to.
     const std::size_t index = static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(_pageCache.size()) - 1));
     const ShopPageView* shown = _pageCache[index];

@@ -136,7 +136,7 @@ void ShopItemView::SetState(State state) {
 void ShopItemView::Click() {
     if (!_skin) return;
     Select();
-    if (_skinService && _skinService->IsUnlocked(*_skin)) _skinService->ChangeSkin(*_skin);
+    if (_skinService->IsUnlocked(*_skin)) _skinService->ChangeSkin(*_skin);
 }
 
 void ShopItemView::Select() {
@@ -153,7 +153,7 @@ void ShopItemView::OnAnyCurrentSkin(MetaEntity*, const Skin* value) { OnCurrentS
 
 void ShopItemView::OnCurrentSkin(const Skin* skin) {
     Window* window = _window.Get();
-    if (!window || !window->IsActive() || !_skin || !_skinService) return;
+    if (!window || !window->IsActive() || !_skin) return;
     if (skin == _skin) SetState(State::Active);
     else SetState(_skinService->IsUnlocked(*_skin) ? State::Unlocked : State::Locked);
 }

@@ -31,7 +31,6 @@ void ShopPageView::OnDestroy() {
 void ShopPageView::OnWindowOpened(Window*) { Refresh(); }
 
 void ShopPageView::Refresh() {
-    if (!_skinService) return;
     std::size_t next = 0;
     for (const auto& skin : _skinService->GetSkinsConfig().skins) {
         if (next >= _items.size()) break;
@@ -50,7 +49,6 @@ void ShopPageView::SetState(int index, const Skin& skin) {
 }
 
 void ShopPageView::DrawSkin(std::function<void(const Skin&)> callback) {
-    if (!_skinService) return;
     const Skin* winner = _skinService->PickDrawWinner(rarity);
     if (!winner) return;
     auto finish = [this, callback = std::move(callback)](const Skin& won) {

@@ -37,7 +37,7 @@ bool SignalButton::Heard(const Signal& sent) const {
 }
 
 void SignalButton::Click() {
-    if (_contexts && signal) Signal::Emit(*_contexts, *signal);
+    if (signal) Signal::Emit(*_contexts, *signal);
 }
 
 } // namespace Velmora

@@ -3,7 +3,6 @@
 namespace Velmora {
 
 void SignalEvent::Signal() {
-    if (!_contexts) return;
     for (const auto& signal : signals)
         if (signal) Velmora::Signal::Emit(*_contexts, *signal);
 }

@@ -22,13 +22,13 @@ void LanguageButton::Start() {
 }
 
 void LanguageButton::Click() {
-    if (_localization && _localization->CurrentLanguage() != language) _localization->SetCurrentLanguage(language);
+    if (_localization->CurrentLanguage() != language) _localization->SetCurrentLanguage(language);
     ReportLabels();
 }
 
 void LanguageButton::ReportLabels() {
     engine::Scene* scene = GetSceneObject().GetScene();
-    if (scene && _localization) UiEvents::Of(GetEngine()).LanguageChosen(_localization->CurrentLanguage(), *scene);
+    if (scene) UiEvents::Of(GetEngine()).LanguageChosen(_localization->CurrentLanguage(), *scene);
 }
 
 void LanguageButton::Refresh() {
@@ -36,7 +36,7 @@ void LanguageButton::Refresh() {
     if (auto* label = GetSceneObject().GetComponentInChildren<engine::Text>(true))
         label->SetText(LocalizationService::GetLanguageText(language));
     if (auto* image = GetSceneObject().GetComponent<engine::Image>())
-        image->color = (_localization && _localization->CurrentLanguage() == language) ? selectedColor : normalColor;
+        image->color = (_localization->CurrentLanguage() == language) ? selectedColor : normalColor;
 }
 
 void LanguageButton::OnDestroy() {

@@ -17,7 +17,6 @@ void RewardedPresentButton::OnDestroy() {
 }
 
 void RewardedPresentButton::Click() {
-    if (!_adService || !_resourceService) return;
     ResourceService* resources = _resourceService;
     const ResourceType type = resourceType;
     const int given = amount;

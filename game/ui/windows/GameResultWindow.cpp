@@ -16,7 +16,6 @@ void GameResultWindow::Start() {
         UiProblems::Report(GetSceneObject(), "GameResultWindow", "_window", "no Window on the object");
         return;
     }
-    if (!_contexts) return;
     MetaEntity* listener = _contexts->meta.CreateEntity();
     listener->AddAnyGameResultListener(this);
     _listener = listener;

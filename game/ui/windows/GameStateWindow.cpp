@@ -16,7 +16,6 @@ void GameStateWindow::Start() {
         UiProblems::Report(GetSceneObject(), "GameStateWindow", "_window", "no Window on the object");
         return;
     }
-    if (!_contexts) return;
     MetaEntity* listener = _contexts->meta.CreateEntity();
     listener->AddAnyGameStateListener(this);
     _listener = listener;

@@ -17,7 +17,6 @@ void MainMenuHardwareButton::Init(ModalService& modalService, LocalizationServic
 }
 
 void MainMenuHardwareButton::Clicked() {
-    if (!_modalService) return;
     auto text = [this](const char* code, const char* fallback) {
         return _localization ? _localization->GetLocalizedText(code, fallback) : std::string(fallback);
     };

@@ -38,12 +38,13 @@ TEST_F(ObjectPoolInstallerTest, TheAuthoredRootHoldsThePoolsAndTheScenesContaine
     EXPECT_FALSE(spark.ActiveSelf()) << "its DespawnAfer got the pool service from the scene's container";
 }
 
-TEST_F(ObjectPoolInstallerTest, ASceneWithoutPoolRootFailsNamingTheInstallersObjectAndTheField) {
+TEST_F(ObjectPoolInstallerTest, ASceneWithoutPoolRootFailsAsAnUnboundDependency) {
+    engine::ScopedAssertHandler handler;
     try {
         engine.Scenes().LoadNow("PoolSetupWithoutRoot");
         FAIL() << "the load should fail";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("ObjectPoolInstaller on 'Setup': objectPoolRoot: not set"),
+    } catch (const engine::di::ResolveError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot bind engine::Transform in container 'PoolSetupWithoutRoot'"),
                   std::string::npos)
             << e.what();
     }
