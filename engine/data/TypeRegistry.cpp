@@ -17,7 +17,8 @@ std::string Number(double v) { return fmt::format("{}", v); }
 std::string NumberProblem(const FieldLimits& l, double v) {
     if (l.min && (l.minExclusive ? !(v > *l.min) : !(v >= *l.min)))
         return fmt::format("{} is {} {}", Number(v), l.minExclusive ? "not above" : "below", Number(*l.min));
-    if (l.max && !(v <= *l.max)) return fmt::format("{} is above {}", Number(v), Number(*l.max));
+    if (l.max && (l.maxExclusive ? !(v < *l.max) : !(v <= *l.max)))
+        return fmt::format("{} is {} {}", Number(v), l.maxExclusive ? "not below" : "above", Number(*l.max));
     return {};
 }
 

@@ -40,6 +40,7 @@ struct FieldLimits {
     std::optional<double> min; // numbers, and each number of a vector
     std::optional<double> max;
     bool minExclusive = false; // the value must be above `min`, not equal to it
+    bool maxExclusive = false; // the value must be below `max`, not equal to it
     bool nonEmpty = false;     // strings and lists
     std::string uniqueKey;     // lists of records: each item needs a non-empty value of this field, unlike the others'
     bool Any() const { return min || max || nonEmpty || !uniqueKey.empty(); }
@@ -197,6 +198,12 @@ public:
         });
     }
     TypeBuilder& Max(double most) { return Limit([&](FieldLimits& l) { l.max = most; }); }
+    TypeBuilder& Below(double bound) {
+        return Limit([&](FieldLimits& l) {
+            l.max = bound;
+            l.maxExclusive = true;
+        });
+    }
     TypeBuilder& Range(double least, double most) { return Min(least).Max(most); }
     TypeBuilder& NonEmpty() { return Limit([](FieldLimits& l) { l.nonEmpty = true; }); }
     TypeBuilder& UniqueBy(std::string key) { return Limit([&](FieldLimits& l) { l.uniqueKey = std::move(key); }); }

@@ -18,8 +18,24 @@ Container::~Container() {
 
 void Container::Install(IInstaller& installer) {
     BeginInstall();
-    installer.InstallBindings(*this);
+    RunInstaller(installer);
     FinishInstall();
+}
+
+void Container::RunInstaller(IInstaller& installer) {
+    struct Restore {
+        const IInstaller*& running;
+        const IInstaller* previous;
+        ~Restore() { running = previous; }
+    } restore{_runningInstaller, _runningInstaller};
+    _runningInstaller = &installer;
+    installer.InstallBindings(*this);
+}
+
+std::string Container::ConsumerName(std::type_index consumer) const {
+    if (consumer != typeid(void)) return ReadableTypeName(consumer);
+    if (_runningInstaller) return ReadableTypeName(typeid(*_runningInstaller));
+    return "a direct request";
 }
 
 void Container::FinishInstall() {
@@ -120,7 +136,7 @@ void* Container::Produce(Binding& b, std::type_index consumer) {
 }
 
 void Container::Fail(const std::string& problem, std::type_index contract, std::type_index consumer) const {
-    std::string who = consumer == typeid(void) ? "a direct request" : ReadableTypeName(consumer);
+    const std::string who = ConsumerName(consumer);
     ReportProgrammerError(ResolveError(fmt::format("Cannot resolve {} for {}{}: {}", ReadableTypeName(contract), who,
                                                    _name.empty() ? "" : fmt::format(" in container '{}'", _name),
                                                    problem)),

@@ -125,8 +125,8 @@ public:
         // The same for a reference set in a scene: a null one is refused as a ResolveError.
         template <typename Concrete> BindingBuilder& FromInstance(Concrete* object) {
             if (!object)
-                ReportProgrammerError(ResolveError("Cannot bind " + ReadableTypeName(typeid(Contract)) +
-                                                   " in container '" + _c._name +
+                ReportProgrammerError(ResolveError("Cannot bind " + ReadableTypeName(typeid(Contract)) + " for " +
+                                                   _c.ConsumerName(typeid(void)) + " in container '" + _c._name +
                                                    "': the instance (a reference set in the scene) is missing"),
                                       "ResolveError");
             return FromInstance(*object);
@@ -181,6 +181,9 @@ public:
 
     // Installation.
     void Install(IInstaller& installer);
+    // Runs one installer's bindings inside an installation already begun; a failure while it runs
+    // names the installer as the consumer.
+    void RunInstaller(IInstaller& installer);
     void BeginInstall() { ++_installDepth; }
     // Runs the queued injections in order, then creates the eager singles.
     void FinishInstall();
@@ -234,6 +237,8 @@ private:
     std::vector<Binding*> Matching(std::type_index type, std::string_view id, std::type_index consumer);
     void* Produce(Binding& b, std::type_index consumer);
     [[noreturn]] void Fail(const std::string& problem, std::type_index contract, std::type_index consumer) const;
+    // The consumer's name; a direct request made by a running installer is the installer's.
+    std::string ConsumerName(std::type_index consumer) const;
 
     template <typename Owner> struct AnyRef;
     template <typename T, std::size_t... I> std::shared_ptr<T> ConstructWith(std::index_sequence<I...>);
@@ -248,6 +253,7 @@ private:
     std::vector<std::type_index> _creating;
     std::vector<IInjectable*> _queue;
     int _installDepth = 0;
+    const IInstaller* _runningInstaller = nullptr;
 };
 
 // ---- templates ----

@@ -71,10 +71,10 @@ void SceneContext::BuildFor(const BuiltObjects& built) {
 
     _container->BeginInstall();
     for (auto& installer : installers)
-        if (installer) installer->InstallBindings(*_container);
+        if (installer) _container->RunInstaller(*installer);
     std::vector<MonoInstaller*> monoInstallers;
     for (SceneObject* root : built.roots) CollectInstallers(*root, monoInstallers);
-    for (MonoInstaller* installer : monoInstallers) installer->InstallBindings(*_container);
+    for (MonoInstaller* installer : monoInstallers) _container->RunInstaller(*installer);
     for (SceneObject* root : built.roots) _container->InjectSubtree(*root);
     _container->FinishInstall();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Load-time range checks of the round's configuration assets: each failed check writes one error
-// line "<file>: /<field>: <problem> (found <value>)" and the game carries on with the value.
+// Load-time checks that relate two fields of a configuration asset (the range of one field is a
+// registration limit): a failed check writes one error line "<file>: /<field>: <problem> (found
+// <value>)" and the game carries on with the value.
 
 #include <string_view>
 
@@ -10,11 +11,7 @@ class Asset;
 
 namespace Velmora::ConfigChecks {
 
-// Each returns whether the value passed.
-bool Positive(const engine::Asset& asset, std::string_view field, float value);
-bool NotNegative(const engine::Asset& asset, std::string_view field, float value);
+// Whether `value` is at least `minimum` (the other field's value).
 bool AtLeast(const engine::Asset& asset, std::string_view field, float value, float minimum);
-// Strictly between 0 and 90 degrees (a launch elevation has a real speed only there).
-bool ElevationAngle(const engine::Asset& asset, std::string_view field, float value);
 
 } // namespace Velmora::ConfigChecks

@@ -37,25 +37,35 @@ namespace Velmora {
 namespace {
 
 template <typename M> void MagnetFields(engine::TypeBuilder<M>& b) {
+    // A launch elevation has a real speed only strictly between 0 and 90 degrees.
     b.Field("ZYAngleAtMaxDistance", &M::ZYAngleAtMaxDistance)
+        .Above(0)
+        .Below(90)
         .Field("ZYAngleNearBasket", &M::ZYAngleNearBasket)
+        .Above(0)
+        .Below(90)
         .Field("ballVelocityMultiplier", &M::ballVelocityMultiplier)
+        .Min(0)
         .Field("minDistanceToRemoveMagnetableBall", &M::minDistanceToRemoveMagnetableBall)
+        .Min(0)
         .Field("maxDistanceToRemoveMagnetableBall", &M::maxDistanceToRemoveMagnetableBall)
-        .Field("maxMagnetShootDistance", &M::maxMagnetShootDistance);
+        .Field("maxMagnetShootDistance", &M::maxMagnetShootDistance)
+        .Above(0);
 }
 
 void RegisterInputConfig(engine::TypeRegistry& r) {
-    r.Record<Joystic>("Joystic").Field("size", &Joystic::size).Field("dragSize", &Joystic::dragSize);
+    r.Record<Joystic>("Joystic").Field("size", &Joystic::size).Above(0).Field("dragSize", &Joystic::dragSize).Min(0);
     r.Record<Swipe>("Swipe")
         .Field("time", &Swipe::time)
+        .Above(0)
         .Field("minDistance", &Swipe::minDistance)
+        .Min(0)
         .Field("maxDistance", &Swipe::maxDistance);
     auto basket = r.Record<PlayerMagnetSystemConfigData>("PlayerMagnetSystemConfigData");
-    basket.Field("minStartPositionAngle", &PlayerMagnetSystemConfigData::minStartPositionAngle);
+    basket.Field("minStartPositionAngle", &PlayerMagnetSystemConfigData::minStartPositionAngle).Above(0);
     MagnetFields(basket);
     auto knockout = r.Record<BallEnemyMagnetSystem>("BallEnemyMagnetSystem");
-    knockout.Field("angleToShootKnockout", &BallEnemyMagnetSystem::angleToShootKnockout);
+    knockout.Field("angleToShootKnockout", &BallEnemyMagnetSystem::angleToShootKnockout).Above(0);
     MagnetFields(knockout);
     ConfigAssetTypes::Register<InputConfig>(r, "InputConfig")
         .Field("comment", &InputConfig::comment)
@@ -66,12 +76,18 @@ void RegisterInputConfig(engine::TypeRegistry& r) {
         .Field("enemyBallMagnetSystem", &InputConfig::enemyBallMagnetSystem)
         .Field("ballToEnemyMagnetSystem", &InputConfig::ballToEnemyMagnetSystem)
         .Field("inputQueueSize", &InputConfig::inputQueueSize)
+        .Min(1)
         .Field("inputQueueTime", &InputConfig::inputQueueTime)
+        .Min(0)
         .Field("minSpeedForUpForce", &InputConfig::minSpeedForUpForce)
+        .Min(0)
         .Field("maxSpeedForUpForce", &InputConfig::maxSpeedForUpForce)
         .Field("upForceFactor", &InputConfig::upForceFactor)
+        .Min(0)
         .Field("shootPowerBase", &InputConfig::shootPowerBase)
-        .Field("basketIsInMotionTolerance", &InputConfig::basketIsInMotionTolerance);
+        .Min(0)
+        .Field("basketIsInMotionTolerance", &InputConfig::basketIsInMotionTolerance)
+        .Min(0);
 }
 
 void RegisterMovementConfig(engine::TypeRegistry& r) {
@@ -114,8 +130,11 @@ void RegisterBalls(engine::TypeRegistry& r) {
         .Field("ballStackPrefab", &BallConfig::ballStackPrefab)
         .Field("ballCollectiblePrefab", &BallConfig::ballCollectiblePrefab)
         .Field("ballColliderRadiusInPlayerHands", &BallConfig::ballColliderRadiusInPlayerHands)
+        .Above(0)
         .Field("ballColliderRadiusInEnemyHands", &BallConfig::ballColliderRadiusInEnemyHands)
+        .Above(0)
         .Field("ballColliderRadiusOnCollectible", &BallConfig::ballColliderRadiusOnCollectible)
+        .Above(0)
         .Field("spawnParticlesPrefab", &BallConfig::spawnParticlesPrefab);
     r.Component<AddPlayerComponent>("AddPlayerComponent");
     r.Component<BallBehaviour>("BallBehaviour");

@@ -17,6 +17,7 @@ protected:
 };
 
 TEST_F(EntityLinkTest, HoldsTheEntityWhileLinkedSoItIsNotReused) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     engine::SceneObject& object = engine.Scenes().CreateObject("Ball");
     TestEntity* entity = context.CreateEntity();
     ecs::EntityLink& link = ecs::LinkEntity(object, entity);

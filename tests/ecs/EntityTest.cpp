@@ -15,6 +15,7 @@ namespace {
 
 // Runs `action` and returns the thrown EcsException's what(); fails the test when nothing is thrown.
 template <typename F> std::string ErrorOf(F&& action) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     try {
         action();
     } catch (const ecs::EcsException& error) {
@@ -68,6 +69,7 @@ TEST(Entity, MisuseRaisesErrorsNamingComponentAndEntity) {
 }
 
 TEST(Entity, FailedAddGivesThePooledComponentBack) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     TestContext context;
     TestEntity* entity = context.CreateEntity();
     entity->AddPosition(1);

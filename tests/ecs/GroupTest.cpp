@@ -174,6 +174,7 @@ TEST(Group, ManyGroupsOnOneIndexAllFollowTheEntityAndTellTheirObserversInGroupOr
 }
 
 TEST(Group, SingleEntityIsNullWhenEmptyAndAnErrorWhenAmbiguous) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     TestContext context;
     auto group = context.GetGroup(ecs::Matcher::AllOf({Index::Health}));
     EXPECT_EQ(nullptr, group.GetSingleEntity());
@@ -203,6 +204,7 @@ TEST(Group, MadeLateItHoldsTheEntitiesThatAlreadyMatch) {
 }
 
 TEST(Group, NeedsAnAllOfOrAnyOfIndex) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     TestContext context;
     EXPECT_THROW(context.GetGroup(ecs::Matcher().NoneOf({Index::Tag})), ecs::EcsException);
 }

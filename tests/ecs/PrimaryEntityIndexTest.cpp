@@ -55,6 +55,7 @@ TEST_F(PrimaryEntityIndexTest, FindsTheEntityOfAKeyAndFollowsReplacementAndDestr
 }
 
 TEST_F(PrimaryEntityIndexTest, ASecondEntityForATakenKeyIsAnError) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     WithHealth(3);
     try {
         WithHealth(3);
@@ -65,6 +66,7 @@ TEST_F(PrimaryEntityIndexTest, ASecondEntityForATakenKeyIsAnError) {
 }
 
 TEST_F(PrimaryEntityIndexTest, NamesAreUniquePerContext) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     EXPECT_EQ(health, &context.GetEntityIndex("Health"));
     EXPECT_THROW(context.GetEntityIndex("Nope"), ecs::EcsException);
     EXPECT_THROW(context.AddEntityIndex(std::make_unique<HealthIndex>(

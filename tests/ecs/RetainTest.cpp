@@ -7,6 +7,7 @@ namespace ecstest {
 namespace {
 
 TEST(Retain, EachOwnerRetainsOnceAndReleasesOnlyWhatItRetained) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     TestContext context;
     TestEntity* entity = context.CreateEntity();
     int ownerA = 0;

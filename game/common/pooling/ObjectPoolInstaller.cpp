@@ -1,5 +1,6 @@
 #include "game/common/pooling/ObjectPoolInstaller.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/common/pooling/ObjectPoolManager.h"
 

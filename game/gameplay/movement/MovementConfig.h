@@ -36,8 +36,6 @@ public:
     float knockoutBallBouncePower = 1;
     float knockoutMagnetMinDistToShoot = 15;
     float groundCheckDistance = 1;
-
-    void OnLoaded() override;
 };
 
 } // namespace Velmora

@@ -32,8 +32,9 @@ void PlayerAnimationBehaviour::OnEntityCreated(Contexts& contexts, SceneObjectEn
     self->AddPushedListener(this);
     self->AddFallingRemovedListener(this);
     ReleaseMetaEntity();
-    _metaEntity = contexts.meta.CreateEntity();
-    _metaEntity->AddAnyGameResultListener(this);
+    MetaEntity* meta = contexts.meta.CreateEntity();
+    meta->AddAnyGameResultListener(this);
+    _metaEntity = meta;
 }
 
 void PlayerAnimationBehaviour::OnEntityDestroyed(Contexts&, SceneObjectEntity&) {
@@ -44,7 +45,7 @@ void PlayerAnimationBehaviour::OnEntityDestroyed(Contexts&, SceneObjectEntity&) 
 void PlayerAnimationBehaviour::OnDestroy() { ReleaseMetaEntity(); }
 
 void PlayerAnimationBehaviour::ReleaseMetaEntity() {
-    if (_metaEntity) _metaEntity->Destroy();
+    if (MetaEntity* entity = _metaEntity.Get()) entity->Destroy();
     _metaEntity = nullptr;
 }
 

@@ -62,7 +62,8 @@ private:
     Contexts* _contexts = nullptr;
     ecs::EntityRef<GameEntity> _thisEntity;
     engine::Animator* _animator = nullptr;
-    MetaEntity* _metaEntity = nullptr;
+    // A reference: the meta context may destroy its entities (a reset) before this object goes.
+    ecs::EntityRef<MetaEntity> _metaEntity;
 };
 
 } // namespace Velmora

@@ -62,9 +62,7 @@ void LocalizeLabel::ChangeText() {
     engine::Text* text = TextComponent();
     if (!text) {
         if (!_reportedMissingParts)
-            engine::Log::Error("LocalizeLabel on '{}': {}", GetSceneObject().Name(),
-                               text ? "no localization service was injected"
-                                    : "no Text component on the object");
+            engine::Log::Error("LocalizeLabel on '{}': no Text component on the object", GetSceneObject().Name());
         _reportedMissingParts = true;
         return;
     }

@@ -1,4 +1,5 @@
-// A guarded callback: whatever it throws is logged with what threw and why, and nothing escapes.
+// A guarded callback: whatever it throws is logged with what threw and why, and nothing escapes;
+// only a programmer error passes through.
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Guarded.h"
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiEvent.h"
 
@@ -38,6 +41,19 @@ TEST(Guarded, LogsEveryKindOfThrownValueAndLetsNoneEscape) {
         EXPECT_EQ(capture.Sink().Entries()[0].level, engine::LogLevel::Exception);
         EXPECT_EQ(capture.Sink().Entries()[0].message, c.logged);
     }
+}
+
+// Under the default handler a programmer error has ended the process before anything is thrown; under
+// a throwing one (tests) it reaches the caller instead of turning into a log line mid-tick.
+TEST(Guarded, AProgrammerErrorPassesThroughUnlogged) {
+    engine::ScopedAssertHandler throwing;
+    engine::ScopedLogCapture capture;
+    EXPECT_THROW(engine::RunGuarded("Update", [] { VLM_ASSERT(1 > 2, "broken"); }), engine::AssertionError);
+    engine::di::Container container(nullptr, "guarded");
+    EXPECT_THROW(engine::RunGuardedDescribed([] { return std::string("Trigger"); },
+                                             [&] { container.Resolve<std::string>(); }),
+                 engine::di::ResolveError);
+    EXPECT_TRUE(capture.Sink().Entries().empty());
 }
 
 TEST(Guarded, DescriptionIsBuiltOnlyOnFailure) {

@@ -29,6 +29,7 @@ struct LimitedThing : engine::Asset {
     engine::Vector3 size{1, 1, 1};
     float duration = 0.3f;
     float fieldOfView = 60;
+    float elevation = 45;
     int winScore = 10;
     std::vector<std::string> languages{"en"};
     std::vector<Entry> entries;
@@ -48,6 +49,9 @@ engine::TypeRegistry& Types() {
             .Field("fieldOfView", &LimitedThing::fieldOfView)
             .Above(0)
             .Max(179)
+            .Field("elevation", &LimitedThing::elevation)
+            .Above(0)
+            .Below(90)
             .Field("winScore", &LimitedThing::winScore)
             .Min(0)
             .Field("languages", &LimitedThing::languages)
@@ -83,6 +87,7 @@ TEST(BadData, ValuesOutsideTheirLimitsAreReportedAndTheDefaultIsKept) {
          [](const LimitedThing& t) { EXPECT_EQ(t.fieldOfView, 60); }},
         {"WideFieldOfView", {"/fieldOfView: 200 is above 179"},
          [](const LimitedThing& t) { EXPECT_EQ(t.fieldOfView, 60); }},
+        {"FlatElevation", {"/elevation: 90 is not below 90"}, [](const LimitedThing& t) { EXPECT_EQ(t.elevation, 45); }},
         {"NegativeWinScore", {"/winScore: -3 is below 0"}, [](const LimitedThing& t) { EXPECT_EQ(t.winScore, 10); }},
         {"NoLanguages", {"/languages: expected at least one entry"},
          [](const LimitedThing& t) { EXPECT_EQ(t.languages, std::vector<std::string>{"en"}); }},

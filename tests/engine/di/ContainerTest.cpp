@@ -174,6 +174,7 @@ TEST(ContainerTest, ChildSeesParentAndShadowsIt) {
 }
 
 TEST(ContainerTest, ConsumerOnlyBindings) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     Container c;
     Clock special;
     c.Bind<Clock>().FromInstance(special).WhenInjectedInto<Consumer>();
@@ -195,6 +196,7 @@ TEST(ContainerTest, ConsumerOnlyBindings) {
 }
 
 TEST(ContainerTest, ErrorsNameTheContractTheConsumerAndTheProblem) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     struct Case {
         const char* name;
         std::function<void(Container&)> act;
@@ -311,6 +313,7 @@ TEST_F(SceneContextTest, EveryBehaviourOfTheSceneIsInjectedBeforeItWakes) {
 }
 
 TEST_F(SceneContextTest, AFailedInjectionFailsTheLoadAndLeavesNothing) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     // Without the parent scene the probe's bindings are missing.
     try {
         engine.Scenes().LoadNow("InjectedChild");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "ecsgen/Components.h"
@@ -24,10 +25,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "game/shared/loop/FrameTimer.h"
+#include "game/boot/AppEventsInstaller.h"
+#include "game/boot/CoreInstaller.h"
 #include "game/boot/GameApplication.h"
 #include "game/flow/levels/LevelService.h"
 #include "game/flow/state/GameResultButton.h"
 #include "game/flow/state/GameStateService.h"
+#include "game/meta/storage/HandleSaveRequestSystem.h"
 
 namespace {
 
@@ -85,48 +89,87 @@ TEST(CompositionTest, TheGameScenesComposeAndRunOnTheirOwnEngine) {
     contexts.Reset();
 }
 
-// A dependency nobody bound is refused by the container, naming the one who needed it; a behaviour
-// used without having been injected at all is a programmer error that names itself.
-TEST(CompositionTest, AMissingInjectionFailsLoudlyNamingTheConsumer) {
-    engine::HeadlessHost host(Config());
-    engine::Engine& game = host.GetEngine();
-    struct Case {
-        const char* what;
-        std::function<void(engine::di::Container&)> act;
-        std::string fragment;
-    };
-    const Case cases[] = {
-        {"a behaviour's Init",
+// A dependency nobody bound is one failure wherever it is missing: the container refuses it as a
+// ResolveError naming the consumer, through the one programmer-error handler, once.
+int g_reports = 0;
+void CountingThrowingHandler(const engine::AssertFailure& failure) {
+    ++g_reports;
+    engine::ThrowingAssertHandler(failure);
+}
+
+struct MissingBinding {
+    const char* consumer;
+    std::function<void(engine::di::Container&)> act;
+    std::string fragment;
+};
+
+std::vector<MissingBinding> MissingBindings(engine::Engine& game) {
+    return {
+        {"a behaviour",
          [&](engine::di::Container& c) {
              auto& button = game.Scenes().CreateObject("Win").AddComponent<Velmora::GameResultButton>();
              c.InjectObject(button);
          },
-         "Cannot resolve Velmora::GameStateService for Velmora::GameResultButton"},
+         "Cannot resolve Velmora::GameStateService for Velmora::GameResultButton in container 'test': no binding"},
+        {"a system of a tree",
+         [](engine::di::Container& c) {
+             Velmora::HandleSaveRequestSystem system(Velmora::Contexts::sharedInstance());
+             c.Inject(system);
+         },
+         "Cannot resolve Velmora::IStorageService for Velmora::HandleSaveRequestSystem in container 'test': no "
+         "binding"},
         {"a service's constructor",
          [](engine::di::Container& c) {
              c.Bind<Velmora::FrameTimer>().AsSingle();
              c.Resolve<Velmora::FrameTimer>();
          },
          "Cannot resolve engine::Time for Velmora::FrameTimer in container 'test': no binding"},
+        {"an installer's request",
+         [](engine::di::Container& c) {
+             Velmora::CoreInstaller installer;
+             c.Install(installer);
+         },
+         "Cannot resolve engine::SceneManager for Velmora::CoreInstaller in container 'test': no binding"},
+        {"an installer's unset scene reference",
+         [&](engine::di::Container& c) {
+             auto& installer = game.Scenes().CreateObject("Events").AddComponent<Velmora::AppEventsInstaller>();
+             c.Install(installer);
+         },
+         "Cannot bind Velmora::IApplicationEventService for Velmora::AppEventsInstaller in container 'test'"},
     };
-    for (const Case& k : cases) {
+}
+
+TEST(CompositionTest, AMissingBindingFailsTheSameWayEverywhere) {
+    engine::HeadlessHost host(Config());
+    engine::Engine& game = host.GetEngine();
+    engine::ScopedAssertHandler counting(&CountingThrowingHandler);
+    for (const MissingBinding& k : MissingBindings(game)) {
         engine::di::Container container(nullptr, "test");
+        g_reports = 0;
         try {
             k.act(container);
-            ADD_FAILURE() << k.what << ": resolved";
+            ADD_FAILURE() << k.consumer << ": resolved";
         } catch (const engine::di::ResolveError& e) {
-            EXPECT_NE(std::string(e.what()).find(k.fragment), std::string::npos) << k.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(k.fragment), std::string::npos) << k.consumer << ": " << e.what();
         }
+        EXPECT_EQ(g_reports, 1) << k.consumer << ": the handler hears of it once";
     }
+}
 
-    engine::ScopedAssertHandler throwing;
-    auto& lonely = game.Scenes().CreateObject("LoseTarget").AddComponent<Velmora::GameResultButton>();
-    try {
-        lonely.OnTouchUp();
-        FAIL() << "a button that was never injected acted";
-    } catch (const engine::AssertionError& e) {
-        EXPECT_NE(std::string(e.what()).find("GameResultButton on 'LoseTarget' was not injected"), std::string::npos)
-            << e.what();
+// Outside tests nothing catches it: the default handler reports the failure with its stack and ends
+// the process.
+TEST(CompositionDeathTest, AMissingBindingAbortsWithTheConsumerAndTheStack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::HeadlessHost host(Config());
+    const auto cases = MissingBindings(host.GetEngine());
+    for (const MissingBinding& k : cases) {
+        EXPECT_DEATH(
+            {
+                engine::di::Container container(nullptr, "test");
+                k.act(container);
+            },
+            "Assertion failed: ResolveError: .*" + k.fragment.substr(k.fragment.find(" for ") + 5, 20) + ".*Stack:")
+            << k.consumer;
     }
 }
 

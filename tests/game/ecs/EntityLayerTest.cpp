@@ -65,6 +65,7 @@ TEST(Flags, UseTheSharedInstanceAndSetOnlyOnChange) {
 }
 
 TEST(Accessors, AddingAPresentComponentIsAnErrorNamingIt) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     Contexts contexts;
     GameEntity* entity = contexts.game.CreateEntity();
     entity->AddMoving(1);
@@ -80,6 +81,7 @@ TEST(Accessors, AddingAPresentComponentIsAnErrorNamingIt) {
 }
 
 TEST(PrimaryIndices, FindTheBoundEntityAndForgetItWhenDestroyed) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     Contexts contexts;
     // Keys are only compared, never used: any distinct addresses do.
     int storage[2] = {};

@@ -30,6 +30,7 @@ TEST(UniqueFlag, SettingTwiceLeavesOneEntityAndClearingDestroysIt) {
 }
 
 TEST(UniqueData, ReplaceCreatesTheEntityAndASecondSetIsTheDocumentedError) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     Contexts contexts;
     MetaContext& meta = contexts.meta;
     EXPECT_FALSE(meta.hasGameState());
@@ -60,6 +61,7 @@ TEST(UniqueData, ReplaceCreatesTheEntityAndASecondSetIsTheDocumentedError) {
 }
 
 TEST(UniqueData, ErrorTextNamesComponentContextAndAccessor) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     Contexts contexts;
     contexts.input.SetSwipe({1, 0});
     try {
@@ -76,6 +78,7 @@ TEST(UniqueData, ErrorTextNamesComponentContextAndAccessor) {
 }
 
 TEST(UniqueData, MoreThanOneHolderIsAnErrorOfTheGroup) {
+    engine::ScopedAssertHandler throwing; // the failure is thrown here, not aborted on
     Contexts contexts;
     contexts.meta.CreateEntity()->AddLevelProgress(0);
     contexts.meta.CreateEntity()->AddLevelProgress(1);

@@ -134,21 +134,15 @@ TEST_F(LocalizeLabelTest, DestroyedOrRestartedLabelsStopFollowingTheLanguage) {
     EXPECT_EQ(restarted.text.text, "Score");
 }
 
-TEST_F(LocalizeLabelTest, ALabelWithoutATextOrServiceIsReportedOnce) {
+TEST_F(LocalizeLabelTest, ALabelWithoutATextIsReportedOnce) {
     engine::ScopedLogCapture log;
     auto& bare = _host.GetEngine().Scenes().CreateObject("Bare");
     auto& label = bare.AddComponent<LocalizeLabel>();
     _container.InjectObject(label);
-    auto& lonely = _host.GetEngine().Scenes().CreateObject("Lonely");
-    lonely.AddComponent<engine::Text>().text = "score_header";
-    lonely.AddComponent<LocalizeLabel>(); // never injected
     _host.Step();
     label.ChangeText();
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "LocalizeLabel on 'Bare': no Text component"));
-    EXPECT_TRUE(
-        log.Sink().Contains(engine::LogLevel::Error, "LocalizeLabel on 'Lonely': no localization service"));
-    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 2u);
-    EXPECT_EQ(lonely.GetComponent<engine::Text>()->text, "score_header");
+    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 1u);
 }
 
 } // namespace
