@@ -43,9 +43,10 @@ TEST(AssertTest, TheScopedHandlerRestoresThePreviousOne) {
     EXPECT_EQ(g_calls, 1);
 }
 
-TEST(AssertDeathTest, TheDefaultHandlerLogsAndAborts) {
+TEST(AssertDeathTest, TheDefaultHandlerLogsWritesTheStackAndAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(VLM_ASSERT(2 < 1, "ordering broken at {}", 7), "Assertion failed: 2 < 1: ordering broken at 7");
+    EXPECT_DEATH(VLM_ASSERT(2 < 1, "ordering broken at {}", 7),
+                 "Assertion failed: 2 < 1: ordering broken at 7(.|\n)*Stack:");
 }
 
 } // namespace
