@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Assert.h"
 #include "ecs/Collector.h"
 #include "ecs/EcsException.h"
 #include "ecs/Entity.h"
 #include "ecs/IEntityIndex.h"
+#include "engine/core/Assert.h"
 
 namespace ecs {
 
@@ -29,9 +29,9 @@ Context::Context(int totalComponents, int startCreationIndex, ContextInfo info, 
       _groupsForIndex(static_cast<std::size_t>(totalComponents)),
       _observedGroups(static_cast<std::size_t>(totalComponents), 0) {
     if (!_info.componentNames.empty() && static_cast<int>(_info.componentNames.size()) != totalComponents)
-        Misuse(fmt::format("Invalid context info for '{}'! {} component names for {} components.",
-                                       _info.name, _info.componentNames.size(), totalComponents),
-                           "The context info must name every component index.");
+        Misuse(fmt::format("Invalid context info for '{}'! {} component names for {} components.", _info.name,
+                           _info.componentNames.size(), totalComponents),
+               "The context info must name every component index.");
     const auto slots = static_cast<std::size_t>(totalComponents);
     _heldWords = std::max<std::size_t>(1, (slots + 63) / 64);
     _recordAlignment = std::max({_entityType.alignment, alignof(IComponent*), alignof(std::uint64_t)});
@@ -75,7 +75,8 @@ Entity* Context::MakeEntityObject() {
     std::fill(record, record + _recordPrefix, std::byte{0});
     Entity* entity = _entityType.construct(record + _recordPrefix);
     // Slots are found below the entity's address: the entity part must start the object.
-    VLM_ASSERT(reinterpret_cast<std::byte*>(entity) == record + _recordPrefix, "the entity base must come first");
+    VLM_ASSERT(reinterpret_cast<std::byte*>(entity) == record + _recordPrefix,
+               "the entity base must come first");
     ++_blockUsed;
     _entityObjects.push_back(entity);
     entity->Initialize(this, _totalComponents, reinterpret_cast<std::uint64_t*>(record));
@@ -108,11 +109,12 @@ Group& Context::GetGroup(const Matcher& matcher) {
     if (found != _groupsByMatcher.end()) return *found->second;
     if (matcher.AllOfIndices().empty() && matcher.AnyOfIndices().empty())
         Misuse(fmt::format("Cannot make a group of '{}' in context '{}'!", matcher.ToString(), _info.name),
-                           "A group's matcher needs at least one all-of or any-of component index.");
+               "A group's matcher needs at least one all-of or any-of component index.");
     for (int index : matcher.Indices())
         if (index < 0 || index >= _totalComponents)
-            Misuse(fmt::format("Cannot make a group of '{}' in context '{}'!", matcher.ToString(), _info.name),
-                               fmt::format("Component index {} is outside 0..{}.", index, _totalComponents - 1));
+            Misuse(
+                fmt::format("Cannot make a group of '{}' in context '{}'!", matcher.ToString(), _info.name),
+                fmt::format("Component index {} is outside 0..{}.", index, _totalComponents - 1));
 
     Matcher named = matcher;
     if (named.ComponentNames().empty()) named.SetComponentNames(_info.componentNames);
@@ -137,7 +139,7 @@ std::unique_ptr<Collector> Context::CreateCollector(std::initializer_list<Trigge
 void Context::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
     if (HasEntityIndex(index->Name()))
         Misuse(fmt::format("Cannot add EntityIndex '{}' to context '{}'!", index->Name(), _info.name),
-                           "An EntityIndex with this name has already been added.");
+               "An EntityIndex with this name has already been added.");
     _entityIndices.push_back(std::move(index));
 }
 
@@ -145,7 +147,7 @@ IEntityIndex& Context::GetEntityIndex(std::string_view name) const {
     for (const auto& index : _entityIndices)
         if (index->Name() == name) return *index;
     Misuse(fmt::format("Cannot get EntityIndex '{}' from context '{}'!", name, _info.name),
-                       "No EntityIndex with this name has been added.");
+           "No EntityIndex with this name has been added.");
 }
 
 bool Context::HasEntityIndex(std::string_view name) const {
@@ -207,7 +209,7 @@ void Context::OnEntityDestroyed(Entity* entity) {
 void Context::OnEntityReleased(Entity* entity) {
     if (entity->IsEnabled())
         Misuse(fmt::format("Cannot release {}!", entity->ToString()),
-                           "The last owner of a live entity was released; the entity must be destroyed first.");
+               "The last owner of a live entity was released; the entity must be destroyed first.");
     if (entity->_heldAfterDestroy) {
         entity->_heldAfterDestroy = false;
         --_retainedEntitiesCount;

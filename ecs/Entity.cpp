@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Assert.h"
 #include "ecs/Context.h"
 #include "ecs/EcsException.h"
+#include "engine/core/Assert.h"
 
 namespace ecs {
 
@@ -37,11 +37,11 @@ void Entity::AddComponent(int index, IComponent* component) {
         GetComponentPool(index).push_back(component);
         if (!_enabled)
             Misuse(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
-                               "The entity is destroyed; components can only be added to live entities.");
+                   "The entity is destroyed; components can only be added to live entities.");
         Misuse(fmt::format("Cannot add component '{}' to {}!", ComponentName(index), ToString()),
-                           fmt::format("You should check if an entity already has the component before adding it "
-                                       "or use entity.Replace{}().",
-                                       ComponentName(index)));
+               fmt::format("You should check if an entity already has the component before adding it "
+                           "or use entity.Replace{}().",
+                           ComponentName(index)));
     }
     Slot(index) = component;
     SetHeld(index, true);
@@ -53,10 +53,10 @@ void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     if (!_enabled)
         Misuse(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
-                           "The entity is destroyed.");
+               "The entity is destroyed.");
     if (!HasComponent(index))
         Misuse(fmt::format("Cannot remove component '{}' from {}!", ComponentName(index), ToString()),
-                           "You should check if an entity has the component before removing it.");
+               "You should check if an entity has the component before removing it.");
     ReplaceSlot(index, nullptr);
 }
 
@@ -65,7 +65,7 @@ void Entity::ReplaceComponentSlowly(int index, IComponent* component) {
     if (!_enabled) {
         if (component) GetComponentPool(index).push_back(component);
         Misuse(fmt::format("Cannot replace component '{}' on {}!", ComponentName(index), ToString()),
-                           "The entity is destroyed; components can only be replaced on live entities.");
+               "The entity is destroyed; components can only be replaced on live entities.");
     }
     if (HasComponent(index))
         ReplaceSlot(index, component);
@@ -82,7 +82,7 @@ void Entity::Recycle(int index, IComponent* component) { _pools[index].push_back
 void Entity::ThrowMissing(int index) const {
     CheckIndex(index);
     Misuse(fmt::format("Cannot get component '{}' from {}!", ComponentName(index), ToString()),
-                       "You should check if an entity has the component before getting it.");
+           "You should check if an entity has the component before getting it.");
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const {
@@ -120,8 +120,7 @@ void Entity::RemoveAllComponents() {
 }
 
 void Entity::Destroy() {
-    if (!_enabled)
-        Misuse(fmt::format("Cannot destroy {}!", ToString()), "The entity is already destroyed.");
+    if (!_enabled) Misuse(fmt::format("Cannot destroy {}!", ToString()), "The entity is already destroyed.");
     RemoveAllComponents();
     _enabled = false;
     ++_version;
@@ -131,8 +130,8 @@ void Entity::Destroy() {
 void Entity::Retain(const void* owner) {
     if (IsRetainedBy(owner))
         Misuse(fmt::format("'{}' cannot retain {}!\nEntity is already retained by this object!",
-                                       OwnerName(owner), ToString()),
-                           "The entity must be released by this object first.");
+                           OwnerName(owner), ToString()),
+               "The entity must be released by this object first.");
     _owners.push_back(owner);
 }
 
@@ -140,8 +139,8 @@ void Entity::Release(const void* owner) {
     auto it = std::find(_owners.begin(), _owners.end(), owner);
     if (it == _owners.end())
         Misuse(fmt::format("'{}' cannot release {}!\nEntity is not retained by this object!",
-                                       OwnerName(owner), ToString()),
-                           "An entity can only be released from objects that retain it.");
+                           OwnerName(owner), ToString()),
+               "An entity can only be released from objects that retain it.");
     *it = _owners.back();
     _owners.pop_back();
     if (_owners.empty()) _context->OnEntityReleased(this);

@@ -16,8 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/Assert.h"
 #include "ecs/IComponent.h"
+#include "engine/core/Assert.h"
 
 namespace ecs {
 

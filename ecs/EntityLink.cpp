@@ -21,11 +21,13 @@ EntityLink::~EntityLink() { LetGo(); }
 
 void EntityLink::Link(Entity* entity) {
     if (_entity)
-        Misuse(fmt::format("EntityLink of '{}' is already linked to {}!", ObjectName(*this), _entity->ToString()),
-                           "Unlink it before linking another entity.");
+        Misuse(fmt::format("EntityLink of '{}' is already linked to {}!", ObjectName(*this),
+                           _entity->ToString()),
+               "Unlink it before linking another entity.");
     if (!entity || !entity->IsEnabled())
-        Misuse(fmt::format("EntityLink of '{}' cannot link a destroyed or missing entity!", ObjectName(*this)),
-                           "Link live entities only.");
+        Misuse(
+            fmt::format("EntityLink of '{}' cannot link a destroyed or missing entity!", ObjectName(*this)),
+            "Link live entities only.");
     entity->Retain(this);
     _entity = entity;
 }
@@ -33,7 +35,7 @@ void EntityLink::Link(Entity* entity) {
 void EntityLink::Unlink() {
     if (!_entity)
         Misuse(fmt::format("EntityLink of '{}' is not linked to an entity!", ObjectName(*this)),
-                           "Only a linked EntityLink can be unlinked.");
+               "Only a linked EntityLink can be unlinked.");
     LetGo();
 }
 
@@ -61,7 +63,7 @@ void UnlinkEntity(engine::SceneObject& object) {
     EntityLink* link = GetEntityLink(object);
     if (!link)
         Misuse(fmt::format("Cannot unlink '{}': it has no EntityLink!", object.Name()),
-                           "Only linked scene objects can be unlinked.");
+               "Only linked scene objects can be unlinked.");
     link->Unlink();
 }
 

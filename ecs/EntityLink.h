@@ -2,8 +2,8 @@
 // The link from a scene object to its entity: an engine component on the object that holds the entity
 // and retains it (with the link as owner) while linked, so the entity is not reused under the object.
 //
-// Link once, unlink once (misuse is reported as an EcsException). A link destroyed while still linked logs a
-// warning and lets go of the entity. The entity's context must outlive the link.
+// Link once, unlink once (misuse is reported as an EcsException). A link destroyed while still
+// linked logs a warning and lets go of the entity. The entity's context must outlive the link.
 
 #include <string_view>
 

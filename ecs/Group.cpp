@@ -35,8 +35,8 @@ Entity* Group::GetSingleEntity() const {
     std::string members;
     for (Entity* entity : _entities) members += (members.empty() ? "" : "\n") + entity->ToString();
     Misuse(fmt::format("Cannot get the single entity from {}!\nGroup contains {} entities:", ToString(),
-                                   _entities.Count()),
-                       members);
+                       _entities.Count()),
+           members);
 }
 
 void Group::AddObserver(IGroupObserver* observer) {

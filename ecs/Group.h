@@ -35,7 +35,7 @@ public:
     bool ContainsEntity(const Entity* entity) const;
     // Clears the buffer, then appends the members in group order.
     void GetEntities(std::vector<Entity*>& buffer) const;
-    // Null when empty; is reported as an EcsException when the group holds more than one entity.
+    // Null when empty; more than one entity is ECS misuse (an EcsException).
     Entity* GetSingleEntity() const;
 
     EntitySet::Iterator begin() const { return _entities.begin(); }

@@ -72,7 +72,7 @@ private:
         auto [position, added] = _entities.emplace(key, entity);
         if (!added)
             Misuse(fmt::format("Entity for key '{}' already exists in index '{}'!", KeyText(key), _name),
-                               "Only one entity for a primary entity index key is allowed.");
+                   "Only one entity for a primary entity index key is allowed.");
         entity->Retain(this);
     }
 

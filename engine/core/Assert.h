@@ -80,7 +80,7 @@ namespace detail {
 // Reports a library's typed programmer error through the installed handler; `kind` stands where
 // VLM_ASSERT shows the condition ("ResolveError: Cannot resolve ...").
 template <typename Error>
-    requires std::derived_from<Error, AssertionError>
+requires std::derived_from<Error, AssertionError>
 [[noreturn]] void ReportProgrammerError(Error error, const char* kind,
                                         std::source_location where = std::source_location::current()) {
     std::string message = error.what();

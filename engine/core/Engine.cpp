@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/automation/ApplicationObserver.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Guarded.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/TypeRegistry.h"

@@ -137,10 +137,10 @@ void* Container::Produce(Binding& b, std::type_index consumer) {
 
 void Container::Fail(const std::string& problem, std::type_index contract, std::type_index consumer) const {
     const std::string who = ConsumerName(consumer);
-    ReportProgrammerError(ResolveError(fmt::format("Cannot resolve {} for {}{}: {}", ReadableTypeName(contract), who,
-                                                   _name.empty() ? "" : fmt::format(" in container '{}'", _name),
-                                                   problem)),
-                          "ResolveError");
+    ReportProgrammerError(
+        ResolveError(fmt::format("Cannot resolve {} for {}{}: {}", ReadableTypeName(contract), who,
+                                 _name.empty() ? "" : fmt::format(" in container '{}'", _name), problem)),
+        "ResolveError");
 }
 
 } // namespace engine::di

@@ -125,10 +125,11 @@ public:
         // The same for a reference set in a scene: a null one is refused as a ResolveError.
         template <typename Concrete> BindingBuilder& FromInstance(Concrete* object) {
             if (!object)
-                ReportProgrammerError(ResolveError("Cannot bind " + ReadableTypeName(typeid(Contract)) + " for " +
-                                                   _c.ConsumerName(typeid(void)) + " in container '" + _c._name +
-                                                   "': the instance (a reference set in the scene) is missing"),
-                                      "ResolveError");
+                ReportProgrammerError(
+                    ResolveError("Cannot bind " + ReadableTypeName(typeid(Contract)) + " for " +
+                                 _c.ConsumerName(typeid(void)) + " in container '" + _c._name +
+                                 "': the instance (a reference set in the scene) is missing"),
+                    "ResolveError");
             return FromInstance(*object);
         }
         template <typename Concrete> BindingBuilder& FromInstance(std::shared_ptr<Concrete> object) {

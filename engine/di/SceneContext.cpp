@@ -74,7 +74,8 @@ void SceneContext::BuildFor(const BuiltObjects& built) {
         if (installer) _container->RunInstaller(*installer);
     std::vector<MonoInstaller*> monoInstallers;
     for (SceneObject* root : built.roots) CollectInstallers(*root, monoInstallers);
-    for (MonoInstaller* installer : monoInstallers) _container->RunInstaller(*installer);
+    for (MonoInstaller* installer : monoInstallers)
+        _container->RunInstaller(*installer);
     for (SceneObject* root : built.roots) _container->InjectSubtree(*root);
     _container->FinishInstall();
 }

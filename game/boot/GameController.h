@@ -28,7 +28,6 @@ protected:
     void OnDestroy() override;
 
 private:
-
     VariableStepSystems* _variableStepSystems = nullptr;
     FixedStepSystems* _fixedStepSystems = nullptr;
     FrameTimer* _frameTimer = nullptr;

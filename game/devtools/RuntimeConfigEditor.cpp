@@ -159,8 +159,8 @@ void RuntimeConfigEditor::DrawTipButton(const engine::FieldInfo& field) {
     std::string limits;
     if (field.limits.min) limits += fmt::format("{} {}", field.limits.minExclusive ? "above" : "at least", *field.limits.min);
     if (field.limits.max)
-        limits += fmt::format("{}{} {}", limits.empty() ? "" : ", ", field.limits.maxExclusive ? "below" : "at most",
-                              *field.limits.max);
+        limits += fmt::format("{}{} {}", limits.empty() ? "" : ", ",
+                              field.limits.maxExclusive ? "below" : "at most", *field.limits.max);
     if (field.limits.nonEmpty) limits += limits.empty() ? "not empty" : ", not empty";
     if (_ui->Button("?")) AddTip(Tooltip(field.name + "\n" + limits, _time->RealtimeSinceStartup()));
 }

@@ -54,7 +54,11 @@ template <typename M> void MagnetFields(engine::TypeBuilder<M>& b) {
 }
 
 void RegisterInputConfig(engine::TypeRegistry& r) {
-    r.Record<Joystic>("Joystic").Field("size", &Joystic::size).Above(0).Field("dragSize", &Joystic::dragSize).Min(0);
+    r.Record<Joystic>("Joystic")
+        .Field("size", &Joystic::size)
+        .Above(0)
+        .Field("dragSize", &Joystic::dragSize)
+        .Min(0);
     r.Record<Swipe>("Swipe")
         .Field("time", &Swipe::time)
         .Above(0)

@@ -37,8 +37,7 @@ bool PlayerBot::AttackLesson() const {
 }
 
 bool PlayerBot::Playing() const {
-    return InGameplay(_contexts.meta) &&
-           !_contexts.meta.isPaused();
+    return InGameplay(_contexts.meta) && !_contexts.meta.isPaused();
 }
 
 engine::Vector2 PlayerBot::ScreenDirection(const engine::Vector3& worldDirection) const {

@@ -54,11 +54,13 @@ public:
     bool HasBuffer() const { return _buffer != nullptr; }
 
     T& operator[](int index) {
-        VLM_ASSERT(index >= 0 && index < _capacity, "BetterList index {} outside the buffer of {}", index, _capacity);
+        VLM_ASSERT(index >= 0 && index < _capacity, "BetterList index {} outside the buffer of {}", index,
+                   _capacity);
         return _buffer[static_cast<std::size_t>(index)];
     }
     const T& operator[](int index) const {
-        VLM_ASSERT(index >= 0 && index < _capacity, "BetterList index {} outside the buffer of {}", index, _capacity);
+        VLM_ASSERT(index >= 0 && index < _capacity, "BetterList index {} outside the buffer of {}", index,
+                   _capacity);
         return _buffer[static_cast<std::size_t>(index)];
     }
 

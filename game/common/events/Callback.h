@@ -30,16 +30,16 @@ public:
         requires std::derived_from<T, C>
     Callback(T* target, void (C::*method)(Args...))
         : _target(static_cast<C*>(target)), _thunk(&CallMethod<C>) {
-        VLM_ASSERT(target && method, "a Callback needs an object and a method");
-        Store(method);
+            VLM_ASSERT(target && method, "a Callback needs an object and a method");
+            Store(method);
     }
 
     template <typename T, typename C>
         requires std::derived_from<T, C>
     Callback(const T* target, void (C::*method)(Args...) const)
         : _target(static_cast<const C*>(target)), _thunk(&CallConstMethod<C>) {
-        VLM_ASSERT(target && method, "a Callback needs an object and a method");
-        Store(method);
+            VLM_ASSERT(target && method, "a Callback needs an object and a method");
+            Store(method);
     }
 
     template <typename F>

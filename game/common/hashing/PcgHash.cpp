@@ -2,7 +2,6 @@
 
 #include "engine/core/Assert.h"
 
-
 namespace Velmora {
 
 std::uint32_t PcgHash::GetHash(std::int32_t i, std::int32_t j) const {

@@ -24,8 +24,7 @@ void BallRespawnSystem::Init(TimerService& timerService, BallService& ballServic
 }
 
 bool BallRespawnSystem::Playing() const {
-    return InGameplay(_contexts.meta) &&
-           !_contexts.input.isLoadLevelRequest();
+    return InGameplay(_contexts.meta) && !_contexts.input.isLoadLevelRequest();
 }
 
 bool BallRespawnSystem::LevelRespawnsBalls() const {

@@ -84,8 +84,7 @@ EnemySituation EnemyBehaviourSystem::SituationOf(GameEntity& enemy) const {
         const GameEntity* spot = e.shootingPointTarget.Get();
         s.atShootingSpot = spot && engine::math::Distance(PositionOf(enemy), PositionOf(*spot)) <= ShootingSpotReach;
     }
-    s.attackTutorialStep =
-        TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack);
+    s.attackTutorialStep = TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack);
     if (s.current == EnemyState::ChasingOpponent && player && agent) {
         const float speed = engine::math::SqrMagnitude(agent->Velocity());
         s.inStrikeReach = engine::math::Distance(PositionOf(enemy), PositionOf(*player)) <
@@ -229,8 +228,7 @@ void EnemyBehaviourSystem::GoingToShootPosition(GameEntity& enemy) {
 }
 
 void EnemyBehaviourSystem::Shooting(GameEntity& enemy) {
-    if (TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack))
-        return Stop(enemy);
+    if (TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack)) return Stop(enemy);
     if (engine::NavMeshAgent* agent = AgentOf(enemy)) {
         agent->SetStopped(true);
         agent->ResetPath();

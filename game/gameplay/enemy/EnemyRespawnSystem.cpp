@@ -28,8 +28,7 @@ void EnemyRespawnSystem::Init(TimerService& timerService, EnemyService& enemySer
 }
 
 bool EnemyRespawnSystem::Playing() const {
-    return InGameplay(_contexts.meta) &&
-           !_contexts.input.isLoadLevelRequest();
+    return InGameplay(_contexts.meta) && !_contexts.input.isLoadLevelRequest();
 }
 
 bool EnemyRespawnSystem::LevelRespawnsEnemy() const {

@@ -9,7 +9,8 @@ namespace {
 
 // The ranges of single fields are registration limits (GameplayTypes.cpp); what is left here relates
 // two fields.
-template <typename Magnet> void CheckMagnet(const engine::Asset& a, const std::string& name, const Magnet& m) {
+template <typename Magnet>
+void CheckMagnet(const engine::Asset& a, const std::string& name, const Magnet& m) {
     ConfigChecks::AtLeast(a, name + "/maxDistanceToRemoveMagnetableBall", m.maxDistanceToRemoveMagnetableBall,
                           m.minDistanceToRemoveMagnetableBall);
 }

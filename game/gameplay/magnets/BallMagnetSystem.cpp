@@ -21,8 +21,7 @@ void BallMagnetSystem::Init(InputConfig& inputConfig, engine::PhysicsWorld& worl
 }
 
 void BallMagnetSystem::Execute() {
-    if (!InGameplay(_contexts.meta))
-        return;
+    if (!InGameplay(_contexts.meta)) return;
     GameEntity* magnet = _contexts.game.ballMagnetEntity();
     const bool basketMoving = _contexts.game.hasBasketObject() && _contexts.game.basketObject()->isInMotion;
     _group.GetEntities(_buffer);

@@ -25,8 +25,7 @@ void BallToEnemyMagnetSystem::Init(InputConfig& inputConfig, engine::PhysicsWorl
 }
 
 void BallToEnemyMagnetSystem::Execute() {
-    if (!InGameplay(_contexts.meta))
-        return;
+    if (!InGameplay(_contexts.meta)) return;
     _group.GetEntities(_buffer);
     for (GameEntity* ball : _buffer) Steer(*ball);
 }

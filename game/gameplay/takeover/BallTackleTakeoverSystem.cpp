@@ -20,8 +20,7 @@ bool BallTackleTakeoverSystem::Filter(InputEntity* entity) {
 }
 
 void BallTackleTakeoverSystem::Execute(std::vector<InputEntity*>& entities) {
-    if (!InGameplay(_contexts.meta))
-        return;
+    if (!InGameplay(_contexts.meta)) return;
     for (InputEntity* event : entities) {
         GameEntity* d = event->trigger()->detectorEntity.Get();
         GameEntity* b = event->trigger()->triggerEntity.Get();

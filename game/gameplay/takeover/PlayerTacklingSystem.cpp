@@ -18,8 +18,7 @@ void PlayerTacklingSystem::Init(MovementConfig& movementConfig) {
 }
 
 void PlayerTacklingSystem::Execute() {
-    if (!InGameplay(_contexts.meta))
-        return;
+    if (!InGameplay(_contexts.meta)) return;
     GameEntity* player = _contexts.game.playerEntity();
     if (_enemies.Count() == 0 || !player || !player->hasTransform()) return;
     const bool holds = player->hasHands() && player->hands()->ball.Get();

@@ -1,6 +1,5 @@
 #include "game/meta/storage/HandleSaveRequestSystem.h"
 
-
 #include "ecsgen/Contexts.h"
 #include "game/shared/storage/IStorageService.h"
 

@@ -62,7 +62,8 @@ void LocalizeLabel::ChangeText() {
     engine::Text* text = TextComponent();
     if (!text) {
         if (!_reportedMissingParts)
-            engine::Log::Error("LocalizeLabel on '{}': no Text component on the object", GetSceneObject().Name());
+            engine::Log::Error("LocalizeLabel on '{}': no Text component on the object",
+                               GetSceneObject().Name());
         _reportedMissingParts = true;
         return;
     }

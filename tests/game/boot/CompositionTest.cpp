@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
@@ -24,7 +24,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
-#include "game/shared/loop/FrameTimer.h"
 #include "game/boot/AppEventsInstaller.h"
 #include "game/boot/CoreInstaller.h"
 #include "game/boot/GameApplication.h"
@@ -32,6 +31,7 @@
 #include "game/flow/state/GameResultButton.h"
 #include "game/flow/state/GameStateService.h"
 #include "game/meta/storage/HandleSaveRequestSystem.h"
+#include "game/shared/loop/FrameTimer.h"
 
 namespace {
 
@@ -110,13 +110,15 @@ std::vector<MissingBinding> MissingBindings(engine::Engine& game) {
              auto& button = game.Scenes().CreateObject("Win").AddComponent<Velmora::GameResultButton>();
              c.InjectObject(button);
          },
-         "Cannot resolve Velmora::GameStateService for Velmora::GameResultButton in container 'test': no binding"},
+         "Cannot resolve Velmora::GameStateService for Velmora::GameResultButton in container 'test': no "
+         "binding"},
         {"a system of a tree",
          [](engine::di::Container& c) {
              Velmora::HandleSaveRequestSystem system(Velmora::Contexts::sharedInstance());
              c.Inject(system);
          },
-         "Cannot resolve Velmora::IStorageService for Velmora::HandleSaveRequestSystem in container 'test': no "
+         "Cannot resolve Velmora::IStorageService for Velmora::HandleSaveRequestSystem in container 'test': "
+         "no "
          "binding"},
         {"a service's constructor",
          [](engine::di::Container& c) {
@@ -132,7 +134,8 @@ std::vector<MissingBinding> MissingBindings(engine::Engine& game) {
          "Cannot resolve engine::SceneManager for Velmora::CoreInstaller in container 'test': no binding"},
         {"an installer's unset scene reference",
          [&](engine::di::Container& c) {
-             auto& installer = game.Scenes().CreateObject("Events").AddComponent<Velmora::AppEventsInstaller>();
+             auto& installer =
+                 game.Scenes().CreateObject("Events").AddComponent<Velmora::AppEventsInstaller>();
              c.Install(installer);
          },
          "Cannot bind Velmora::IApplicationEventService for Velmora::AppEventsInstaller in container 'test'"},
@@ -150,7 +153,8 @@ TEST(CompositionTest, AMissingBindingFailsTheSameWayEverywhere) {
             k.act(container);
             ADD_FAILURE() << k.consumer << ": resolved";
         } catch (const engine::di::ResolveError& e) {
-            EXPECT_NE(std::string(e.what()).find(k.fragment), std::string::npos) << k.consumer << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(k.fragment), std::string::npos)
+                << k.consumer << ": " << e.what();
         }
         EXPECT_EQ(g_reports, 1) << k.consumer << ": the handler hears of it once";
     }
@@ -168,7 +172,8 @@ TEST(CompositionDeathTest, AMissingBindingAbortsWithTheConsumerAndTheStack) {
                 engine::di::Container container(nullptr, "test");
                 k.act(container);
             },
-            "Assertion failed: ResolveError: .*" + k.fragment.substr(k.fragment.find(" for ") + 5, 20) + ".*Stack:")
+            "Assertion failed: ResolveError: .*" + k.fragment.substr(k.fragment.find(" for ") + 5, 20) +
+                ".*Stack:")
             << k.consumer;
     }
 }

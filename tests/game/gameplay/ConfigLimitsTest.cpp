@@ -35,7 +35,8 @@ engine::TypeRegistry& Types() {
 
 // Loads `fields` as the asset file assets/Config.json, as the game loads it.
 template <typename T> std::shared_ptr<T> Read(const char* type, nlohmann::json fields) {
-    const auto root = std::filesystem::temp_directory_path() / ("velmora-config-limits-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("velmora-config-limits-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "assets");
     fields["type"] = type;
     std::ofstream(root / "assets" / "Config.json") << fields.dump();
@@ -57,22 +58,30 @@ TEST(ConfigLimits, AValueOutsideItsRangeKeepsTheDefaultAndARelationKeepsTheValue
     const BallConfig balls;
     const Case cases[] = {
         {"a negative speed",
-         [&] { EXPECT_EQ(Read<MovementConfig>("MovementConfig", {{"playerSpeed", -5}})->playerSpeed,
-                         movement.playerSpeed); },
+         [&] {
+             EXPECT_EQ(Read<MovementConfig>("MovementConfig", {{"playerSpeed", -5}})->playerSpeed,
+                       movement.playerSpeed);
+         },
          "/playerSpeed: -5 is below 0"},
         {"a zero swipe time",
-         [&] { EXPECT_EQ(Read<InputConfig>("InputConfig", {{"swipe", {{"time", 0}}}})->swipe.time, input.swipe.time); },
+         [&] {
+             EXPECT_EQ(Read<InputConfig>("InputConfig", {{"swipe", {{"time", 0}}}})->swipe.time,
+                       input.swipe.time);
+         },
          "/swipe/time: 0 is not above 0"},
         {"a flat launch elevation",
          [&] {
-             auto config = Read<InputConfig>("InputConfig", {{"playerMagnetSystemConfigData", {{"ZYAngleNearBasket", 90}}}});
+             auto config = Read<InputConfig>("InputConfig",
+                                             {{"playerMagnetSystemConfigData", {{"ZYAngleNearBasket", 90}}}});
              EXPECT_EQ(config->playerMagnetSystemConfigData.ZYAngleNearBasket,
                        input.playerMagnetSystemConfigData.ZYAngleNearBasket);
          },
          "/playerMagnetSystemConfigData/ZYAngleNearBasket: 90 is not below 90"},
         {"an empty input queue",
-         [&] { EXPECT_EQ(Read<InputConfig>("InputConfig", {{"inputQueueSize", 0}})->inputQueueSize,
-                         input.inputQueueSize); },
+         [&] {
+             EXPECT_EQ(Read<InputConfig>("InputConfig", {{"inputQueueSize", 0}})->inputQueueSize,
+                       input.inputQueueSize);
+         },
          "/inputQueueSize: 0 is below 1"},
         {"a ball without a radius",
          [&] {

@@ -44,8 +44,9 @@ TEST_F(ObjectPoolInstallerTest, ASceneWithoutPoolRootFailsAsAnUnboundDependency)
         engine.Scenes().LoadNow("PoolSetupWithoutRoot");
         FAIL() << "the load should fail";
     } catch (const engine::di::ResolveError& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot bind engine::Transform for Velmora::ObjectPoolInstaller in container "
-                                               "'PoolSetupWithoutRoot'"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "Cannot bind engine::Transform for Velmora::ObjectPoolInstaller in container "
+                      "'PoolSetupWithoutRoot'"),
                   std::string::npos)
             << e.what();
     }
