@@ -5,10 +5,11 @@
 //
 // The check runs in every build type. A failure goes to the installed handler with the condition,
 // the formatted message and file:line. The default handler logs "Assertion failed: ..." as an
-// exception, writes the stack to stderr once and aborts, in every build type; tests install
-// ThrowingAssertHandler (or a ScopedAssertHandler) to turn the failure into an AssertionError they
-// can expect. If a handler returns, the process aborts anyway: code after a failed assertion never
-// runs.
+// exception and writes the stack to stderr, then does what the build asks (ProgrammerErrorReaction):
+// debug builds and the tests abort; release builds abandon the failing callback and carry on, and
+// report each failing place only the first time. Tests install ThrowingAssertHandler (or a
+// ScopedAssertHandler) to turn the failure into an AssertionError they can expect. Code after a
+// failed assertion never runs.
 //
 // Libraries with their own error type (the container's ResolveError, the ECS's EcsException) derive
 // it from AssertionError and report through ReportProgrammerError: the handler sees a failure like
@@ -45,9 +46,26 @@ using AssertHandler = void (*)(const AssertFailure& failure);
 // Installs `handler` (nullptr restores the default) and returns the one it replaces. Main thread.
 AssertHandler SetAssertHandler(AssertHandler handler);
 
-// Logs the failure as an exception, writes the stack to stderr and aborts. A failure while one is
-// being reported aborts at once, so a run reports one failure.
+// What the default handler does once it has reported a failure.
+enum class ProgrammerErrorReaction {
+    Abort,   // end the process (debug builds and the test programs)
+    Abandon, // throw the failure to the nearest guarded callback, which drops it; the game goes on
+};
+
+// Sets the reaction (until then: Abort, or Abandon in a build with NDEBUG) and returns the old one.
+// Main thread.
+ProgrammerErrorReaction SetProgrammerErrorReaction(ProgrammerErrorReaction reaction);
+ProgrammerErrorReaction CurrentProgrammerErrorReaction();
+
+// Logs the failure as an exception and writes the stack to stderr, then aborts or abandons (see
+// ProgrammerErrorReaction). Abandoning, a place (file:line) that failed before is not reported
+// again, so a fault hit every frame is one report. A failure while one is being reported aborts at
+// once.
 void DefaultAssertHandler(const AssertFailure& failure);
+
+// True while the default handler abandons failures: RunGuarded then drops an AssertionError (it was
+// reported already) instead of letting it through.
+bool ProgrammerErrorsAreAbandoned();
 
 // What a throwing handler throws; the base of every typed programmer error.
 class AssertionError : public std::logic_error {

@@ -1,8 +1,9 @@
 #pragma once
 // Runs an engine callback (lifecycle, frame callback, state hook, event listener) so that anything it
 // throws is logged and ends only that callback: the frame goes on, as it does for every other behaviour.
-// Programmer errors are not swallowed: the default handler has aborted before anything is thrown, and
-// the AssertionError a throwing handler raises (tests) passes through to the caller.
+// Programmer errors are never a second log line: where the default handler aborts, nothing is thrown;
+// where it abandons (release builds), the failure was reported and is dropped here, ending only this
+// callback; the AssertionError a throwing handler raises (tests) passes through to the caller.
 
 #include <concepts>
 #include <exception>
@@ -24,7 +25,7 @@ template <typename F> void RunGuarded(std::string_view what, F&& f, std::string_
     try {
         f();
     } catch (const AssertionError&) {
-        throw;
+        if (!ProgrammerErrorsAreAbandoned()) throw;
     } catch (...) {
         std::string description(prefix);
         description += what;
@@ -39,7 +40,7 @@ void RunGuardedDescribed(Describe&& describe, F&& f) {
     try {
         f();
     } catch (const AssertionError&) {
-        throw;
+        if (!ProgrammerErrorsAreAbandoned()) throw;
     } catch (...) {
         detail::ReportGuardedFailure(describe(), std::current_exception());
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -47,6 +48,32 @@ TEST(AssertDeathTest, TheDefaultHandlerLogsWritesTheStackAndAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(VLM_ASSERT(2 < 1, "ordering broken at {}", 7),
                  "Assertion failed: 2 < 1: ordering broken at 7(.|\n)*Stack:");
+}
+
+} // namespace
+
+namespace {
+
+// Release builds: the failing callback is abandoned and the game goes on; a place that fails every
+// frame is one report, not one a frame, and nothing after the failed check runs.
+TEST(AssertTest, AbandoningReportsEachPlaceOnceAndEndsOnlyTheFailingCallback) {
+    const auto previous = engine::SetProgrammerErrorReaction(engine::ProgrammerErrorReaction::Abandon);
+    engine::ScopedLogCapture capture;
+    int ranPast = 0;
+    auto failEveryFrame = [&] {
+        VLM_ASSERT(ranPast < 0, "broken every frame");
+        ++ranPast;
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NO_THROW(engine::RunGuarded("Update", failEveryFrame));
+    EXPECT_NO_THROW(engine::RunGuarded("LateUpdate", [] { VLM_ASSERT(false, "another place"); }));
+    engine::SetProgrammerErrorReaction(previous);
+
+    EXPECT_EQ(ranPast, 0);
+    const auto& entries = capture.Sink().Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_NE(entries[0].message.find("Assertion failed: ranPast < 0: broken every frame"), std::string::npos);
+    EXPECT_NE(entries[1].message.find("another place"), std::string::npos);
+    for (const auto& entry : entries) EXPECT_EQ(entry.level, engine::LogLevel::Exception);
 }
 
 } // namespace
