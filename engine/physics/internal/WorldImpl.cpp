@@ -108,6 +108,50 @@ private:
     const void* _attached;
 };
 
+// Hands the points of a kept trigger test to the trigger's query as Bullet's contactTest does.
+class TriggerResult final : public btManifoldResult {
+public:
+    TriggerResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                  btCollisionWorld::ContactResultCallback& callback)
+        : btManifoldResult(a, b), _callback(callback) {}
+
+    void addContactPoint(const btVector3& normalOnB, const btVector3& pointInWorld, btScalar depth) override {
+        bool swapped = m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
+        btVector3 pointA = pointInWorld + normalOnB * depth;
+        btManifoldPoint point(pointA, pointInWorld, normalOnB, depth);
+        point.m_positionWorldOnA = pointA;
+        point.m_positionWorldOnB = pointInWorld;
+        const btCollisionObjectWrapper* w0 = swapped ? m_body1Wrap : m_body0Wrap;
+        const btCollisionObjectWrapper* w1 = swapped ? m_body0Wrap : m_body1Wrap;
+        int part0 = swapped ? m_partId1 : m_partId0, part1 = swapped ? m_partId0 : m_partId1;
+        int index0 = swapped ? m_index1 : m_index0, index1 = swapped ? m_index0 : m_index1;
+        _callback.addSingleResult(point, w0, part0, index0, w1, part1, index1);
+    }
+
+private:
+    btCollisionWorld::ContactResultCallback& _callback;
+};
+
+// The objects whose boxes meet a trigger's box, as contactTest finds them.
+class TriggerCandidates final : public btBroadphaseAabbCallback {
+public:
+    TriggerCandidates(WorldImpl& world, ColliderRecord& trigger, btCollisionWorld::ContactResultCallback& query)
+        : _world(world), _trigger(trigger), _query(query) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == _trigger.object.get()) return true;
+        // Bullet's filters take a mutable proxy and only read it.
+        if (_query.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) _world.TestTriggerPair(_trigger, *object, _query);
+        return true;
+    }
+
+private:
+    WorldImpl& _world;
+    ColliderRecord& _trigger;
+    btCollisionWorld::ContactResultCallback& _query;
+};
+
 class RayQuery final : public btCollisionWorld::ClosestRayResultCallback {
 public:
     RayQuery(const btVector3& from, const btVector3& to, unsigned mask, bool triggers)
@@ -360,6 +404,7 @@ void BuildMesh(ColliderRecord& r, const ColliderShape& s, const Vector3& scale) 
 WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    _triggerDispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -374,6 +419,7 @@ WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
 }
 
 WorldImpl::~WorldImpl() {
+    for (ColliderRecord* t : _triggers) DropTriggerPairs(*t);
     for (auto& j : _joints) {
         if (j->constraint) _world->removeConstraint(j->constraint.get());
         j->joint->_record = nullptr;
@@ -522,6 +568,8 @@ void WorldImpl::MakeStandalone(ColliderRecord& r) {
 
 void WorldImpl::DropStandalone(ColliderRecord& r) {
     if (!r.object) return;
+    DropTriggerPairs(r);
+    ForgetTriggerPairs(r.object.get());
     _world->removeCollisionObject(r.object.get());
     r.object.reset();
 }
@@ -555,6 +603,7 @@ void WorldImpl::ShapeChanged(Collider& c) {
             _world->removeRigidBody(body.body.get());
             body.inWorld = false;
         }
+        ForgetTriggerPairs(body.body.get());
         body.body->setCollisionShape(_pointShape.get());
         body.compound.reset();
         BuildShape(*r);
@@ -586,6 +635,7 @@ void WorldImpl::Detach(ColliderRecord& r) {
 
 void WorldImpl::RebuildBody(BodyRecord& b) {
     btRigidBody& rb = *b.body;
+    ForgetTriggerPairs(&rb); // its shape is made anew
     if (b.inWorld) {
         _world->removeRigidBody(&rb);
         b.inWorld = false;
@@ -699,6 +749,7 @@ void WorldImpl::Remove(Rigidbody& r) {
     DestroyConstraintsOf(*b);
     if (b->inWorld) _world->removeRigidBody(b->body.get());
     b->inWorld = false;
+    ForgetTriggerPairs(b->body.get());
     r._record = nullptr;
     auto colliders = std::move(b->colliders);
     b->colliders.clear();
@@ -928,6 +979,8 @@ WorldImpl::PairKey WorldImpl::KeyOf(const Collider& a, const Collider& b) {
                                            : PairKey{b.InstanceId(), a.InstanceId()};
 }
 
+// Each trigger tests the objects whose boxes meet its own, with the algorithm kept for each such pair
+// (what Bullet's contactTest would build and free for every pair of every step).
 void WorldImpl::DetectContacts() {
     for (auto& [key, contact] : _contacts) contact.touched = false;
     // Only the queries run here (no game code), so the trigger list stays as it is.
@@ -935,8 +988,72 @@ void WorldImpl::DetectContacts() {
         if (!t->object) continue;
         _hits.clear();
         TriggerQuery query(*this, *t, _hits);
-        _world->contactTest(t->object.get(), query);
+        btVector3 min, max;
+        t->object->getCollisionShape()->getAabb(t->object->getWorldTransform(), min, max);
+        TriggerCandidates candidates(*this, *t, query);
+        _broadphase->aabbTest(min, max, candidates);
+        // Pairs whose boxes parted (or that the filter now refuses) let their algorithm go.
+        auto& pairs = t->pairs;
+        for (std::size_t i = 0; i < pairs.size();) {
+            if (pairs[i].seenStep == _stepIndex) {
+                ++i;
+                continue;
+            }
+            FreePair(pairs[i]);
+            pairs[i] = pairs.back();
+            pairs.pop_back();
+        }
         for (ColliderRecord* other : _hits) Touch(*t->collider, *other->collider);
+    }
+}
+
+void WorldImpl::TestTriggerPair(ColliderRecord& t, const btCollisionObject& other,
+                                btCollisionWorld::ContactResultCallback& query) {
+    const btCollisionShape* ownShape = t.object->getCollisionShape();
+    const btCollisionShape* otherShape = other.getCollisionShape();
+    TriggerPair* pair = nullptr;
+    for (TriggerPair& p : t.pairs)
+        if (p.other == &other) pair = &p;
+    if (!pair) {
+        t.pairs.push_back(TriggerPair{&other});
+        pair = &t.pairs.back();
+    }
+    pair->seenStep = _stepIndex;
+    if (pair->algorithm && (pair->ownShape != ownShape || pair->otherShape != otherShape)) FreePair(*pair);
+    btCollisionObjectWrapper ob0(nullptr, ownShape, t.object.get(), t.object->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper ob1(nullptr, otherShape, &other, other.getWorldTransform(), -1, -1);
+    if (!pair->algorithm) {
+        pair->algorithm = _triggerDispatcher->findAlgorithm(&ob0, &ob1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+        pair->ownShape = ownShape;
+        pair->otherShape = otherShape;
+    }
+    if (!pair->algorithm) return;
+    TriggerResult result(&ob0, &ob1, query);
+    pair->algorithm->processCollision(&ob0, &ob1, _world->getDispatchInfo(), &result);
+}
+
+void WorldImpl::FreePair(TriggerPair& pair) {
+    if (!pair.algorithm) return;
+    pair.algorithm->~btCollisionAlgorithm();
+    _triggerDispatcher->freeCollisionAlgorithm(pair.algorithm);
+    pair.algorithm = nullptr;
+}
+
+void WorldImpl::DropTriggerPairs(ColliderRecord& trigger) {
+    for (TriggerPair& p : trigger.pairs) FreePair(p);
+    trigger.pairs.clear();
+}
+
+void WorldImpl::ForgetTriggerPairs(const btCollisionObject* object) {
+    for (ColliderRecord* t : _triggers) {
+        auto& pairs = t->pairs;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (pairs[i].other != object) continue;
+            FreePair(pairs[i]);
+            pairs[i] = pairs.back();
+            pairs.pop_back();
+            break;
+        }
     }
 }
 
