@@ -944,8 +944,14 @@ void WorldImpl::SyncFromTransforms() {
 
 void WorldImpl::WriteBack() {
     if (!_bodiesSorted) {
-        // Parents first: writing a parent moves its children.
-        std::stable_sort(_bodies.begin(), _bodies.end(), [](auto& x, auto& y) { return x->depth < y->depth; });
+        // Parents first: writing a parent moves its children. A stable insertion sort: the list is nearly
+        // in order (a body or two changed), and std::stable_sort would take a buffer from the heap.
+        for (std::size_t i = 1; i < _bodies.size(); ++i) {
+            auto moving = std::move(_bodies[i]);
+            std::size_t j = i;
+            for (; j > 0 && _bodies[j - 1]->depth > moving->depth; --j) _bodies[j] = std::move(_bodies[j - 1]);
+            _bodies[j] = std::move(moving);
+        }
         for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->slot = i;
         _bodiesSorted = true;
     }
