@@ -209,9 +209,15 @@ bool UiEventSystem::IsPointerOverUi() const {
 
 void UiEventSystem::ProcessFrameInput() {
     const auto& events = _engine->GetInput().FrameEvents();
-    if (events.empty() && !_pressed) return;
-    UpdateLayout();
+    if (events.empty()) return;
+    // Only presses and releases hit-test, so only they need the layout current; a frame of drag moves
+    // leaves it to the LateUpdate pass.
+    bool laidOut = false;
     for (const Input::PointerEvent& e : events) {
+        if (e.phase != PointerPhase::Move && !laidOut) {
+            UpdateLayout();
+            laidOut = true;
+        }
         switch (e.phase) {
         case PointerPhase::Down:
             PointerDown(e.position);

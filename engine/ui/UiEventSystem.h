@@ -2,9 +2,10 @@
 // The UI event system: an engine module (engine.GetModule<UiEventSystem>()) that routes the pointer to UI
 // elements and keeps the canvases laid out.
 //
-// Frame: at the Input phase it lays the canvases out, then feeds the frame's raw pointer events
-// (Input::FrameEvents, in order) to PointerDown / PointerMove / PointerUp; at the LateUpdate phase it lays
-// the canvases out again for drawing. Only screen-space canvases are hit.
+// Frame: at the Input phase it feeds the frame's raw pointer events (Input::FrameEvents, in order) to
+// PointerDown / PointerMove / PointerUp, laying the canvases out before the first press or release (moves
+// are not hit-tested); at the LateUpdate phase it lays the canvases out for drawing. Only screen-space
+// canvases are hit.
 //
 // Hit test: the topmost graphic under the point (canvases by sorting order, later siblings on top) that is
 // active, a raycast target, below an enabled GraphicRaycaster, inside every RectMask above it, and whose

@@ -1160,21 +1160,33 @@ void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
     auto keepSelf = self.shared_from_this();
     auto keepOther = other.shared_from_this();
     // A callback may add or remove components, or end a contact and so deliver again (one kept list
-    // per nesting depth: the deque keeps the outer ones where they are).
+    // per nesting depth: the deque keeps the outer ones where they are). The list holds the behaviours
+    // as they were when the delivery began; after a callback changed any component list, each is looked
+    // up again before it is called (a removed one is not, as it is disabled).
     if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
-    auto& components = _componentLists[_deliverDepth++];
-    components.assign(object.Components().begin(), object.Components().end());
+    auto& listeners = _componentLists[_deliverDepth++];
+    for (const auto& c : object.Components())
+        if (auto* behaviour = ComponentCast<Behaviour>(c.get())) listeners.push_back({behaviour, behaviour->InstanceId()});
     struct Leave {
         WorldImpl& world;
-        std::vector<std::shared_ptr<Component>>& list;
+        std::vector<Listener>& list;
         ~Leave() {
             list.clear();
             --world._deliverDepth;
         }
-    } leave{*this, components};
-    for (auto& component : components) {
-        auto* behaviour = ComponentCast<Behaviour>(component.get());
-        if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+    } leave{*this, listeners};
+    const std::uint64_t structure = SceneObject::StructureVersion();
+    for (const Listener& listener : listeners) {
+        if (SceneObject::StructureVersion() != structure) {
+            const auto& now = object.Components();
+            auto present = std::find_if(now.begin(), now.end(), [&](const auto& c) {
+                return c.get() == listener.behaviour && c->InstanceId() == listener.id;
+            });
+            if (present == now.end()) continue;
+        }
+        Behaviour* behaviour = listener.behaviour;
+        if (!behaviour->IsActiveAndEnabled()) continue;
+        auto keep = behaviour->shared_from_this(); // it may destroy itself
         RunGuardedDescribed([&] { return fmt::format("Trigger callback on '{}'", object.Name()); },
                             [&] {
                                 switch (type) {

@@ -229,7 +229,11 @@ private:
     std::vector<std::map<PairKey, Contact>::node_type> _spareContacts;
     std::vector<PendingEvent> _spareEvents;
     std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> _spareEnded;
-    std::deque<std::vector<std::shared_ptr<Component>>> _componentLists;
+    struct Listener {
+        Behaviour* behaviour;
+        std::uint64_t id; // with the pointer, tells it from a component made later at the same address
+    };
+    std::deque<std::vector<Listener>> _componentLists;
     std::size_t _deliverDepth = 0;
     std::vector<ColliderRecord*> _hits; // scratch of one trigger query
 };
