@@ -17,6 +17,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletPool.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 
@@ -402,6 +403,7 @@ void BuildMesh(ColliderRecord& r, const ColliderShape& s, const Vector3& scale) 
 // ---- set-up ----
 
 WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
+    InstallBulletPool();
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _triggerDispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
