@@ -3,8 +3,10 @@
 // levels, SoakPilot pressing the menus' buttons), measured from the first frame to the tenth decided level.
 //
 // Counters:
-//   rtf                  game seconds per wall second over the whole run (boot, menus, loads, rounds): what
-//                        `velmora-soak` reports as game time over wall time, and what one core gives
+//   rtf                  game seconds per wall second over the whole run (boot, menus, loads, rounds)
+//   rtf_cpu              game seconds per CPU second of the thread: what one core gives, to set beside
+//                        `velmora-soak`'s game time over its CPU time (its wall time also waits for the
+//                        store's fsyncs at every game over)
 //   frame_us, step_us    the mean frame and the mean fixed step (every fixed-step system, the physics step,
 //                        FixedUpdate), over every frame of the run
 //   play_frame_us        the mean frame in Gameplay once the level is warm (2 s after it started)
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -45,6 +48,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The warm Gameplay frames of one level.
 struct LevelFigures {
@@ -110,6 +119,7 @@ void BM_RealPlay(benchmark::State& state) {
         long long frames = 0, playFrames = 0, playSteps = 0;
         std::size_t playAllocations = 0, playStepAllocations = 0;
         const Clock::time_point started = Clock::now();
+        const double cpuStarted = ThreadCpuSeconds();
         while (pilot.Decided() < levels && !engine.QuitRequested() && host.Now() < 600.0 * static_cast<double>(levels)) {
             const bool playing = meta.hasGameState() && meta.gameState()->current == Velmora::GameState::Gameplay;
             if (!playing) levelFrom = -1;
@@ -143,6 +153,7 @@ void BM_RealPlay(benchmark::State& state) {
             f.stepAllocations += clock.frameAllocations;
         }
         const double wall = Seconds(Clock::now() - started);
+        const double cpu = ThreadCpuSeconds() - cpuStarted;
         engine.RemoveFrameCallback(input);
         engine.RemoveFrameCallback(fixed);
         if (pilot.Decided() < levels) state.SkipWithError("the levels were not all decided");
@@ -150,6 +161,7 @@ void BM_RealPlay(benchmark::State& state) {
         state.counters["levels"] = static_cast<double>(pilot.Decided());
         state.counters["game_s"] = host.Now();
         state.counters["rtf"] = host.Now() / wall;
+        state.counters["rtf_cpu"] = host.Now() / cpu;
         state.counters["frame_us"] = wall / static_cast<double>(frames) * 1e6;
         state.counters["step_us"] = clock.steps ? clock.seconds / static_cast<double>(clock.steps) * 1e6 : 0;
         state.counters["play_frame_us"] = playFrames ? playSeconds / static_cast<double>(playFrames) * 1e6 : 0;

@@ -129,17 +129,20 @@ void RoundStep(benchmark::State& state, Round round) {
         }
 
         using Clock = std::chrono::steady_clock;
-        Clock::time_point stepStart, stepEnd;
         // The Input phase ends right before the fixed steps; a FixedStep callback added now runs
-        // after the game's own fixed-step work.
-        std::size_t stepFrom = 0, stepAllocations = 0;
-        const int before = engine.AddFrameCallback(engine::FramePhase::Input, [&] {
-            stepFrom = allocation::Counter();
-            stepStart = Clock::now();
+        // after the game's own fixed-step work. The callbacks capture one pointer: a frame callback is
+        // copied for each call, and a std::function holds one pointer without allocating.
+        struct StepClock {
+            Clock::time_point start, end;
+            std::size_t from = 0, allocations = 0;
+        } clock;
+        const int before = engine.AddFrameCallback(engine::FramePhase::Input, [c = &clock] {
+            c->from = allocation::Counter();
+            c->start = Clock::now();
         });
-        const int after = engine.AddFrameCallback(engine::FramePhase::FixedStep, [&] {
-            stepEnd = Clock::now();
-            stepAllocations += allocation::Counter() - stepFrom;
+        const int after = engine.AddFrameCallback(engine::FramePhase::FixedStep, [c = &clock] {
+            c->end = Clock::now();
+            c->allocations += allocation::Counter() - c->from;
         });
         allocation::InstallHooks();
         allocation::Counter() = 0;
@@ -150,14 +153,14 @@ void RoundStep(benchmark::State& state, Round round) {
             host.Step();
             allocation::Counting() = false;
             const Clock::time_point frameEnd = Clock::now();
-            state.SetIterationTime(std::chrono::duration<double>(stepEnd - stepStart).count());
+            state.SetIterationTime(std::chrono::duration<double>(clock.end - clock.start).count());
             frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
         }
         engine.RemoveFrameCallback(before);
         engine.RemoveFrameCallback(after);
         const auto n = static_cast<double>(state.iterations());
         state.counters["frame_us"] = frameSeconds / n * 1e6;
-        state.counters["allocs_per_step"] = static_cast<double>(stepAllocations) / n;
+        state.counters["allocs_per_step"] = static_cast<double>(clock.allocations) / n;
         state.counters["allocs_per_frame"] = static_cast<double>(allocation::Counter()) / n;
         if (round == Round::ContactLimp) state.counters["limp_bones"] = limpBones;
         state.counters["still_playing"] =
