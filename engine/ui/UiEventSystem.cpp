@@ -107,10 +107,12 @@ bool UiEventSystem::TakeLayoutChanges() {
 }
 
 bool UiEventSystem::LayoutIsCurrent(const Vector2& screen) {
-    bool inputsChanged = TakeLayoutChanges();
-    if (inputsChanged || !_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
+    // The cheap checks first, and the inputs only until one changed: a pass that follows takes them all.
+    if (!_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
     for (Canvas* canvas : _layoutRoots)
         if (!canvas->FitsScreen(screen)) return false;
+    for (LayoutInput* input : _layoutInputs)
+        if (input->TakeLayoutChange()) return false;
     return true;
 }
 
