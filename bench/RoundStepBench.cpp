@@ -4,13 +4,9 @@
 // knocked down as limp ragdolls for the whole measurement (the knockout's own steps, without the
 // get-up that would stand them again; their bones fly, land and settle). The measured time is
 // the fixed step alone (every fixed-step system, the physics step, FixedUpdate); `frame_us` is the whole frame
-// around it (the per-frame tree, behaviours, views). Heap allocations are counted by the global
-// operator new below, after a warm-up: `allocs_per_step` inside the fixed step, `allocs_per_frame`
-// in the whole frame.
-//
-// To see where the remaining ones come from, break on VelmoraStepAllocation (or VelmoraFrameAllocation)
-// in a debugger:
-//   gdb -batch -ex 'break VelmoraStepAllocation' -ex 'run' -ex 'bt 16' build/<dir>/bench/RoundStepBench
+// around it (the per-frame tree, behaviours, views). Heap allocations are counted at malloc (every
+// malloc, calloc, realloc and operator new, Bullet's and SQLite's too; tests/ecs/AllocationCounter.h)
+// after a warm-up: `allocs_per_step` inside the fixed step, `allocs_per_frame` in the whole frame.
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <unistd.h>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "ecs/AllocationCounter.h"
+#include "ecs/AllocationCounter.inl"
 #include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
 #include "ecsgen/Entities.h"
@@ -42,55 +39,6 @@
 #include "game/flow/state/GameStateButton.h"
 #include "game/gameplay/ragdoll/RagdollGetUpBehaviour.h"
 #include "game/gameplay/takeover/PushedCause.h"
-
-namespace {
-
-// 0: not counting; 1: inside the fixed step; 2: elsewhere in the measured frame.
-int g_counting = 0;
-long long g_stepAllocations = 0;
-long long g_frameAllocations = 0;
-
-} // namespace
-
-// Called for each allocation inside a measured fixed step: a place to break on.
-extern "C" __attribute__((noinline)) void VelmoraStepAllocation(std::size_t size) {
-    benchmark::DoNotOptimize(size);
-}
-
-// The same for each allocation of a measured frame outside its fixed step.
-extern "C" __attribute__((noinline)) void VelmoraFrameAllocation(std::size_t size) {
-    benchmark::DoNotOptimize(size);
-}
-
-namespace {
-
-void* Allocate(std::size_t size) {
-    if (g_counting == 1) {
-        ++g_stepAllocations;
-        VelmoraStepAllocation(size);
-    } else if (g_counting == 2) {
-        VelmoraFrameAllocation(size);
-    }
-    if (g_counting != 0) ++g_frameAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -181,34 +129,39 @@ void RoundStep(benchmark::State& state, Round round) {
         }
 
         using Clock = std::chrono::steady_clock;
-        Clock::time_point stepStart, stepEnd;
         // The Input phase ends right before the fixed steps; a FixedStep callback added now runs
-        // after the game's own fixed-step work.
-        const int before = engine.AddFrameCallback(engine::FramePhase::Input, [&] {
-            g_counting = 1;
-            stepStart = Clock::now();
+        // after the game's own fixed-step work. The callbacks capture one pointer: a frame callback is
+        // copied for each call, and a std::function holds one pointer without allocating.
+        struct StepClock {
+            Clock::time_point start, end;
+            std::size_t from = 0, allocations = 0;
+        } clock;
+        const int before = engine.AddFrameCallback(engine::FramePhase::Input, [c = &clock] {
+            c->from = allocation::Counter();
+            c->start = Clock::now();
         });
-        const int after = engine.AddFrameCallback(engine::FramePhase::FixedStep, [&] {
-            stepEnd = Clock::now();
-            g_counting = 2;
+        const int after = engine.AddFrameCallback(engine::FramePhase::FixedStep, [c = &clock] {
+            c->end = Clock::now();
+            c->allocations += allocation::Counter() - c->from;
         });
-        g_stepAllocations = g_frameAllocations = 0;
+        allocation::InstallHooks();
+        allocation::Counter() = 0;
         double frameSeconds = 0;
         for (auto _ : state) {
             const Clock::time_point frameStart = Clock::now();
+            allocation::Counting() = true;
             host.Step();
+            allocation::Counting() = false;
             const Clock::time_point frameEnd = Clock::now();
-            g_counting = 0;
-            state.SetIterationTime(std::chrono::duration<double>(stepEnd - stepStart).count());
+            state.SetIterationTime(std::chrono::duration<double>(clock.end - clock.start).count());
             frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
         }
-        g_counting = 0;
         engine.RemoveFrameCallback(before);
         engine.RemoveFrameCallback(after);
         const auto n = static_cast<double>(state.iterations());
         state.counters["frame_us"] = frameSeconds / n * 1e6;
-        state.counters["allocs_per_step"] = static_cast<double>(g_stepAllocations) / n;
-        state.counters["allocs_per_frame"] = static_cast<double>(g_frameAllocations) / n;
+        state.counters["allocs_per_step"] = static_cast<double>(clock.allocations) / n;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocation::Counter()) / n;
         if (round == Round::ContactLimp) state.counters["limp_bones"] = limpBones;
         state.counters["still_playing"] =
             contexts.meta.gameState()->current == Velmora::GameState::Gameplay ? 1 : 0;

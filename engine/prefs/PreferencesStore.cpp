@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -174,9 +175,16 @@ public:
     // Whether a write, or the transaction it needed, failed since the last flush.
     bool WriteFailed() const { return _writeFailed; }
 
-    // Runs the lookup and hands a found value to `read`; returns false when the key is absent.
-    template <typename Read> bool Lookup(std::string_view key, Read&& read);
-    void Write(std::string_view key, std::string_view doing, auto&& bindValue);
+    // What a key holds, as the file has it. Kept per key after its first read, so reads reach SQLite
+    // once: the store is the file's only writer, and every write updates (or on failure forgets) it.
+    struct Value {
+        int kind = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_NULL (another kind); 0: absent
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;
+    };
+    const Value& Lookup(std::string_view key);
+    void Write(std::string_view key, std::string_view doing, auto&& bindValue, Value value);
     void Delete(std::string_view key);
     void DeleteAll();
     bool Flush();
@@ -200,6 +208,7 @@ private:
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
+    std::map<std::string, Value, std::less<>> _cache;
 };
 
 std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const fs::path& file,
@@ -334,27 +343,47 @@ bool PreferencesStore::Impl::BeginIfNeeded() {
     return false;
 }
 
-template <typename Read> bool PreferencesStore::Impl::Lookup(std::string_view key, Read&& read) {
+const PreferencesStore::Impl::Value& PreferencesStore::Impl::Lookup(std::string_view key) {
+    if (auto it = _cache.find(key); it != _cache.end()) return it->second;
+    Value value;
     StatementUse use(_get);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     const int rc = sqlite3_step(*use);
     if (rc == SQLITE_ROW) {
-        read(*use);
-        return true;
+        sqlite3_stmt* row = *use;
+        value.kind = sqlite3_column_type(row, 0);
+        if (value.kind == SQLITE_INTEGER) value.integer = sqlite3_column_int64(row, 0);
+        else if (value.kind == SQLITE_FLOAT) value.real = sqlite3_column_double(row, 0);
+        else if (value.kind == SQLITE_TEXT) {
+            const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 0));
+            value.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        } else {
+            value.kind = SQLITE_NULL;
+        }
+    } else if (rc != SQLITE_DONE) {
+        LogFailure(fmt::format("reading key '{}'", key));
+        static const Value absent;
+        return absent; // not kept: the next read tries the file again
     }
-    if (rc != SQLITE_DONE) LogFailure(fmt::format("reading key '{}'", key));
-    return false;
+    return _cache.emplace(std::string(key), std::move(value)).first->second;
 }
 
-void PreferencesStore::Impl::Write(std::string_view key, std::string_view doing, auto&& bindValue) {
+void PreferencesStore::Impl::Write(std::string_view key, std::string_view doing, auto&& bindValue, Value value) {
+    // Until the write is known to have landed, the file is what a read must see.
+    if (auto it = _cache.find(key); it != _cache.end()) _cache.erase(it);
     if (!BeginIfNeeded()) return;
     StatementUse use(_set);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     bindValue(*use, 2);
-    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile(fmt::format("{} key '{}'", doing, key));
+    if (sqlite3_step(*use) != SQLITE_DONE) {
+        WriteFailedWhile(fmt::format("{} key '{}'", doing, key));
+        return;
+    }
+    _cache.emplace(std::string(key), std::move(value));
 }
 
 void PreferencesStore::Impl::Delete(std::string_view key) {
+    if (auto it = _cache.find(key); it != _cache.end()) _cache.erase(it);
     if (!BeginIfNeeded()) return;
     StatementUse use(_delete);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -362,6 +391,7 @@ void PreferencesStore::Impl::Delete(std::string_view key) {
 }
 
 void PreferencesStore::Impl::DeleteAll() {
+    _cache.clear();
     if (!BeginIfNeeded()) return;
     StatementUse use(_deleteAll);
     if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile("deleting every key");
@@ -373,6 +403,8 @@ bool PreferencesStore::Impl::Flush() {
     // A failed commit that SQLite kept open is retried by the next flush; one it rolled back is gone.
     if (!committed && sqlite3_get_autocommit(_db))
         Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+    if (!committed) _cache.clear(); // what the file holds now is read again
+
     // A commit after a failed write makes only the writes that succeeded durable: not a success.
     const bool flushed = committed && !_writeFailed;
     _writeFailed = false;
@@ -474,7 +506,7 @@ const fs::path& PreferencesStore::File() const {
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
-    return _impl && _impl->Lookup(key, [](sqlite3_stmt*) {});
+    return _impl && _impl->Lookup(key).kind != 0;
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
@@ -485,33 +517,21 @@ int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::int64_t PreferencesStore::GetInt64(std::string_view key, std::int64_t defaultValue) const {
-    std::int64_t result = defaultValue;
-    if (_impl)
-        _impl->Lookup(key, [&](sqlite3_stmt* row) {
-            if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) result = sqlite3_column_int64(row, 0);
-        });
-    return result;
+    if (!_impl) return defaultValue;
+    const auto& value = _impl->Lookup(key);
+    return value.kind == SQLITE_INTEGER ? value.integer : defaultValue;
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
-    float result = defaultValue;
-    if (_impl)
-        _impl->Lookup(key, [&](sqlite3_stmt* row) {
-            if (sqlite3_column_type(row, 0) == SQLITE_FLOAT)
-                result = static_cast<float>(sqlite3_column_double(row, 0));
-        });
-    return result;
+    if (!_impl) return defaultValue;
+    const auto& value = _impl->Lookup(key);
+    return value.kind == SQLITE_FLOAT ? static_cast<float>(value.real) : defaultValue;
 }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    std::string result(defaultValue);
-    if (_impl)
-        _impl->Lookup(key, [&](sqlite3_stmt* row) {
-            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
-            const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 0));
-            result.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-        });
-    return result;
+    if (!_impl) return std::string(defaultValue);
+    const auto& value = _impl->Lookup(key);
+    return value.kind == SQLITE_TEXT ? value.text : std::string(defaultValue);
 }
 
 void PreferencesStore::SetInt(std::string_view key, int value) {
@@ -520,8 +540,9 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
 
 void PreferencesStore::SetInt64(std::string_view key, std::int64_t value) {
     if (_impl)
-        _impl->Write(key, "writing integer",
-                     [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); });
+        _impl->Write(
+            key, "writing integer", [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); },
+            Impl::Value{SQLITE_INTEGER, value, 0, {}});
 }
 
 void PreferencesStore::SetFloat(std::string_view key, float value) {
@@ -532,14 +553,19 @@ void PreferencesStore::SetFloat(std::string_view key, float value) {
                    _file.string(), key);
         return;
     }
-    _impl->Write(key, "writing float", [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
+    _impl->Write(
+        key, "writing float", [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); },
+        Impl::Value{SQLITE_FLOAT, 0, static_cast<double>(value), {}});
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
     if (_impl)
-        _impl->Write(key, "writing text", [value](sqlite3_stmt* s, int i) {
-            sqlite3_bind_text64(s, i, TextData(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        });
+        _impl->Write(
+            key, "writing text",
+            [value](sqlite3_stmt* s, int i) {
+                sqlite3_bind_text64(s, i, TextData(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+            },
+            Impl::Value{SQLITE_TEXT, 0, 0, std::string(value)});
 }
 
 void PreferencesStore::DeleteKey(std::string_view key) {

@@ -23,10 +23,16 @@ Scene* SceneObject::GetScene() const {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->Parent())
-        if (!t->GetSceneObject()._activeSelf) return false;
-    return true;
+    // Kept until any active flag or parent changes anywhere; the parent answers from its own copy.
+    if (_activeSeenAt == g_hierarchyChanges) return _activeInHierarchy;
+    const Transform* parent = _transform.Parent();
+    const bool active = _activeSelf && (!parent || parent->GetSceneObject().ActiveInHierarchy());
+    _activeInHierarchy = active;
+    _activeSeenAt = g_hierarchyChanges;
+    return active;
 }
+
+void SceneObject::NoteHierarchyChange() { ++g_hierarchyChanges; }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;

@@ -139,6 +139,8 @@ private:
     friend class SceneBuilder;
 
     int RootIndex() const;
+    // Makes every kept "active in the hierarchy" stale (a parent went or came).
+    static void NoteHierarchyChange();
     void AfterParentChange(Scene* previousScene);
     void OnHierarchyActivationMaybeChanged(bool wasActive);
     // Runs the lifecycle (awake/enable/disable) of the subtree for its current activation.
@@ -156,6 +158,8 @@ private:
     std::string _tag;
     int _layer = 0;
     bool _activeSelf = true;
+    mutable bool _activeInHierarchy = true;
+    mutable std::uint64_t _activeSeenAt = ~std::uint64_t{0}; // the hierarchy change it was worked out at
     bool _constructing = false; // set while a scene or template is being built and injected
     bool _destroyScheduled = false;
     Transform _transform{*this};

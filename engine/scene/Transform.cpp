@@ -51,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* previousScene = _owner->GetScene();
     DetachFromParent();
     _parent = parent;
+    SceneObject::NoteHierarchyChange();
     WorldChanged();
     if (parent) parent->_children.push_back(this);
     _owner->AfterParentChange(previousScene);
@@ -72,6 +73,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    SceneObject::NoteHierarchyChange();
     WorldChanged();
 }
 

@@ -12,7 +12,7 @@ struct PointerEventData {
     Vector2 position{0};                    // now
     Vector2 delta{0};                       // since the previous pointer event
     Vector2 pressPosition{0};               // where the press began
-    SceneObject* pointerEnter = nullptr;    // the topmost element under the pointer
+    SceneObject* pointerEnter = nullptr;    // the topmost element under the pointer at its press or release
     SceneObject* pointerPress = nullptr;    // receives up and click
     SceneObject* rawPointerPress = nullptr; // the element hit when the press began
     SceneObject* pointerDrag = nullptr;     // receives the drag events

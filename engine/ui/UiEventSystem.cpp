@@ -1,6 +1,7 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,23 @@ UiEventSystem::UiEventSystem(Engine& engine) : _engine(&engine) {
 UiEventSystem::~UiEventSystem() {
     if (_inputCallback) _engine->RemoveFrameCallback(_inputCallback);
     if (_layoutCallback) _engine->RemoveFrameCallback(_layoutCallback);
+}
+
+namespace {
+// The handler lists by nesting depth; a deque keeps the outer ones where they are.
+std::deque<std::vector<std::shared_ptr<Component>>> g_handlerLists;
+std::size_t g_handlerDepth = 0;
+} // namespace
+
+UiEventSystem::HandlerList::HandlerList(const SceneObject& target) {
+    if (g_handlerDepth == g_handlerLists.size()) g_handlerLists.emplace_back();
+    _list = &g_handlerLists[g_handlerDepth++];
+    _list->assign(target.Components().begin(), target.Components().end());
+}
+
+UiEventSystem::HandlerList::~HandlerList() {
+    _list->clear();
+    --g_handlerDepth;
 }
 
 SceneObject* UiEventSystem::ParentOf(const SceneObject& o) {
@@ -89,10 +107,12 @@ bool UiEventSystem::TakeLayoutChanges() {
 }
 
 bool UiEventSystem::LayoutIsCurrent(const Vector2& screen) {
-    bool inputsChanged = TakeLayoutChanges();
-    if (inputsChanged || !_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
+    // The cheap checks first, and the inputs only until one changed: a pass that follows takes them all.
+    if (!_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
     for (Canvas* canvas : _layoutRoots)
         if (!canvas->FitsScreen(screen)) return false;
+    for (LayoutInput* input : _layoutInputs)
+        if (input->TakeLayoutChange()) return false;
     return true;
 }
 
@@ -191,9 +211,15 @@ bool UiEventSystem::IsPointerOverUi() const {
 
 void UiEventSystem::ProcessFrameInput() {
     const auto& events = _engine->GetInput().FrameEvents();
-    if (events.empty() && !_pressed) return;
-    UpdateLayout();
+    if (events.empty()) return;
+    // Only presses and releases hit-test, so only they need the layout current; a frame of drag moves
+    // leaves it to the LateUpdate pass.
+    bool laidOut = false;
     for (const Input::PointerEvent& e : events) {
+        if (e.phase != PointerPhase::Move && !laidOut) {
+            UpdateLayout();
+            laidOut = true;
+        }
         switch (e.phase) {
         case PointerPhase::Down:
             PointerDown(e.position);
@@ -248,8 +274,7 @@ void UiEventSystem::PointerMove(const Vector2& screen) {
     if (!_pressed) return;
     _data.delta = screen - _data.position;
     _data.position = screen;
-    Graphic* hit = Raycast(screen);
-    _enter.Reset(hit ? &hit->GetSceneObject() : nullptr);
+    // No hit test: a move goes to the dragged object, and no handler listens for entering an element.
     RefreshData();
     SceneObject* drag = _drag.Get();
     if (!drag) return;

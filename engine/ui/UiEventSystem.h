@@ -2,9 +2,10 @@
 // The UI event system: an engine module (engine.GetModule<UiEventSystem>()) that routes the pointer to UI
 // elements and keeps the canvases laid out.
 //
-// Frame: at the Input phase it lays the canvases out, then feeds the frame's raw pointer events
-// (Input::FrameEvents, in order) to PointerDown / PointerMove / PointerUp; at the LateUpdate phase it lays
-// the canvases out again for drawing. Only screen-space canvases are hit.
+// Frame: at the Input phase it feeds the frame's raw pointer events (Input::FrameEvents, in order) to
+// PointerDown / PointerMove / PointerUp, laying the canvases out before the first press or release (moves
+// are not hit-tested); at the LateUpdate phase it lays the canvases out for drawing. Only screen-space
+// canvases are hit.
 //
 // Hit test: the topmost graphic under the point (canvases by sorting order, later siblings on top) that is
 // active, a raycast target, below an enabled GraphicRaycaster, inside every RectMask above it, and whose
@@ -94,8 +95,8 @@ public:
     template <typename H, typename F> static bool Execute(SceneObject* target, F&& call) {
         if (!target || target->IsDestroyed()) return false;
         bool any = false;
-        auto components = target->Components(); // a handler may add or remove components
-        for (const auto& c : components) {
+        HandlerList components(*target); // a handler may add or remove components
+        for (const auto& c : components.List()) {
             auto* h = ComponentCast<H>(c.get());
             if (!h || !c->IsActiveAndEnabled()) continue;
             any = true;
@@ -116,6 +117,20 @@ public:
     }
 
 private:
+    // A copy of an object's component list in a buffer kept between calls (one per nesting depth, as a
+    // handler may route another event): routing an event allocates nothing.
+    class HandlerList {
+    public:
+        explicit HandlerList(const SceneObject& target);
+        ~HandlerList();
+        HandlerList(const HandlerList&) = delete;
+        HandlerList& operator=(const HandlerList&) = delete;
+        const std::vector<std::shared_ptr<Component>>& List() const { return *_list; }
+
+    private:
+        std::vector<std::shared_ptr<Component>>* _list;
+    };
+
     template <typename H> static bool HasHandler(const SceneObject& o) {
         for (const auto& c : o.Components())
             if (ComponentCast<H>(c.get()) && c->IsActiveAndEnabled()) return true;

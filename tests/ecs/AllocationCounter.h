@@ -1,15 +1,18 @@
 #pragma once
-// Counts heap allocations made on the calling thread between construction and Count().
-// Under AddressSanitizer it uses the sanitizer's allocation hooks; otherwise the test program
-// replaces the global operator new (AllocationCounter.inl, included by exactly one source per program).
+// Counts heap allocations at malloc: every malloc, calloc, realloc and aligned allocation, so also each
+// operator new and whatever C libraries (Bullet, SQLite) allocate. Under AddressSanitizer it uses the
+// sanitizer's allocation hooks; otherwise the program interposes malloc and its kin
+// (AllocationCounter.inl, included by exactly one source per program: tests and benchmarks).
 
 #include <cstddef>
 
 namespace allocation {
 
-// Allocations counted so far while counting is on.
+// Allocations made on the calling thread while its counting is on.
 std::size_t& Counter();
 bool& Counting();
+// Allocations made on any thread since the program started, counting on or off.
+std::size_t Total();
 void InstallHooks();
 
 class ScopedCount {

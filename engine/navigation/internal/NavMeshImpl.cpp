@@ -298,7 +298,7 @@ void NavMeshImpl::UpdateAgent(int index, const AgentParams& p) {
 bool NavMeshImpl::RequestTarget(int index, const Vector3& destination, float stopShort, NavMeshPathStatus& status) {
     status = NavMeshPathStatus::PathInvalid;
     if (!_crowd || index < 0) return false;
-    NavMeshPath path;
+    NavMeshPath& path = _targetPath;
     if (!FindPath(AgentPosition(index), destination, path) || path.corners.empty()) return false;
     status = path.status;
     Vector3 goal = PointBeforeEnd(path, stopShort);

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<dtQueryFilter> _filter;
     int _polygons = 0;
     Vector3 _halfExtents{2, 4, 2};
+    NavMeshPath _targetPath; // kept between target requests: a new destination allocates nothing
 };
 
 } // namespace engine::navigation_internal

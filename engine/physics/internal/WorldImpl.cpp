@@ -17,6 +17,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletPool.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 
@@ -106,6 +107,50 @@ private:
     std::vector<ColliderRecord*>& _hits;
     int _layer;
     const void* _attached;
+};
+
+// Hands the points of a kept trigger test to the trigger's query as Bullet's contactTest does.
+class TriggerResult final : public btManifoldResult {
+public:
+    TriggerResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                  btCollisionWorld::ContactResultCallback& callback)
+        : btManifoldResult(a, b), _callback(callback) {}
+
+    void addContactPoint(const btVector3& normalOnB, const btVector3& pointInWorld, btScalar depth) override {
+        bool swapped = m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
+        btVector3 pointA = pointInWorld + normalOnB * depth;
+        btManifoldPoint point(pointA, pointInWorld, normalOnB, depth);
+        point.m_positionWorldOnA = pointA;
+        point.m_positionWorldOnB = pointInWorld;
+        const btCollisionObjectWrapper* w0 = swapped ? m_body1Wrap : m_body0Wrap;
+        const btCollisionObjectWrapper* w1 = swapped ? m_body0Wrap : m_body1Wrap;
+        int part0 = swapped ? m_partId1 : m_partId0, part1 = swapped ? m_partId0 : m_partId1;
+        int index0 = swapped ? m_index1 : m_index0, index1 = swapped ? m_index0 : m_index1;
+        _callback.addSingleResult(point, w0, part0, index0, w1, part1, index1);
+    }
+
+private:
+    btCollisionWorld::ContactResultCallback& _callback;
+};
+
+// The objects whose boxes meet a trigger's box, as contactTest finds them.
+class TriggerCandidates final : public btBroadphaseAabbCallback {
+public:
+    TriggerCandidates(WorldImpl& world, ColliderRecord& trigger, btCollisionWorld::ContactResultCallback& query)
+        : _world(world), _trigger(trigger), _query(query) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == _trigger.object.get()) return true;
+        // Bullet's filters take a mutable proxy and only read it.
+        if (_query.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) _world.TestTriggerPair(_trigger, *object, _query);
+        return true;
+    }
+
+private:
+    WorldImpl& _world;
+    ColliderRecord& _trigger;
+    btCollisionWorld::ContactResultCallback& _query;
 };
 
 class RayQuery final : public btCollisionWorld::ClosestRayResultCallback {
@@ -358,8 +403,10 @@ void BuildMesh(ColliderRecord& r, const ColliderShape& s, const Vector3& scale) 
 // ---- set-up ----
 
 WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
+    InstallBulletPool();
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    _triggerDispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -374,6 +421,7 @@ WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
 }
 
 WorldImpl::~WorldImpl() {
+    for (ColliderRecord* t : _triggers) DropTriggerPairs(*t);
     for (auto& j : _joints) {
         if (j->constraint) _world->removeConstraint(j->constraint.get());
         j->joint->_record = nullptr;
@@ -522,6 +570,8 @@ void WorldImpl::MakeStandalone(ColliderRecord& r) {
 
 void WorldImpl::DropStandalone(ColliderRecord& r) {
     if (!r.object) return;
+    DropTriggerPairs(r);
+    ForgetTriggerPairs(r.object.get());
     _world->removeCollisionObject(r.object.get());
     r.object.reset();
 }
@@ -555,6 +605,7 @@ void WorldImpl::ShapeChanged(Collider& c) {
             _world->removeRigidBody(body.body.get());
             body.inWorld = false;
         }
+        ForgetTriggerPairs(body.body.get());
         body.body->setCollisionShape(_pointShape.get());
         body.compound.reset();
         BuildShape(*r);
@@ -586,6 +637,7 @@ void WorldImpl::Detach(ColliderRecord& r) {
 
 void WorldImpl::RebuildBody(BodyRecord& b) {
     btRigidBody& rb = *b.body;
+    ForgetTriggerPairs(&rb); // its shape is made anew
     if (b.inWorld) {
         _world->removeRigidBody(&rb);
         b.inWorld = false;
@@ -699,6 +751,7 @@ void WorldImpl::Remove(Rigidbody& r) {
     DestroyConstraintsOf(*b);
     if (b->inWorld) _world->removeRigidBody(b->body.get());
     b->inWorld = false;
+    ForgetTriggerPairs(b->body.get());
     r._record = nullptr;
     auto colliders = std::move(b->colliders);
     b->colliders.clear();
@@ -893,8 +946,14 @@ void WorldImpl::SyncFromTransforms() {
 
 void WorldImpl::WriteBack() {
     if (!_bodiesSorted) {
-        // Parents first: writing a parent moves its children.
-        std::stable_sort(_bodies.begin(), _bodies.end(), [](auto& x, auto& y) { return x->depth < y->depth; });
+        // Parents first: writing a parent moves its children. A stable insertion sort: the list is nearly
+        // in order (a body or two changed), and std::stable_sort would take a buffer from the heap.
+        for (std::size_t i = 1; i < _bodies.size(); ++i) {
+            auto moving = std::move(_bodies[i]);
+            std::size_t j = i;
+            for (; j > 0 && _bodies[j - 1]->depth > moving->depth; --j) _bodies[j] = std::move(_bodies[j - 1]);
+            _bodies[j] = std::move(moving);
+        }
         for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->slot = i;
         _bodiesSorted = true;
     }
@@ -928,6 +987,8 @@ WorldImpl::PairKey WorldImpl::KeyOf(const Collider& a, const Collider& b) {
                                            : PairKey{b.InstanceId(), a.InstanceId()};
 }
 
+// Each trigger tests the objects whose boxes meet its own, with the algorithm kept for each such pair
+// (what Bullet's contactTest would build and free for every pair of every step).
 void WorldImpl::DetectContacts() {
     for (auto& [key, contact] : _contacts) contact.touched = false;
     // Only the queries run here (no game code), so the trigger list stays as it is.
@@ -935,8 +996,72 @@ void WorldImpl::DetectContacts() {
         if (!t->object) continue;
         _hits.clear();
         TriggerQuery query(*this, *t, _hits);
-        _world->contactTest(t->object.get(), query);
+        btVector3 min, max;
+        t->object->getCollisionShape()->getAabb(t->object->getWorldTransform(), min, max);
+        TriggerCandidates candidates(*this, *t, query);
+        _broadphase->aabbTest(min, max, candidates);
+        // Pairs whose boxes parted (or that the filter now refuses) let their algorithm go.
+        auto& pairs = t->pairs;
+        for (std::size_t i = 0; i < pairs.size();) {
+            if (pairs[i].seenStep == _stepIndex) {
+                ++i;
+                continue;
+            }
+            FreePair(pairs[i]);
+            pairs[i] = pairs.back();
+            pairs.pop_back();
+        }
         for (ColliderRecord* other : _hits) Touch(*t->collider, *other->collider);
+    }
+}
+
+void WorldImpl::TestTriggerPair(ColliderRecord& t, const btCollisionObject& other,
+                                btCollisionWorld::ContactResultCallback& query) {
+    const btCollisionShape* ownShape = t.object->getCollisionShape();
+    const btCollisionShape* otherShape = other.getCollisionShape();
+    TriggerPair* pair = nullptr;
+    for (TriggerPair& p : t.pairs)
+        if (p.other == &other) pair = &p;
+    if (!pair) {
+        t.pairs.push_back(TriggerPair{&other});
+        pair = &t.pairs.back();
+    }
+    pair->seenStep = _stepIndex;
+    if (pair->algorithm && (pair->ownShape != ownShape || pair->otherShape != otherShape)) FreePair(*pair);
+    btCollisionObjectWrapper ob0(nullptr, ownShape, t.object.get(), t.object->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper ob1(nullptr, otherShape, &other, other.getWorldTransform(), -1, -1);
+    if (!pair->algorithm) {
+        pair->algorithm = _triggerDispatcher->findAlgorithm(&ob0, &ob1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+        pair->ownShape = ownShape;
+        pair->otherShape = otherShape;
+    }
+    if (!pair->algorithm) return;
+    TriggerResult result(&ob0, &ob1, query);
+    pair->algorithm->processCollision(&ob0, &ob1, _world->getDispatchInfo(), &result);
+}
+
+void WorldImpl::FreePair(TriggerPair& pair) {
+    if (!pair.algorithm) return;
+    pair.algorithm->~btCollisionAlgorithm();
+    _triggerDispatcher->freeCollisionAlgorithm(pair.algorithm);
+    pair.algorithm = nullptr;
+}
+
+void WorldImpl::DropTriggerPairs(ColliderRecord& trigger) {
+    for (TriggerPair& p : trigger.pairs) FreePair(p);
+    trigger.pairs.clear();
+}
+
+void WorldImpl::ForgetTriggerPairs(const btCollisionObject* object) {
+    for (ColliderRecord* t : _triggers) {
+        auto& pairs = t->pairs;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (pairs[i].other != object) continue;
+            FreePair(pairs[i]);
+            pairs[i] = pairs.back();
+            pairs.pop_back();
+            break;
+        }
     }
 }
 
@@ -1037,21 +1162,33 @@ void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
     auto keepSelf = self.shared_from_this();
     auto keepOther = other.shared_from_this();
     // A callback may add or remove components, or end a contact and so deliver again (one kept list
-    // per nesting depth: the deque keeps the outer ones where they are).
+    // per nesting depth: the deque keeps the outer ones where they are). The list holds the behaviours
+    // as they were when the delivery began; after a callback changed any component list, each is looked
+    // up again before it is called (a removed one is not, as it is disabled).
     if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
-    auto& components = _componentLists[_deliverDepth++];
-    components.assign(object.Components().begin(), object.Components().end());
+    auto& listeners = _componentLists[_deliverDepth++];
+    for (const auto& c : object.Components())
+        if (auto* behaviour = ComponentCast<Behaviour>(c.get())) listeners.push_back({behaviour, behaviour->InstanceId()});
     struct Leave {
         WorldImpl& world;
-        std::vector<std::shared_ptr<Component>>& list;
+        std::vector<Listener>& list;
         ~Leave() {
             list.clear();
             --world._deliverDepth;
         }
-    } leave{*this, components};
-    for (auto& component : components) {
-        auto* behaviour = ComponentCast<Behaviour>(component.get());
-        if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+    } leave{*this, listeners};
+    const std::uint64_t structure = SceneObject::StructureVersion();
+    for (const Listener& listener : listeners) {
+        if (SceneObject::StructureVersion() != structure) {
+            const auto& now = object.Components();
+            auto present = std::find_if(now.begin(), now.end(), [&](const auto& c) {
+                return c.get() == listener.behaviour && c->InstanceId() == listener.id;
+            });
+            if (present == now.end()) continue;
+        }
+        Behaviour* behaviour = listener.behaviour;
+        if (!behaviour->IsActiveAndEnabled()) continue;
+        auto keep = behaviour->shared_from_this(); // it may destroy itself
         RunGuardedDescribed([&] { return fmt::format("Trigger callback on '{}'", object.Name()); },
                             [&] {
                                 switch (type) {

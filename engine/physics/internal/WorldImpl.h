@@ -39,6 +39,16 @@ struct ObjectTag {
     BodyRecord* body = nullptr;         // a rigid body (its shape holds the colliders of `colliders`)
 };
 
+// A trigger's persistent test against one object its box overlaps: the pair's collision algorithm is
+// kept while the boxes overlap, so a step tests the pair without building one (no allocation).
+struct TriggerPair {
+    const btCollisionObject* other = nullptr;
+    const btCollisionShape* ownShape = nullptr;   // the shapes the algorithm was made for
+    const btCollisionShape* otherShape = nullptr;
+    btCollisionAlgorithm* algorithm = nullptr;
+    long long seenStep = -1;
+};
+
 struct ColliderRecord {
     Collider* collider = nullptr;
     CharacterController* controller = nullptr;
@@ -58,6 +68,7 @@ struct ColliderRecord {
     const void* attached = nullptr;
     std::size_t slot = 0;        // position in the world's collider list
     std::size_t triggerSlot = 0; // position in the trigger list (triggers only)
+    std::vector<TriggerPair> pairs; // triggers only
 };
 
 struct BodyRecord {
@@ -134,6 +145,9 @@ public:
     static int LayerOf(const ObjectTag& tag);
     static bool IsTriggerTag(const ObjectTag& tag) { return tag.collider && tag.collider->trigger; }
     ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
+    // Runs the trigger's kept test against `other` (made on first use), reporting to `query`.
+    void TestTriggerPair(ColliderRecord& trigger, const btCollisionObject& other,
+                         btCollisionWorld::ContactResultCallback& query);
     const void* AttachedBody(ColliderRecord& record);
     const CollisionMatrix& Matrix() const;
 
@@ -173,6 +187,10 @@ private:
     void WriteBack();
     void SyncTriggers();
     void DetectContacts();
+    void FreePair(TriggerPair& pair);
+    void DropTriggerPairs(ColliderRecord& trigger);
+    // Forgets every trigger's test against `object` (it leaves the world or changes its shape).
+    void ForgetTriggerPairs(const btCollisionObject* object);
     void Touch(Collider& a, Collider& b);
     void DeliverEvents();
     void EndContactsOf(Collider& collider);
@@ -183,6 +201,9 @@ private:
     PhysicsWorld& _owner;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    // Makes the trigger tests' algorithms: their manifolds stay out of the simulation's dispatcher, whose
+    // manifold order the solver follows.
+    std::unique_ptr<btCollisionDispatcher> _triggerDispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
@@ -208,7 +229,11 @@ private:
     std::vector<std::map<PairKey, Contact>::node_type> _spareContacts;
     std::vector<PendingEvent> _spareEvents;
     std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> _spareEnded;
-    std::deque<std::vector<std::shared_ptr<Component>>> _componentLists;
+    struct Listener {
+        Behaviour* behaviour;
+        std::uint64_t id; // with the pointer, tells it from a component made later at the same address
+    };
+    std::deque<std::vector<Listener>> _componentLists;
     std::size_t _deliverDepth = 0;
     std::vector<ColliderRecord*> _hits; // scratch of one trigger query
 };

@@ -53,8 +53,8 @@ engine::Vector2 PlayerBot::ScreenDirection(const engine::Vector3& worldDirection
 GameEntity* PlayerBot::NearestFreeBall(const engine::Vector3& from) const {
     GameEntity* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (GameEntity* ball :
-         _contexts.game.GetGroup(GameMatcher::AllOf({GameMatcher::PickableBall(), GameMatcher::Collectible()}))) {
+    static const ecs::Matcher freeBalls = GameMatcher::AllOf({GameMatcher::PickableBall(), GameMatcher::Collectible()});
+    for (GameEntity* ball : _contexts.game.GetGroup(freeBalls)) {
         if (ball->hasActiveBall() || !ball->hasTransform()) continue;
         const engine::Vector3 p = ball->transform()->instance->Position();
         if (p.y < -1) continue;

@@ -101,6 +101,30 @@ TEST_F(PhysicsTriggerContactTest, PartsOfOneBodyDoNotTriggerEachOther) {
     EXPECT_TRUE(volumeLog->events.empty());
 }
 
+// A pair's test is kept between steps; a body whose shape is rebuilt inside the volume (a collider added,
+// then resized: a compound of another size each time) is tested with its new shape. Each collider of the
+// body has its own contact.
+TEST_F(PhysicsTriggerContactTest, ABodyRebuiltInsideIsTestedWithItsNewShape) {
+    StepAt(0);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+    auto& extra = ball->AddComponent<engine::SphereCollider>();
+    extra.SetCenter({0, 0, 0.3f});
+    extra.SetRadius(0.05f);
+    Simulate(2);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"})) << "the added sphere";
+    // 0.9 m out only the extra sphere could reach in: at 0.05 m it does not, grown to 0.2 m it does.
+    ball->GetTransform().SetPosition({0, 0, -0.9f});
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball", "Exit:Ball"}));
+    extra.SetRadius(0.2f);
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+    engine.Scenes().DestroyImmediate(extra);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball"}));
+    Simulate(2);
+    EXPECT_TRUE(volumeLog->Take().empty());
+}
+
 // Every way a contact can end early; each ends it with an exit at once (inside that call).
 struct EndCase {
     const char* name;
