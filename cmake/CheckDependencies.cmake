@@ -22,10 +22,10 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Engine modules, lowest first. Modules joined by "+" share a rank: the engine's kernel (the Engine,
-# its scenes, the data it loads them with, the input it owns) and the scenes, data and input that know
-# their Engine cannot be ordered among themselves.
+# its scenes, the data it loads them with, the input and the task scheduler it owns, which know their
+# Engine or its assertions) cannot be ordered among themselves.
 set(ENGINE_MODULE_ORDER
-  log math time tasks prefs core+data+scene+input console automation di debug platform host app
+  log math time prefs core+data+scene+input+tasks console automation di debug platform host app
   physics navigation effects ui tween animation render devui)
 set(rank 0)
 foreach(entry IN LISTS ENGINE_MODULE_ORDER)
