@@ -1,5 +1,7 @@
 # Checks that dependencies point one way, from the include lines of every source under SOURCE_DIR:
-#   engine/      includes neither ecs/, game/ nor the generated entity layer (ecsgen/)
+#   engine/      includes neither ecs/, game/ nor the generated entity layer (ecsgen/); its modules
+#                (engine/<module>/) stand in one order, ENGINE_MODULE_ORDER, lowest first: a module
+#                includes only modules before it or of its own rank
 #   ecs/         includes neither game/ nor ecsgen/
 #   game/common/ includes only engine/, ecs/ and game/common/ (no feature, no entity layer)
 #   game/        folders stand in one order, GAME_FOLDER_ORDER, lowest first: a folder includes only
@@ -18,6 +20,23 @@
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckDependencies: SOURCE_DIR is not set")
 endif()
+
+# Engine modules, lowest first. Modules joined by "+" share a rank: the engine's kernel (the Engine,
+# its scenes, the data it loads them with, the input and the task scheduler it owns, which know their
+# Engine or its assertions) cannot be ordered among themselves.
+set(ENGINE_MODULE_ORDER
+  log math time prefs core+data+scene+input+tasks console automation di debug platform host app
+  physics navigation effects ui tween animation render devui)
+set(rank 0)
+foreach(entry IN LISTS ENGINE_MODULE_ORDER)
+  string(REPLACE "+" ";" members "${entry}")
+  foreach(module IN LISTS members)
+    set(ENGINE_RANK_${module} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+list(JOIN ENGINE_MODULE_ORDER " < " order_text)
+message("engine/ module order: ${order_text}")
 
 # The shared tiers (common, the entity binding, shared), then the features, then the composition root.
 set(GAME_TIERS common ecs shared)
@@ -62,6 +81,17 @@ function(broken_rule file include)
   elseif(file MATCHES "^engine/")
     if(include MATCHES "^(ecs|game|ecsgen)/")
       set(rule "the engine depends on nothing above it")
+    elseif(file MATCHES "^engine/([^/]+)/" AND include MATCHES "^engine/([^/]+)/")
+      string(REGEX REPLACE "^engine/([^/]+)/.*" "\\1" from "${file}")
+      string(REGEX REPLACE "^engine/([^/]+)/.*" "\\1" to "${include}")
+      if(from STREQUAL to)
+      elseif(NOT DEFINED ENGINE_RANK_${from})
+        set(rule "engine/${from} is not in the module order")
+      elseif(NOT DEFINED ENGINE_RANK_${to})
+        set(rule "engine/${to} is not in the module order")
+      elseif(ENGINE_RANK_${to} GREATER ENGINE_RANK_${from})
+        set(rule "a back-edge: engine/${from} comes before engine/${to} in the module order")
+      endif()
     endif()
   elseif(file MATCHES "^ecs/")
     if(include MATCHES "^(game|ecsgen)/")

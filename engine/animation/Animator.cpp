@@ -41,8 +41,8 @@ const char* KindName(AnimatorParameterType type) {
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a, 32 bits.
     std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
         h *= 16777619u;
     }
     return static_cast<int>(h);

@@ -59,7 +59,8 @@ void DataCodec<std::shared_ptr<StateMachineBehaviour>>::Read(const nlohmann::jso
 nlohmann::json
 DataCodec<std::shared_ptr<StateMachineBehaviour>>::Write(const std::shared_ptr<StateMachineBehaviour>& v) {
     if (!v) return nullptr;
-    const StateMachineBehaviour::TypeEntry* entry = StateMachineBehaviour::FindType(typeid(*v));
+    const StateMachineBehaviour& behaviour = *v;
+    const StateMachineBehaviour::TypeEntry* entry = StateMachineBehaviour::FindType(typeid(behaviour));
     const TypeInfo* info = entry ? TypeRegistry::Global().Find(entry->name) : nullptr;
     nlohmann::json out =
         info ? TypeRegistry::Global().WriteFields(*info, entry->fields(v.get())) : nlohmann::json::object();

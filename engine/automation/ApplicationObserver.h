@@ -2,7 +2,8 @@
 // Hears the application's pause and focus notifications before the behaviours do ("pause",
 // "resume", "focus", "blur"): the input recorder writes them into a replay. And the window's
 // developer keys ("F5": save a replay), which are not game input. A module, so only those who ask
-// for it pay for it; one listener of each at a time, an empty one to stop.
+// for it pay for it: made, it installs itself as the engine's application observer, and removes
+// itself with the engine's modules. One listener of each at a time, an empty one to stop.
 
 #include <functional>
 #include <string_view>
@@ -11,11 +12,12 @@
 
 namespace engine {
 
-class ApplicationObserver final : public EngineModule {
+class ApplicationObserver final : public EngineModule, public IApplicationObserver {
 public:
-    explicit ApplicationObserver(Engine&) {}
+    explicit ApplicationObserver(Engine& engine) : _engine(engine) { _engine.SetApplicationObserver(this); }
+    ~ApplicationObserver() override { _engine.SetApplicationObserver(nullptr); }
     void SetListener(std::function<void(std::string_view event)> listener) { _listener = std::move(listener); }
-    void Notify(std::string_view event) const {
+    void OnApplicationEvent(std::string_view event) override {
         if (_listener) _listener(event);
     }
     void SetKeyListener(std::function<void(std::string_view key)> listener) { _keyListener = std::move(listener); }
@@ -24,6 +26,7 @@ public:
     }
 
 private:
+    Engine& _engine;
     std::function<void(std::string_view)> _listener;
     std::function<void(std::string_view)> _keyListener;
 };

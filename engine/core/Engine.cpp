@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/automation/ApplicationObserver.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Guarded.h"
 #include "engine/data/AssetDatabase.h"
@@ -110,13 +109,13 @@ void Engine::Frame(double unscaledDelta, double realtime) {
 }
 
 void Engine::RaiseApplicationPause(bool paused) {
-    if (auto* observer = FindModule<ApplicationObserver>()) observer->Notify(paused ? "pause" : "resume");
+    if (_applicationObserver) _applicationObserver->OnApplicationEvent(paused ? "pause" : "resume");
     _scenes->Objects().ForEachActiveBehaviour(
         [&](Behaviour& b) { RunGuarded("OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 void Engine::RaiseApplicationFocus(bool focused) {
-    if (auto* observer = FindModule<ApplicationObserver>()) observer->Notify(focused ? "focus" : "blur");
+    if (_applicationObserver) _applicationObserver->OnApplicationEvent(focused ? "focus" : "blur");
     _scenes->Objects().ForEachActiveBehaviour(
         [&](Behaviour& b) { RunGuarded("OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,14 @@ enum class FramePhase { Input, FixedStep, Update, LateUpdate, Render, EndOfFrame
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
+};
+
+// Hears the application's pause and focus notifications ("pause", "resume", "focus", "blur") before the
+// behaviours do. The engine only knows this interface; whoever wants the notifications installs one.
+class IApplicationObserver {
+public:
+    virtual ~IApplicationObserver() = default;
+    virtual void OnApplicationEvent(std::string_view event) = 0;
 };
 
 class Engine {
@@ -101,7 +110,9 @@ public:
     // real time since start (the headless host passes its virtual clock).
     void Frame(double unscaledDelta, double realtime);
 
-    // Application notifications, delivered to every awake behaviour.
+    // One observer at a time; null removes it. It must outlive the engine or be removed first.
+    void SetApplicationObserver(IApplicationObserver* observer) { _applicationObserver = observer; }
+    // Application notifications, delivered to the observer, then to every awake behaviour.
     void RaiseApplicationPause(bool paused);
     void RaiseApplicationFocus(bool focused);
     void RaiseApplicationQuit();
@@ -137,6 +148,7 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> _modules;
     std::vector<std::type_index> _moduleOrder;
+    IApplicationObserver* _applicationObserver = nullptr;
     bool _quitRequested = false;
     int _exitCode = 0;
 };

@@ -262,7 +262,7 @@ void DataCodec<Color>::Read(const nlohmann::json& j, Color& out, LoadContext& ct
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
             s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
             ctx.Fail(fmt::format("'{}' is not a colour (#RRGGBB or #RRGGBBAA)", s));
-        auto byte = [&](int i) { return static_cast<float>(std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+        auto byte = [&](int i) { return static_cast<float>(std::stoi(s.substr(static_cast<std::size_t>(1 + 2 * i), 2), nullptr, 16)) / 255.0f; };
         out = Color(byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 1.0f);
         return;
     }

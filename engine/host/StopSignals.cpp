@@ -17,7 +17,7 @@ void InstallStopSignalHandlers() {
     action.sa_handler = NoteStopSignal;
     sigemptyset(&action.sa_mask);
     // One graceful stop; a second signal takes the default action.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }

@@ -9,8 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/automation/EventLog.h"
 #include "engine/automation/InputRecorder.h"
 #include "engine/automation/InputScript.h"
-#include "engine/input/ColliderTouch.h"
+#include "engine/physics/ColliderTouch.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/automation/GameEventRecorder.h"

@@ -10,7 +10,7 @@
 
 namespace Velmora {
 
-// Rows in tick order. Rows whose systems do not exist yet are listed so the order stays visible.
+// Rows in tick order.
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<InputSystems>(contexts);          // 1 touch polling
     Add<GameEventSystems>(contexts);      // 2 listener systems of the Game context

@@ -35,7 +35,7 @@
 #include "game/ui/widgets/MoveInOutAnimation.h"
 #include "game/ui/widgets/OpenURLButton.h"
 #include "game/ui/widgets/RewardedPresentButton.h"
-#include "game/ui/widgets/StoperIndicator.h"
+#include "game/ui/widgets/StopwatchIndicator.h"
 #include "game/ui/widgets/ToggleTween.h"
 #include "game/ui/windows/CloseWindowOnGameStart.h"
 #include "game/ui/windows/GameResultWindow.h"
@@ -152,7 +152,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Component<ToggleTween>("ToggleTween");
     r.Component<MoveInOutAnimation>("MoveInOutAnimation");
     r.Component<OpenURLButton>("OpenURLButton").Field("_url", &OpenURLButton::_url);
-    r.Component<StoperIndicator>("StoperIndicator").Field("_timerText", &StoperIndicator::_timerText);
+    r.Component<StopwatchIndicator>("StopwatchIndicator").Field("_timerText", &StopwatchIndicator::_timerText);
 
     r.Component<RewardedPresentButton>("RewardedPresentButton")
         .Field("placement", &RewardedPresentButton::placement)

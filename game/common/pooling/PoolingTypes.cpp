@@ -4,7 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "game/common/pooling/DespawnAfer.h"
+#include "game/common/pooling/DespawnAfter.h"
 #include "game/common/pooling/EmitParticles.h"
 #include "game/common/pooling/FadeParticles.h"
 #include "game/common/pooling/ObjectPoolInstaller.h"
@@ -22,7 +22,7 @@ void RegisterPoolingTypes(engine::TypeRegistry& r) {
     r.Asset<PrewarmConfig>("PrewarmConfig").Field("list", &PrewarmConfig::list);
     r.Component<ObjectPoolInstaller>("ObjectPoolInstaller")
         .Field("objectPoolRoot", &ObjectPoolInstaller::objectPoolRoot);
-    r.Component<DespawnAfer>("DespawnAfer").Field("delay", &DespawnAfer::delay).Min(0);
+    r.Component<DespawnAfter>("DespawnAfter").Field("delay", &DespawnAfter::delay).Min(0);
     r.Component<ParticleSystemPooled>("ParticleSystemPooled");
     r.Component<FadeParticles>("FadeParticles")
         .Field("fadeTime", &FadeParticles::fadeTime)

@@ -1,6 +1,7 @@
 #include "game/flow/state/GameResultButton.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/ColliderTouch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Velmora {

@@ -3,7 +3,7 @@
 // is released (wherever the release happens).
 
 #include "engine/di/Container.h"
-#include "engine/input/ColliderTouch.h"
+#include "engine/input/TouchTarget.h"
 #include "engine/scene/Behaviour.h"
 #include "game/flow/state/GameStateService.h"
 

@@ -13,7 +13,7 @@ class CatchCollectibleWithMagnetSystem final : public TriggerReactiveSystem,
                                                public engine::di::Injectable<CatchCollectibleWithMagnetSystem> {
 public:
     explicit CatchCollectibleWithMagnetSystem(Contexts& contexts);
-    void Execute() override { TriggerReactiveSystem::Execute(); }
+    using ecs::ReactiveSystem<InputEntity>::Execute;
     void Init(FrameTimer& frameTimer) { _frameTimer = &frameTimer; }
 
 protected:

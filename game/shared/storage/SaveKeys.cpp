@@ -10,15 +10,16 @@ std::string SaveKeys::ResourceKey(std::string_view resourceTypeName) {
     return fmt::format("{}.{}", resource, resourceTypeName);
 }
 
-std::string SaveKeys::CollectibleKey(int zone, int level, float x, float y, float z) {
+std::string SaveKeys::CollectibleKey(int zoneNumber, int levelNumber, float x, float y, float z) {
     KeyBuffer buffer;
-    return std::string(CollectibleKey(buffer, zone, level, x, y, z));
+    return std::string(CollectibleKey(buffer, zoneNumber, levelNumber, x, y, z));
 }
 
-std::string_view SaveKeys::CollectibleKey(KeyBuffer& buffer, int zone, int level, float x, float y, float z) {
+std::string_view SaveKeys::CollectibleKey(KeyBuffer& buffer, int zoneNumber, int levelNumber, float x, float y,
+                                          float z) {
     // Three coordinates of at most 39 digits each and the prefix fit: nothing is cut.
     auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{}{}_{}_({:.3f}, {:.3f}, {:.3f})", collectibleID,
-                                    zone, level, x, y, z);
+                                    zoneNumber, levelNumber, x, y, z);
     return {buffer.data(), std::min(written.size, buffer.size())};
 }
 

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "PhysicsTestSupport.h"
 
 #include "engine/log/Log.h"

@@ -35,7 +35,7 @@ TEST_F(ObjectPoolInstallerTest, TheAuthoredRootHoldsThePoolsAndTheScenesContaine
     EXPECT_EQ(pool->GetSceneObject().Name(), "PoolSpark Pool");
     EXPECT_EQ(pool->Parent(), &engine.Scenes().Find("Pools")->GetTransform());
     host.RunFor(0.6);
-    EXPECT_FALSE(spark.ActiveSelf()) << "its DespawnAfer got the pool service from the scene's container";
+    EXPECT_FALSE(spark.ActiveSelf()) << "its DespawnAfter got the pool service from the scene's container";
 }
 
 TEST_F(ObjectPoolInstallerTest, ASceneWithoutPoolRootFailsAsAnUnboundDependency) {

@@ -212,7 +212,7 @@ TEST_F(ObjectPoolManagerTest, PrewarmConfigAppliesItsRecordsInOrderAndSkipsEmpty
     EXPECT_EQ(PoolOf(spark).Count(), 3);
 }
 
-TEST_F(ObjectPoolManagerTest, DespawnAferReturnsItsObjectAfterTheDelayOfEachActivation) {
+TEST_F(ObjectPoolManagerTest, DespawnAfterReturnsItsObjectAfterTheDelayOfEachActivation) {
     SceneObject& object = manager->Create(spark);
     host.RunFor(0.4);
     EXPECT_TRUE(object.ActiveSelf());

@@ -39,7 +39,7 @@
 #include "game/ui/signals/Signal.h"
 #include "game/ui/widgets/ButtonTween.h"
 #include "game/ui/widgets/OpenURLButton.h"
-#include "game/ui/widgets/StoperIndicator.h"
+#include "game/ui/widgets/StopwatchIndicator.h"
 #include "game/ui/windows/Window.h"
 
 using namespace Velmora;
@@ -328,12 +328,12 @@ TEST_F(SmallWidgetsTest, StopwatchTextPadsHoursAndMinutes) {
     };
     for (const Case& c : {Case{0, "00:00"}, Case{1, "00:01"}, Case{9, "00:09"}, Case{10, "00:10"}, Case{60, "01:00"},
                           Case{125, "02:05"}, Case{599, "09:59"}, Case{600, "10:00"}, Case{601, "10:01"}, Case{1439, "23:59"}})
-        EXPECT_EQ(StoperIndicator::Format(c.minutes), c.text) << c.minutes;
+        EXPECT_EQ(StopwatchIndicator::Format(c.minutes), c.text) << c.minutes;
 }
 
 TEST_F(SmallWidgetsTest, StopwatchRoundsUpToTheNextMinuteAndCountsDownOnRealTime) {
     engine::SceneObject& o = Object("Stopwatch");
-    auto& stopwatch = o.AddComponent<StoperIndicator>();
+    auto& stopwatch = o.AddComponent<StopwatchIndicator>();
     stopwatch._timerText = &o.AddComponent<engine::Text>();
     stopwatch.SetTime(60);
     EXPECT_EQ(stopwatch._timerText->text, "00:02") << "60 s rounds up";

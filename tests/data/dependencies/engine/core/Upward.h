@@ -6,3 +6,4 @@
 #include "ecs/Entity.h"
 #include "game/shared/GameState.h"
 #include <ecsgen/Contexts.h>
+#include "engine/automation/ApplicationObserver.h"

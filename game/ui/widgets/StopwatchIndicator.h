@@ -12,7 +12,7 @@
 
 namespace Velmora {
 
-class StoperIndicator final : public engine::Behaviour {
+class StopwatchIndicator final : public engine::Behaviour {
 public:
     // Authored.
     engine::Text* _timerText = nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/ColliderTouch.h"
+#include "engine/physics/ColliderTouch.h"
 #include "engine/log/Log.h"
 #include "physics/PhysicsTestSupport.h"
 

@@ -8,19 +8,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/input/TouchTarget.h"
 
 namespace engine {
 
 class Behaviour;
 class SceneObject;
-
-class ITouchTarget {
-public:
-    virtual ~ITouchTarget() = default;
-    virtual void OnTouchDown() {}
-    // The touch that began on this object ended (wherever the finger was).
-    virtual void OnTouchUp() {}
-};
 
 class ColliderTouch final : public EngineModule {
 public:

@@ -1,4 +1,4 @@
-#include "engine/input/ColliderTouch.h"
+#include "engine/physics/ColliderTouch.h"
 
 #include <string>
 
@@ -6,10 +6,8 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsHits.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Picking.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -67,12 +65,8 @@ void ColliderTouch::OnInput() {
 
 void ColliderTouch::Down(const Vector2& pixel) {
     _touched.clear();
-    Camera* camera = Camera::Main(_engine);
-    auto* world = _engine.FindModule<PhysicsWorld>();
-    if (!camera || !world) return;
-    Ray ray = camera->ScreenPointToRay(pixel);
     RaycastHit hit;
-    if (!world->Raycast(ray.origin, ray.direction, camera->farClipPlane, ~0u, hit, true) || !hit.object) return;
+    if (!PickScreenPoint(_engine, pixel, hit)) return;
     auto targets = TargetsOn(*hit.object);
     _touched = targets;
     Tell(targets, "OnTouchDown", [](ITouchTarget& t) { t.OnTouchDown(); });

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/StoperIndicator.h"
+#include "game/ui/widgets/StopwatchIndicator.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 
 namespace Velmora {
 
-std::string StoperIndicator::Format(int minutes) {
+std::string StopwatchIndicator::Format(int minutes) {
     std::string text = minutes < 600 ? "0" : "";
     text += std::to_string(minutes / 60);
     text += ':';
@@ -16,29 +16,29 @@ std::string StoperIndicator::Format(int minutes) {
     return text;
 }
 
-void StoperIndicator::SetTime(const DateTime& target, const DateTime& now) {
+void StopwatchIndicator::SetTime(const DateTime& target, const DateTime& now) {
     SetTime(static_cast<int>((target.ticks - now.ticks) / DateTime::TicksPerSecond));
 }
 
-void StoperIndicator::SetTime(int seconds) {
+void StopwatchIndicator::SetTime(int seconds) {
     _minutes = seconds / 60 + 1;
     Show();
     _timerTask.Abort();
     _timerTask = Timer::InvokeDelayed(static_cast<float>(seconds % 60), [this] { UpdateTimerText(); }, true);
 }
 
-void StoperIndicator::UpdateTimerText() {
+void StopwatchIndicator::UpdateTimerText() {
     _minutes -= 1;
     Show();
     _timerTask = Timer::InvokeDelayed(60.0f, [this] { UpdateTimerText(); }, true);
 }
 
-void StoperIndicator::Show() {
+void StopwatchIndicator::Show() {
     if (_timerText) _timerText->SetText(Format(_minutes));
 }
 
-void StoperIndicator::SetActive(bool active) { GetSceneObject().SetActive(active); }
+void StopwatchIndicator::SetActive(bool active) { GetSceneObject().SetActive(active); }
 
-void StoperIndicator::OnDisable() { _timerTask.Abort(); }
+void StopwatchIndicator::OnDisable() { _timerTask.Abort(); }
 
 } // namespace Velmora

@@ -13,7 +13,7 @@
 
 namespace Velmora {
 
-class DespawnAfer final : public engine::Behaviour, public engine::di::Injectable<DespawnAfer> {
+class DespawnAfter final : public engine::Behaviour, public engine::di::Injectable<DespawnAfter> {
 public:
     // Authored: seconds from activation to the return.
     float delay = 1;

@@ -1,0 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/log/Log.h"
