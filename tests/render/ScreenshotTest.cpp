@@ -154,6 +154,30 @@ TEST_F(ScreenshotTest, MainMenuAndALevelInPlayShowTheirUiAndArena) {
     EXPECT_GT(share(play, court, wood), 0.8);
 }
 
+// The script wins its first level and loses its second: each result screen shows alone (the win's
+// yellow title once stayed drawn under the loss's red one).
+TEST_F(ScreenshotTest, AfterAWinTheNextLossShowsOnlyItsOwnResult) {
+    std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    for (const char* lang : {"en", "ru"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Run(std::string("--offscreen --screen 270x480 --dev --lang ") + lang + " --input " + script +
+                      " --seconds 6 --screenshot " + (folder / "won.png").string() + " " +
+                      (folder / "lost.png").string() + " --at 2.3 5.3"),
+                  0);
+        Png won, lost;
+        ASSERT_TRUE(won.Load(folder / "won.png"));
+        ASSERT_TRUE(lost.Load(folder / "lost.png"));
+        auto yellow = [](int r, int g, int b) { return r > 200 && g > 170 && b < 140 && g - b > 60; };
+        auto red = [](int r, int g, int b) { return r > 200 && g < 150 && b < 140; };
+        // The title band at the top of the result screen.
+        auto title = [](const Png& p, auto test) { return p.Share(0.05, 0.10, 0.95, 0.21, test); };
+        EXPECT_GT(title(won, yellow), 0.03);
+        EXPECT_LT(title(won, red), 0.003);
+        EXPECT_GT(title(lost, red), 0.03);
+        EXPECT_LT(title(lost, yellow), 0.003);
+    }
+}
+
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {
     struct Case {
         const char* arguments;
