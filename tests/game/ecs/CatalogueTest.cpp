@@ -37,7 +37,7 @@ TEST(Catalogue, ContextsHoldExactlyTheirComponentsInIndexOrder) {
         "AnyRoundResourcesListener", "AnySignalListener", "AnyStoredResourcesListener", "AnyTutorialStepListener",
         "AnyTutorialStepRemovedListener", "AllFieldPoints", "CloudSaveSyncCompleted", "CurrentLevel", "CurrentSkin",
         "CurrentZone", "EnemyScore", "GameResult", "GameState", "HapticDisabled", "LevelLoading", "LevelProgress",
-        "Offer", "Paused", "PlayerScore", "RoundResources", "SaveRequest", "Signal", "SkinUnlocked", "StoredResources",
+        "Offer", "Paused", "PlayerScore", "RoundCollectibles", "RoundResources", "SaveRequest", "Signal", "SkinUnlocked", "StoredResources",
         "Tutorial", "TutorialStep"};
     const std::vector<std::string> fact{"BallPicked",        "BallShot",   "BallsTakenOver", "CharacterGotUp",
                                         "EnemyRespawned",    "EnemyStateChanged", "GoalScored", "HapticPlayed",
@@ -45,7 +45,7 @@ TEST(Catalogue, ContextsHoldExactlyTheirComponentsInIndexOrder) {
 
     EXPECT_EQ(57, GameComponentsLookup::TotalComponents);
     EXPECT_EQ(10, InputComponentsLookup::TotalComponents);
-    EXPECT_EQ(38, MetaComponentsLookup::TotalComponents);
+    EXPECT_EQ(39, MetaComponentsLookup::TotalComponents);
     EXPECT_EQ(10, FactComponentsLookup::TotalComponents);
     EXPECT_EQ(game, Names(GameComponentsLookup::componentNames));
     EXPECT_EQ(input, Names(InputComponentsLookup::componentNames));

@@ -101,6 +101,7 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
         "Paused false",
         "Window WinScreen opened",
         "Window GameOverPanel opened",
+        "Window WinScreen closed", // the result is reset for the next level: no result window stays open
         "Window MainMenu opened",
         "Window GameOverPanel closed",
         "Modal QUIT_QUESTION opened",
