@@ -199,7 +199,8 @@ TEST_F(InterfaceProgressEndToEndTest, ADrawRunsItsLotteryAndEndsOnTheWonSkin) {
     ASSERT_EQ(draws.size(), 1u) << "a tap during the lottery draws nothing";
     EXPECT_EQ(draws[0]["skin"], won);
     EXPECT_EQ(draws[0]["price"], 100);
-    EXPECT_GE(draws[0]["time"].get<double>(), lottery.back()["time"].get<double>()) << "won when the lottery ends";
+    // Decided, paid and granted at the tap: the lottery only reveals it.
+    EXPECT_LE(draws[0]["time"].get<double>(), lottery.front()["time"].get<double>()) << "won at the tap";
     ASSERT_NE(run.Last("CurrentSkin"), nullptr);
     EXPECT_EQ((*run.Last("CurrentSkin"))["value"], won);
     EXPECT_EQ(StoreValue("vlm.unlockedSkin" + won), "1");
