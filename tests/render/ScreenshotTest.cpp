@@ -177,6 +177,9 @@ TEST_F(ScreenshotTest, AfterAWinTheNextLossShowsOnlyItsOwnResult) {
         EXPECT_LT(title(won, red), 0.003);
         EXPECT_GT(title(lost, red), 0.03);
         EXPECT_LT(title(lost, yellow), 0.003);
+        // The first level's tutorial step still shows (the script never moves), but only in play.
+        auto gesture = [](int r, int g, int b) { return r > 235 && g > 190 && b < 120; };
+        EXPECT_LT(lost.Share(0, 0.55, 1, 1, gesture), 0.0005);
     }
 }
 
