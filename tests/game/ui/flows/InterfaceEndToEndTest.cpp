@@ -81,6 +81,8 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
         {"at": 4.0, "action": "click", "target": "ShopCloseButton"},
         {"at": 4.5, "action": "click", "target": "StartButton"},
         {"at": 6.0, "action": "click", "target": "PauseButton"},
+        {"at": 6.2, "action": "click", "target": "PauseSettingsButton"},
+        {"at": 6.35, "action": "click", "target": "SettingsCloseButton"},
         {"at": 6.5, "action": "click", "target": "PauseButton"},
         {"at": 7.0, "action": "click", "target": "WinTarget"},
         {"at": 7.5, "action": "click", "target": "ContinueButton"},
@@ -98,6 +100,8 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
         "Window Shop closed",
         "Window MainMenu closed",
         "Paused true",
+        "Window Settings opened", // the settings are reached from the pause screen too
+        "Window Settings closed",
         "Paused false",
         "Window WinScreen opened",
         "Window GameOverPanel opened",
