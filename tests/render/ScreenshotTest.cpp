@@ -217,6 +217,20 @@ TEST_F(ScreenshotTest, TheTutorialHintsShowWhileTheirStepShowsAndGoWhenItIsDone)
     EXPECT_LT(scoreHint(done), 0.045);
 }
 
+// Continuing after a win loads the next level behind the transition overlay, which then clears.
+TEST_F(ScreenshotTest, ALevelLoadsBehindTheTransitionOverlay) {
+    std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --input " + script + " --seconds 4.5 --screenshot " +
+                  (folder / "loading.png").string() + " " + (folder / "loaded.png").string() + " --at 2.8 4.2"),
+              0);
+    Png loading, loaded;
+    ASSERT_TRUE(loading.Load(folder / "loading.png"));
+    ASSERT_TRUE(loaded.Load(folder / "loaded.png"));
+    auto overlay = [](int r, int g, int b) { return r < 40 && g > 30 && g < 55 && b > 90 && b < 115; };
+    EXPECT_GT(loading.Share(0, 0, 1, 1, overlay), 0.8);
+    EXPECT_LT(loaded.Share(0, 0, 1, 1, overlay), 0.05);
+}
+
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {
     struct Case {
         const char* arguments;
