@@ -24,7 +24,8 @@ void SaveCollectedCollectibleSystem::Execute(std::vector<GameEntity*>& entities)
                                                                           : std::vector<std::string>{};
     const std::size_t before = keys.size();
     for (GameEntity* entity : entities) {
-        std::string key = KeyOf(_contexts, entity->position()->value);
+        std::string key = entity->hasCollectibleKey() ? entity->collectibleKey()->value
+                                                      : KeyOf(_contexts, entity->position()->value);
         if (!key.empty()) keys.push_back(std::move(key));
     }
     if (keys.size() != before) _contexts.meta.ReplaceRoundCollectibles(keys);

@@ -1,7 +1,8 @@
 #pragma once
 // Remembers the collectibles the player takes (not the opponent's), by zone, level and position:
 // "vlm.collectible_1_4_(2.500, 0.000, -7.125)" = true. Nothing when persistentCollectibles is off.
-// A pickup is only noted in RoundCollectibles; Bank writes the keys when the round's amounts are banked
+// The key is the one noted when the collectible appeared (CollectibleKey: its authored place), so a
+// magnet's pull before the pickup does not change it. A pickup is only noted in RoundCollectibles; Bank writes the keys when the round's amounts are banked
 // (a win), so a lost level leaves its collectibles to be taken again.
 
 #include <vector>

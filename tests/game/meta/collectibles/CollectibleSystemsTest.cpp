@@ -150,6 +150,29 @@ TEST_F(CollectibleSystemsTest, OnlyThePlayersPickupsAreRememberedUnderTheWritten
     EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(3.000, 0.000, 3.000)"));
 }
 
+// Measured before: a coin pulled by a magnet was written under the place it was pulled to, so the
+// replay, looking it up where it was authored, showed it again.
+TEST_F(CollectibleSystemsTest, ACoinPulledBeforeItsPickupIsRememberedWhereItWasAuthored) {
+    RemoveCollectedCollectibleSystem reader(contexts);
+    SaveCollectedCollectibleSystem save(contexts);
+    container.Inject(reader);
+    container.Inject(save);
+    GameEntity* coin = Coin({2.5f, 0, -7.125f});
+    reader.Execute();
+    coin->ReplacePosition(engine::Vector3(1, 0.5f, -6)); // pulled towards the player
+    reader.Execute();
+    coin->AddCollected(player);
+    save.Execute();
+    SaveCollectedCollectibleSystem::Bank(contexts, Storage());
+    EXPECT_TRUE(Storage().GetBool("vlm.collectible_1_4_(2.500, 0.000, -7.125)"));
+    EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(1.000, 0.500, -6.000)"));
+
+    GameEntity* replayed = Coin({2.5f, 0, -7.125f});
+    engine::SceneObject* replayedObject = replayed->sceneObject()->instance;
+    reader.Execute();
+    EXPECT_FALSE(replayedObject->ActiveSelf());
+}
+
 TEST_F(CollectibleSystemsTest, ARememberedCollectibleIsRemovedWhenItsLevelIsPlayedAgain) {
     Storage().SetBool("vlm.collectible_1_4_(2.500, 0.000, -7.125)", true);
     RemoveCollectedCollectibleSystem reader(contexts);
