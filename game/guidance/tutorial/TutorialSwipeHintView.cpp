@@ -68,7 +68,6 @@ void TutorialSwipeHintView::OnAnyTutorialStep(MetaEntity*, TutorialStep value) {
 
 engine::Vector2 TutorialSwipeHintView::Direction(TutorialStep step) const {
     if (step == TutorialStep::DragToMove) return {0, 1}; // dragging up the screen runs forwards
-    if (!_contexts) return engine::Vector2(0);
     engine::Camera* camera = engine::Camera::Main(const_cast<TutorialSwipeHintView*>(this)->GetEngine());
     GameEntity* target = step == TutorialStep::SwipeToShoot ? _contexts->game.ballMagnetEntity() : FirstEnemy(*_contexts);
     engine::Vector3 from, to;
@@ -81,7 +80,6 @@ engine::Vector2 TutorialSwipeHintView::Direction(TutorialStep step) const {
 }
 
 void TutorialSwipeHintView::Update() {
-    if (!_contexts) return;
     engine::Camera* camera = engine::Camera::Main(GetEngine());
     engine::Vector3 player;
     const engine::Vector2 direction = Direction(_step);
