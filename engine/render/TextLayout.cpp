@@ -13,6 +13,18 @@ bool IsWide(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// Marks that must not begin a line (CJK and Latin closing punctuation).
+bool IsClosing(char32_t c) {
+    switch (c) {
+    case U'!': case U'?': case U'.': case U',': case U':': case U';': case U')':
+    case U'\u3001': case U'\u3002': case U'\uFF01': case U'\uFF0C': case U'\uFF1F': case U'\uFF1A':
+    case U'\uFF1B': case U'\uFF09': case U'\u300D': case U'\u300F': case U'\u30FC':
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct Item {
     char32_t c;
     const TextRun* run;
@@ -30,7 +42,8 @@ struct Line {
 } // namespace
 
 TextLayoutResult TextLayout::Layout(FontAtlas& atlas, const std::vector<TextRun>& runs, Vector2 rectSize,
-                                    TextAnchor alignment, float lineSpacing, float pixelScale, bool wrap) {
+                                    TextAnchor alignment, float lineSpacing, float pixelScale, bool wrap,
+                                    bool breakWords) {
     TextLayoutResult result;
     result.generation = atlas.Generation();
     float scale = pixelScale > 0 ? pixelScale : 1;
@@ -54,13 +67,20 @@ TextLayoutResult TextLayout::Layout(FontAtlas& atlas, const std::vector<TextRun>
             line.items.push_back({c, &run, px, advance});
             line.width += advance;
             if (limit > 0 && line.width > limit + 0.5f && line.items.size() > 1) {
-                // Break after the last space (or wide character), else before this character.
-                std::size_t cut = line.items.size() - 1;
+                // Break after the last space (or between wide characters), else inside the word only
+                // when asked to: otherwise the word stays whole and the line overflows.
+                std::size_t cut = 0;
                 for (std::size_t k = line.items.size() - 1; k > 0; --k)
-                    if (line.items[k - 1].c == ' ' || IsWide(line.items[k - 1].c) || IsWide(line.items[k].c)) {
+                    if (line.items[k - 1].c == ' ' ||
+                        ((IsWide(line.items[k - 1].c) || IsWide(line.items[k].c)) && !IsClosing(line.items[k].c))) {
                         cut = k;
                         break;
                     }
+                if (cut == 0) {
+                    if (!breakWords) continue;
+                    cut = line.items.size() - 1;
+                    result.brokeWord = true;
+                }
                 Line next;
                 next.items.assign(line.items.begin() + static_cast<std::ptrdiff_t>(cut), line.items.end());
                 line.items.erase(line.items.begin() + static_cast<std::ptrdiff_t>(cut), line.items.end());
@@ -86,6 +106,7 @@ TextLayoutResult TextLayout::Layout(FontAtlas& atlas, const std::vector<TextRun>
     }
     result.size = {widest, total};
     result.lines = static_cast<int>(lines.size());
+    result.fits = (limit <= 0 || widest <= limit + 0.5f) && (rectSize.y <= 0 || total <= rectSize.y + 0.5f);
 
     int a = static_cast<int>(alignment);
     int column = a % 3, row = a / 3; // 0 left/upper, 1 centre/middle, 2 right/lower
@@ -119,6 +140,22 @@ TextLayoutResult TextLayout::Layout(FontAtlas& atlas, const std::vector<TextRun>
     }
     // A glyph rasterised above may have filled the atlas and reset it: the caller lays out again.
     return result;
+}
+
+TextLayoutResult TextLayout::LayoutToFit(FontAtlas& atlas, const std::vector<TextRun>& runs, Vector2 rectSize,
+                                         TextAnchor alignment, float lineSpacing, float pixelScale, float minScale) {
+    TextLayoutResult result = Layout(atlas, runs, rectSize, alignment, lineSpacing, pixelScale);
+    if (result.fits) return result;
+    std::vector<TextRun> scaled = runs;
+    const float smallest = std::clamp(minScale, 0.05f, 1.0f);
+    for (float f = 0.92f;; f *= 0.92f) {
+        const bool last = f <= smallest;
+        if (last) f = smallest;
+        for (std::size_t i = 0; i < runs.size(); ++i) scaled[i].size = runs[i].size * f;
+        result = Layout(atlas, scaled, rectSize, alignment, lineSpacing, pixelScale, true, last);
+        result.fontScale = f;
+        if (result.fits || last) return result;
+    }
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Lays styled runs out in a rectangle: lines broken at newlines and, when a line is wider than the
-// rectangle, after spaces (or between any two Chinese, Japanese or Korean characters); lines placed by
-// the alignment. Sizes are in canvas units; `pixelScale` is how many screen pixels one unit covers, so
+// rectangle, after spaces (or between any two Chinese, Japanese or Korean characters, never before a
+// closing punctuation mark); lines placed by the alignment. A word wider than the rectangle stays whole
+// (the line overflows) unless `breakWords` is set. LayoutToFit shrinks the text until it fits. Sizes are in canvas units; `pixelScale` is how many screen pixels one unit covers, so
 // glyphs are rasterised sharp at the size they are shown. CPU only.
 
 #include <vector>
@@ -27,13 +28,22 @@ struct TextLayoutResult {
     Vector2 size{0};        // extent of the laid-out text, canvas units
     int lines = 0;
     unsigned generation = 0; // the atlas generation the uv were taken from
+    bool fits = true;        // no line wider than the rectangle and, with a height, the lines within it
+    bool brokeWord = false;  // a line was broken inside a word
+    float fontScale = 1;     // the factor LayoutToFit applied to the run sizes
 };
 
 class TextLayout {
 public:
     // `width` <= 0 never wraps.
     static TextLayoutResult Layout(FontAtlas& atlas, const std::vector<TextRun>& runs, Vector2 rectSize,
-                                   TextAnchor alignment, float lineSpacing, float pixelScale, bool wrap = true);
+                                   TextAnchor alignment, float lineSpacing, float pixelScale, bool wrap = true,
+                                   bool breakWords = false);
+    // Best fit: the runs at their sizes when they fit, else shrunk step by step down to `minScale` of
+    // their sizes until they do; a text that fits at no size is laid out at the smallest with words
+    // broken where they must.
+    static TextLayoutResult LayoutToFit(FontAtlas& atlas, const std::vector<TextRun>& runs, Vector2 rectSize,
+                                        TextAnchor alignment, float lineSpacing, float pixelScale, float minScale);
 };
 
 } // namespace engine

@@ -256,7 +256,9 @@ void UiRenderer::EmitText(const Text& text, const Corners& c, Vector2 size, floa
     float pixelScale = screenSpace ? glm::length(c.lr - c.ll) / size.x : 1.0f;
     std::vector<TextRun> runs = Runs(text, color);
     TextLayoutResult layout =
-        TextLayout::Layout(_font, runs, size, text.alignment, text.lineSpacing, pixelScale, true);
+        text.bestFit ? TextLayout::LayoutToFit(_font, runs, size, text.alignment, text.lineSpacing, pixelScale,
+                                               text.MinFontScale())
+                     : TextLayout::Layout(_font, runs, size, text.alignment, text.lineSpacing, pixelScale, true);
     const float white = 0.5f / static_cast<float>(_font.AtlasSize());
     for (const GlyphQuad& g : layout.quads) {
         Vector4 area{g.min.x / size.x, g.min.y / size.y, g.max.x / size.x, g.max.y / size.y};

@@ -23,6 +23,18 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     std::string font;
     float lineSpacing = 1;
+    // Best fit: a text that does not fit its rectangle (a word wider than it, or more lines than it
+    // holds) is drawn smaller, down to minFontSize (0: half of fontSize); words are never broken while a
+    // smaller size still fits.
+    bool bestFit = true;
+    float minFontSize = 0;
+
+    // The smallest share of fontSize best fit may go down to.
+    float MinFontScale() const {
+        if (fontSize <= 0) return 1;
+        const float smallest = minFontSize > 0 ? minFontSize / fontSize : 0.5f;
+        return smallest < 1 ? smallest : 1;
+    }
 
     // A new text marks the UI layout dirty (the same text again does not).
     void SetText(std::string value);

@@ -114,7 +114,9 @@ void RegisterUiTypes(TypeRegistry& r) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("font", &Text::font)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize);
 
     r.Record<MessageBinding>("MessageBinding")
         .Field("target", &MessageBinding::target)

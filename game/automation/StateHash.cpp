@@ -100,6 +100,7 @@ public:
         _h.Float(c.b);
         _h.Float(c.a);
     }
+    void Field(std::string_view, const std::string& text) { _h.Text(text); }
     void Field(std::string_view, const std::function<void()>& f) { _h.U64(f ? 1 : 0); }
     void Field(std::string_view, const engine::AsyncOperation& op) { _h.U64(op.IsDone() ? 1 : 0); }
     void Field(std::string_view, const Resource& r) {

@@ -32,6 +32,7 @@
 #include "game/ui/shop/ShopTypes.h"
 #include "game/ui/widgets/ButtonTween.h"
 #include "game/ui/widgets/LanguageButton.h"
+#include "game/ui/widgets/ResultButtonLabel.h"
 #include "game/ui/widgets/MoveInOutAnimation.h"
 #include "game/ui/widgets/OpenURLButton.h"
 #include "game/ui/widgets/RewardedPresentButton.h"
@@ -85,6 +86,9 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Component<SignalWindow>("SignalWindow")
         .Field("openSignals", &SignalWindow::openSignals).Lenient()
         .Field("closeSignals", &SignalWindow::closeSignals).Lenient();
+    r.Component<ResultButtonLabel>("ResultButtonLabel")
+        .Field("successCode", &ResultButtonLabel::successCode)
+        .Field("failureCode", &ResultButtonLabel::failureCode);
     r.Component<LanguageButton>("LanguageButton")
         .Field("language", &LanguageButton::language)
         .Field("selectedColor", &LanguageButton::selectedColor)

@@ -131,10 +131,12 @@ TEST_F(ScreenshotTest, MainMenuAndALevelInPlayShowTheirUiAndArena) {
     const Region title{"menu title", 0.1, 0.15, 0.9, 0.24}, start{"start button", 0.3, 0.76, 0.7, 0.82};
     const Region counters{"HUD resource counters", 0.08, 0.025, 0.2, 0.045};
     const Region pause{"HUD pause button", 0.88, 0.035, 0.94, 0.06};
-    const Region court{"arena court", 0.1, 0.4, 0.9, 0.7}, far{"arena basket end", 0.2, 0.1, 0.8, 0.3};
+    // In play the court is measured below the tutorial's label over the player (a new player sees it).
+    const Region court{"arena court", 0.1, 0.4, 0.9, 0.7}, playCourt{"arena court in play", 0.1, 0.57, 0.9, 0.75};
+    const Region far{"arena basket end", 0.2, 0.1, 0.8, 0.3};
     for (const Region& r : {title, start, court})
         EXPECT_GT(Differs(menu, blank, r.x0, r.y0, r.x1, r.y1), 0.8) << r.what;
-    for (const Region& r : {counters, pause, court, far})
+    for (const Region& r : {counters, pause, playCourt, far})
         EXPECT_GT(Differs(play, blank, r.x0, r.y0, r.x1, r.y1), 0.8) << r.what;
 
     auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 190 && b < 90; };
@@ -151,7 +153,82 @@ TEST_F(ScreenshotTest, MainMenuAndALevelInPlayShowTheirUiAndArena) {
     EXPECT_GT(share(play, counters, navy), 0.6);
     EXPECT_GT(share(play, pause, white), 0.4); // around its dark icon
     EXPECT_LT(share(menu, pause, white), 0.2);
-    EXPECT_GT(share(play, court, wood), 0.8);
+    EXPECT_GT(share(play, playCourt, wood), 0.8);
+}
+
+// The script wins its first level and loses its second: each result screen shows alone (the win's
+// yellow title once stayed drawn under the loss's red one).
+TEST_F(ScreenshotTest, AfterAWinTheNextLossShowsOnlyItsOwnResult) {
+    std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    for (const char* lang : {"en", "ru"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Run(std::string("--offscreen --screen 270x480 --dev --lang ") + lang + " --input " + script +
+                      " --seconds 6 --screenshot " + (folder / "won.png").string() + " " +
+                      (folder / "lost.png").string() + " --at 2.3 5.3"),
+                  0);
+        Png won, lost;
+        ASSERT_TRUE(won.Load(folder / "won.png"));
+        ASSERT_TRUE(lost.Load(folder / "lost.png"));
+        auto yellow = [](int r, int g, int b) { return r > 200 && g > 170 && b < 140 && g - b > 60; };
+        auto red = [](int r, int g, int b) { return r > 200 && g < 150 && b < 140; };
+        // The title band at the top of the result screen.
+        auto title = [](const Png& p, auto test) { return p.Share(0.05, 0.10, 0.95, 0.21, test); };
+        EXPECT_GT(title(won, yellow), 0.03);
+        EXPECT_LT(title(won, red), 0.003);
+        EXPECT_GT(title(lost, red), 0.03);
+        EXPECT_LT(title(lost, yellow), 0.003);
+        // The first level's tutorial step still shows (the script never moves), but only in play.
+        auto gesture = [](int r, int g, int b) { return r > 235 && g > 190 && b < 120; };
+        EXPECT_LT(lost.Share(0, 0.55, 1, 1, gesture), 0.0005);
+    }
+}
+
+// A new player's first level: the hints are on the screen while their step shows and gone once it is
+// done (they were placed nowhere, so a new player saw no hint at all).
+TEST_F(ScreenshotTest, TheTutorialHintsShowWhileTheirStepShowsAndGoWhenItIsDone) {
+    const std::string three = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    // The script never moves: "drag to move" shows until the level is won.
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --lang ru --input " + three + " --seconds 2 --screenshot " +
+                  (folder / "drag.png").string() + " --at 1.9"),
+              0);
+    // The player bot picks a ball up at 2.4 s ("swipe to shoot") and throws it into the basket at 5.2 s.
+    std::ofstream(folder / "start.json") << R"([{"at": 1.0, "action": "click", "target": "StartButton"}])";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --seed 7 --autoplay --input " + (folder / "start.json").string() +
+                  " --seconds 6.5 --screenshot " + (folder / "shoot.png").string() + " " +
+                  (folder / "done.png").string() + " --at 3.5 6.0"),
+              0);
+    Png drag, shoot, done;
+    ASSERT_TRUE(drag.Load(folder / "drag.png"));
+    ASSERT_TRUE(shoot.Load(folder / "shoot.png"));
+    ASSERT_TRUE(done.Load(folder / "done.png"));
+    auto arrow = [](int r, int g, int b) { return r > 235 && g > 190 && b < 120; };   // the gesture's arrow
+    auto plate = [](int r, int g, int b) { return r < 70 && g < 80 && b > 45 && b > r + 15; }; // the label's plate
+    auto white = [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; };
+    auto gesture = [&](const Png& p) { return p.Share(0, 0.55, 1, 1, arrow); };
+    auto label = [&](const Png& p) { return p.Share(0, 0.3, 1, 0.95, plate); };
+    auto scoreHint = [&](const Png& p) { return p.Share(0.1, 0.2, 0.9, 0.26, white); }; // under the scores
+    for (const Png* shown : {&drag, &shoot}) {
+        EXPECT_GT(gesture(*shown), 0.002);
+        EXPECT_GT(label(*shown), 0.04);
+        EXPECT_GT(scoreHint(*shown), 0.06);
+    }
+    EXPECT_LT(gesture(done), 0.0005);
+    EXPECT_LT(label(done), 0.03);
+    EXPECT_LT(scoreHint(done), 0.045);
+}
+
+// Continuing after a win loads the next level behind the transition overlay, which then clears.
+TEST_F(ScreenshotTest, ALevelLoadsBehindTheTransitionOverlay) {
+    std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --input " + script + " --seconds 4.5 --screenshot " +
+                  (folder / "loading.png").string() + " " + (folder / "loaded.png").string() + " --at 2.8 4.2"),
+              0);
+    Png loading, loaded;
+    ASSERT_TRUE(loading.Load(folder / "loading.png"));
+    ASSERT_TRUE(loaded.Load(folder / "loaded.png"));
+    auto overlay = [](int r, int g, int b) { return r < 40 && g > 30 && g < 55 && b > 90 && b < 115; };
+    EXPECT_GT(loading.Share(0, 0, 1, 1, overlay), 0.8);
+    EXPECT_LT(loaded.Share(0, 0, 1, 1, overlay), 0.05);
 }
 
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {

@@ -210,6 +210,25 @@ int main(int argc, char** argv) {
         c.Shape(seam, {0, 0, 0, 0.35f});
         ok &= Write(root, "ui/IconBall.png", c);
     }
+    {
+        // The tutorial's gesture arrow, pointing right (+x): the view turns it.
+        Canvas c(128, 128);
+        c.Shape(RoundedRect(12, 50, 78, 78, 4), White);
+        c.Shape(Polygon({{70, 16}, {118, 64}, {70, 112}}), White);
+        ok &= Write(root, "ui/IconArrow.png", c);
+    }
+    {
+        // The capture step's ring: twelve dashes, so its turning shows.
+        Canvas c(128, 128);
+        c.Shape(
+            [](float x, float y) {
+                const float r = std::hypot(x - 64, y - 64);
+                const float a = std::fmod(std::atan2(y - 64, x - 64) * 57.29578f + 360.0f, 30.0f);
+                return r >= 50 && r <= 60 && a < 20;
+            },
+            White);
+        ok &= Write(root, "ui/DashedRing.png", c);
+    }
 
     // The court: warm wood planks, the white boundary and the centre circle at the near end (the top of
     // the image is the court's near end, -Z, once mapped onto the floor's top face). The key is painted

@@ -27,7 +27,7 @@ void TutorialCaptureLineView::OnAnyTutorialStep(MetaEntity*, TutorialStep value)
 
 void TutorialCaptureLineView::OnAnyTutorialStepRemoved(MetaEntity*) { GetSceneObject().SetActive(false); }
 
-void TutorialCaptureLineView::OnDestroy() {
+void TutorialCaptureLineView::OnDetached() {
     if (_rotation) _rotation->Kill();
     if (_punch) _punch->Kill();
     if (MetaEntity* listener = _listenerEntity) listener->Destroy();

@@ -27,7 +27,7 @@ public:
     void OnAnyTutorialStepRemoved(MetaEntity* entity) override;
 
 protected:
-    void OnDestroy() override;
+    void OnDetached() override; // also when it never woke (authored inactive)
 
 private:
     engine::tweens::Vector3Tween _rotation;

@@ -83,7 +83,7 @@ void TutorialShootArrowView::OnAnyTutorialStepRemoved(MetaEntity*) { Hide(); }
 
 void TutorialShootArrowView::OnAnyLevelLoading(MetaEntity*, const engine::AsyncOperation&) { Hide(); }
 
-void TutorialShootArrowView::OnDestroy() {
+void TutorialShootArrowView::OnDetached() {
     KillTween();
     if (MetaEntity* listener = _listenerEntity) listener->Destroy();
 }

@@ -34,7 +34,7 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
+    void OnDetached() override; // also when it never woke (authored inactive)
 
 private:
     void Hide();

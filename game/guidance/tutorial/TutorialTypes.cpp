@@ -3,11 +3,13 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/guidance/tutorial/BallCaptureUIView.h"
 #include "game/guidance/tutorial/TutorialCaptureLineView.h"
 #include "game/guidance/tutorial/TutorialConfig.h"
 #include "game/guidance/tutorial/TutorialShootArrowView.h"
+#include "game/guidance/tutorial/TutorialSwipeHintView.h"
 #include "game/shared/TutorialStep.h"
 #include "game/guidance/tutorial/TutorialUIView.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
@@ -30,6 +32,13 @@ void RegisterTutorialTypes(engine::TypeRegistry& r) {
         .Field("rotationDuration", &TutorialCaptureLineView::rotationDuration)
         .Field("scaleDuration", &TutorialCaptureLineView::scaleDuration)
         .Field("scaleStrenght", &TutorialCaptureLineView::scaleStrenght);
+    r.Component<TutorialSwipeHintView>("TutorialSwipeHintView")
+        .Field("finger", &TutorialSwipeHintView::finger)
+        .Field("arrow", &TutorialSwipeHintView::arrow)
+        .Field("scoreHint", &TutorialSwipeHintView::scoreHint)
+        .Field("distance", &TutorialSwipeHintView::distance)
+        .Field("period", &TutorialSwipeHintView::period)
+        .Field("startBelow", &TutorialSwipeHintView::startBelow);
     r.Component<BallCaptureUIView>("BallCaptureUIView").Field("participant", &BallCaptureUIView::participant);
 }
 

@@ -61,7 +61,7 @@ void TutorialUIView::OnAnyTutorialStepRemoved(MetaEntity*) { GetSceneObject().Se
 
 void TutorialUIView::OnAnyLevelLoading(MetaEntity*, const engine::AsyncOperation&) { GetSceneObject().SetActive(false); }
 
-void TutorialUIView::OnDestroy() {
+void TutorialUIView::OnDetached() {
     if (MetaEntity* listener = _listenerEntity) listener->Destroy();
 }
 

@@ -42,7 +42,7 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
+    void OnDetached() override; // also when it never woke (authored inactive)
 
 private:
     Contexts* _contexts = nullptr;

@@ -20,10 +20,16 @@ bool RemoveCollectedCollectibleSystem::Filter(GameEntity* entity) {
 
 void RemoveCollectedCollectibleSystem::Execute(std::vector<GameEntity*>& entities) {
     if (!_config->persistentCollectibles) return;
-    SaveKeys::KeyBuffer buffer; // runs at every move of a collectible: no key is allocated
+    SaveKeys::KeyBuffer buffer;
     for (GameEntity* entity : entities) {
-        const std::string_view key = SaveCollectedCollectibleSystem::KeyOf(_contexts, entity->position()->value, buffer);
-        if (key.empty() || !_storage->GetBool(key)) continue;
+        // Keyed by where it was authored, noted once: a magnet's pull before the pickup must not
+        // change the key a replay looks up. Later moves allocate nothing.
+        if (!entity->hasCollectibleKey()) {
+            const std::string_view key = SaveCollectedCollectibleSystem::KeyOf(_contexts, entity->position()->value, buffer);
+            if (key.empty()) continue;
+            entity->AddCollectibleKey(std::string(key));
+        }
+        if (!_storage->GetBool(entity->collectibleKey()->value)) continue;
         engine::SceneObject* object = entity->sceneObject()->instance;
         object->SetActive(false); // out of every contact at once
         object->GetEngine().Scenes().Destroy(*object);

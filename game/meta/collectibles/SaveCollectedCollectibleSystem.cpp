@@ -11,17 +11,30 @@ SaveCollectedCollectibleSystem::SaveCollectedCollectibleSystem(Contexts& context
     : ecs::ReactiveSystem<GameEntity>(contexts.game, GameMatcher::Collected().Added()), _contexts(contexts) {}
 
 bool SaveCollectedCollectibleSystem::Filter(GameEntity* entity) {
-    if (!entity->isCollectible() || !entity->hasCollected() || !entity->hasPosition()) return false;
+    // Balls are picked up and dropped again all level long: they are never remembered.
+    if (!entity->isCollectible() || entity->hasBall() || !entity->hasCollected() || !entity->hasPosition()) return false;
     GameEntity* owner = entity->collected()->owner.Get();
     return owner && owner->isPlayer();
 }
 
 void SaveCollectedCollectibleSystem::Execute(std::vector<GameEntity*>& entities) {
     if (!_config->persistentCollectibles) return;
+    // Only noted for the round: the store learns of them when the round's amounts are banked.
+    std::vector<std::string> keys = _contexts.meta.hasRoundCollectibles() ? _contexts.meta.roundCollectibles()->keys
+                                                                          : std::vector<std::string>{};
+    const std::size_t before = keys.size();
     for (GameEntity* entity : entities) {
-        const std::string key = KeyOf(_contexts, entity->position()->value);
-        if (!key.empty()) _storage->SetBool(key, true);
+        std::string key = entity->hasCollectibleKey() ? entity->collectibleKey()->value
+                                                      : KeyOf(_contexts, entity->position()->value);
+        if (!key.empty()) keys.push_back(std::move(key));
     }
+    if (keys.size() != before) _contexts.meta.ReplaceRoundCollectibles(keys);
+}
+
+void SaveCollectedCollectibleSystem::Bank(Contexts& contexts, IStorageService& storage) {
+    if (!contexts.meta.hasRoundCollectibles()) return;
+    for (const std::string& key : contexts.meta.roundCollectibles()->keys) storage.SetBool(key, true);
+    contexts.meta.ReplaceRoundCollectibles({});
 }
 
 std::string SaveCollectedCollectibleSystem::KeyOf(const Contexts& contexts, const engine::Vector3& p) {

@@ -1,6 +1,9 @@
 #pragma once
 // Remembers the collectibles the player takes (not the opponent's), by zone, level and position:
 // "vlm.collectible_1_4_(2.500, 0.000, -7.125)" = true. Nothing when persistentCollectibles is off.
+// The key is the one noted when the collectible appeared (CollectibleKey: its authored place), so a
+// magnet's pull before the pickup does not change it. A pickup is only noted in RoundCollectibles; Bank writes the keys when the round's amounts are banked
+// (a win), so a lost level leaves its collectibles to be taken again.
 
 #include <vector>
 
@@ -24,6 +27,8 @@ public:
         _config = &config;
         _storage = &storage;
     }
+    // Writes the round's noted pickups to the store and forgets them.
+    static void Bank(Contexts& contexts, IStorageService& storage);
     // The stored key of a collectible at `position` in the current zone and level ("" without them).
     static std::string KeyOf(const Contexts& contexts, const engine::Vector3& position);
     // The same, written into `buffer` (checks made every step allocate nothing).

@@ -3,6 +3,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
+#include "game/meta/collectibles/SaveCollectedCollectibleSystem.h"
 #include "game/shared/GameState.h"
 
 namespace Velmora {
@@ -15,6 +16,8 @@ bool CollectRoundResourceSystem::Filter(MetaEntity* entity) {
 }
 
 void CollectRoundResourceSystem::Execute(std::vector<MetaEntity*>&) {
+    // What was picked up counts as taken only now that its amount is banked.
+    SaveCollectedCollectibleSystem::Bank(_contexts, *_storage);
     if (!_contexts.meta.hasRoundResources()) return;
     // A copy: banking does not touch the round amounts, but the loop must not depend on that.
     const auto round = _contexts.meta.roundResources()->values;

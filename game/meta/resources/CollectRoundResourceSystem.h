@@ -1,6 +1,6 @@
 #pragma once
-// A won level banks its round amounts, one ResourceService.Add per type (each one saved); a failed
-// level banks nothing.
+// A won level banks its round amounts, one ResourceService.Add per type (each one saved), and the
+// player's pickups are written as taken; a failed level banks nothing and leaves them to be taken again.
 
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "ecsgen/Contexts.h"
 #include "engine/di/Container.h"
 #include "game/meta/resources/ResourceService.h"
+#include "game/shared/storage/IStorageService.h"
 
 namespace Velmora {
 
@@ -16,7 +17,10 @@ class CollectRoundResourceSystem final : public ecs::ReactiveSystem<MetaEntity>,
 public:
     explicit CollectRoundResourceSystem(Contexts& contexts);
     using ecs::ReactiveSystem<MetaEntity>::Execute;
-    void Init(ResourceService& resourceService) { _resourceService = &resourceService; }
+    void Init(ResourceService& resourceService, IStorageService& storage) {
+        _resourceService = &resourceService;
+        _storage = &storage;
+    }
 
 protected:
     bool Filter(MetaEntity* entity) override;
@@ -25,6 +29,7 @@ protected:
 private:
     Contexts& _contexts;
     ResourceService* _resourceService = nullptr;
+    IStorageService* _storage = nullptr;
 };
 
 } // namespace Velmora

@@ -21,6 +21,7 @@ void ResetRoundResourcesSystem::Execute(std::vector<MetaEntity*>&) {
     std::map<ResourceType, std::int32_t> values;
     for (ResourceType type : AllResourceTypes) values[type] = 0;
     _contexts.meta.ReplaceRoundResources(values);
+    _contexts.meta.ReplaceRoundCollectibles({}); // the pickups of a lost round are not taken
     _resourceService->ForgetBankedRound();
 }
 

@@ -140,6 +140,8 @@ const Skin* SkinService::PickDrawWinner(Rarity rarity) const {
     return candidates[static_cast<std::size_t>(_random->Range(0, static_cast<int>(candidates.size())))];
 }
 
+void SkinService::CommitDraw() { _contexts.meta.flagSaveRequest(true); }
+
 const Skin* SkinService::DrawPaid(Rarity rarity, ResourceType currency) {
     if (LockedSkinCount(rarity) == 0) return nullptr;
     const int price = GetSkinCost(rarity);

@@ -65,9 +65,13 @@ public:
     const Skin* DrawRewarded(Rarity rarity);
 
     // Raises a SkinDrawn fact for a completed draw (rarity, price paid or -1 for a video, winner); the
-    // draws above do it themselves, the shop's lottery (paid at the tap, the token added when the
-    // lottery ends) calls it.
+    // draws above do it themselves, the shop calls it (paid and granted at the tap, before its lottery
+    // reveals the winner).
     void ReportDraw(Rarity rarity, int price, const Skin& winner) const;
+
+    // Asks for the save of a draw paid and granted in one go: the next physics step writes the banked
+    // amounts and the worn skin and then flushes once, so the price and the skin become durable together.
+    void CommitDraw();
 
 private:
     SkinsConfig& _skinData;

@@ -48,18 +48,19 @@ void ShopPageView::SetState(int index, const Skin& skin) {
     else item->SetState(ShopItemView::State::Unlocked);
 }
 
-void ShopPageView::DrawSkin(std::function<void(const Skin&)> callback) {
+void ShopPageView::DrawSkin(std::function<void(const Skin&)> grant) {
     const Skin* winner = _skinService->PickDrawWinner(rarity);
     if (!winner) return;
-    auto finish = [this, callback = std::move(callback)](const Skin& won) {
-        callback(won);
-        Refresh();
-    };
+    // The lottery runs over the skins locked before the draw; the draw itself is decided and granted
+    // now, in the tap's store state, so a quit or a crash during the lottery loses neither the price
+    // nor the skin.
+    std::vector<const Skin*> candidates = _skinService->GetNotOwnedSkinsWithType(rarity);
+    grant(*winner);
     if (!_randomSkinAnimator) {
-        finish(*winner);
+        Refresh();
         return;
     }
-    _randomSkinAnimator->AnimateDraw(_items, _skinService->GetNotOwnedSkinsWithType(rarity), *winner, std::move(finish));
+    _randomSkinAnimator->AnimateDraw(_items, std::move(candidates), *winner, [this](const Skin&) { Refresh(); });
 }
 
 void ShopPageView::OnPageChanged(int) {

@@ -35,9 +35,10 @@ public:
     UnlockRandomSkinAnimator* SkinAnimator() const { return _randomSkinAnimator; }
     const std::vector<ShopItemView*>& Items() const { return _items; }
     void Refresh();
-    // Picks the winner among the locked skins of the rarity and runs the lottery; `callback` gets the
-    // winner when it ends (at once without an animator). Nothing when no skin is locked.
-    void DrawSkin(std::function<void(const Skin&)> callback);
+    // Picks the winner among the locked skins of the rarity, hands it to `grant` at once (the draw is
+    // decided and granted at the tap) and runs the lottery, which only reveals it. Nothing when no
+    // skin is locked.
+    void DrawSkin(std::function<void(const Skin&)> grant);
     void SetState(int index, const Skin& skin);
     void OnPageChanged(int pageIndex);
 

@@ -63,6 +63,7 @@ void ShopPurchaseButton::PurchaseMade(bool success) {
 void ShopPurchaseButton::SkinDrawn(const Skin& skin) {
     _skinService->AddUnlockToken(skin, IsRV());
     _skinService->ReportDraw(skin.rarity, IsRV() ? -1 : _pricePaid, skin);
+    _skinService->CommitDraw();
     Refresh();
 }
 

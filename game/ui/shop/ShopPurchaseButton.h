@@ -1,7 +1,8 @@
 #pragma once
 // Base of the shop's two draw buttons, working on the page the container shows. A click that buys a
-// draw (PurchaseMade(true)) runs the page's lottery; its winner gets an unlock token (SkinDrawn) and
-// the draw is reported. The button refreshes when the window opens, at every page change and
+// draw (PurchaseMade(true)) decides the winner, gives it its unlock token (SkinDrawn), reports the draw
+// and flushes the store, all at the tap: the price and the skin become durable together. The page's
+// lottery then only reveals the winner. The button refreshes when the window opens, at every page change and
 // whenever it is enabled.
 
 #include "engine/core/Object.h"

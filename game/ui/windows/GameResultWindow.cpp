@@ -24,7 +24,9 @@ void GameResultWindow::Start() {
 
 void GameResultWindow::OnAnyGameResult(MetaEntity*, GameResult value) {
     if (!_window) return;
+    // The other result closes it: a win's window must not stay open under the next loss's.
     if (value == result) _window->Open();
+    else _window->Close();
 }
 
 void GameResultWindow::OnDestroy() {

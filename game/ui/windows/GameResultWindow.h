@@ -1,7 +1,7 @@
 #pragma once
-// Opens its window when the game result becomes `result`; another result leaves it as it is (the
-// screens that show a result sit inside the game-over window, which hides them). At start a window
-// whose result is not the current one is closed.
+// Opens its window when the game result becomes `result` and closes it on any other result, so one
+// result screen shows at a time (the result windows also sit in one SingleWindowGroup). At start a
+// window whose result is not the current one is closed.
 
 #include "ecs/EntityRef.h"
 #include "ecsgen/Contexts.h"

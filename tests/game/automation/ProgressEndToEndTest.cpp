@@ -84,6 +84,42 @@ TEST_F(ProgressEndToEndTest, ALostLevelBanksNothing) {
     for (const auto& s : Of(events, "StoredResources")) EXPECT_EQ(s["values"]["Coin"], 0);
 }
 
+// Measured before: the pickups of a lost level were stored as taken, so the retry had none of them and
+// winning it banked nothing.
+TEST_F(ProgressEndToEndTest, ALostLevelLeavesItsCoinsToBeTakenAgainAndTheWonRetryBanksThem) {
+    const std::string takenKeys = fmt::format(
+        "sqlite3 '{}' \"select count(*) from preferences where key like 'vlm.collectible\\_%' escape '\\'\"",
+        StoreFile().string());
+    auto count = [&] {
+        std::string out;
+        if (FILE* pipe = ::popen(takenKeys.c_str(), "r")) {
+            char buffer[64] = {};
+            while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+            ::pclose(pipe);
+        }
+        return std::stoi(out.empty() ? "-1" : out);
+    };
+    auto playerCoins = [](const std::vector<json>& events) {
+        int coins = 0;
+        for (const auto& c : Of(events, "Collect"))
+            if (c["who"] == "Player" && c["resource"] == "Coin") coins += c["amount"].get<int>();
+        return coins;
+    };
+    auto lost = Play(CollectAndEnd("LoseTarget"), 8);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(playerCoins(lost), 3);
+    EXPECT_EQ(count(), 0);
+
+    auto won = Play(CollectAndEnd("WinTarget"), 8);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(playerCoins(won), 3);
+    int bankedCoins = 0;
+    for (const auto& c : Of(won, "Collect"))
+        if (c["resource"] == "Coin") bankedCoins += c["amount"].get<int>();
+    EXPECT_EQ(StoreValue("vlm.resource.Coin"), std::to_string(bankedCoins));
+    EXPECT_EQ(count(), 3); // now they are taken: one key per coin
+}
+
 TEST_F(ProgressEndToEndTest, AFreshPlayerIsShownMovingFirstAndTheLevelReportsReachTheSdk) {
     auto events = Play(CollectAndEnd("WinTarget"), 8);
     ASSERT_EQ(exitCode, 0);

@@ -27,7 +27,7 @@ TEST(Catalogue, ContextsHoldExactlyTheirComponentsInIndexOrder) {
         "Enemy", "EnemyMagneticBall", "EnemyShootingPoint", "EnemySpawnPoint", "Falling", "FiredBall", "SceneObject",
         "Hands", "KnockoutBall", "MagnetForce", "Moving", "NavAgent", "Obstacle", "OutOfMap", "PickableBall", "Player",
         "PlayerRespawnPoint", "Position", "Pushed", "Ragdoll", "Resource", "RigidBody", "Rotation", "ScoredBall",
-        "ScoreDetector", "SphereCollider", "StrikeAttack", "TakeoverBall", "Transform", "Velocity"};
+        "ScoreDetector", "SphereCollider", "StrikeAttack", "TakeoverBall", "Transform", "Velocity", "CollectibleKey"};
     const std::vector<std::string> input{"DirectionInput", "DragInput", "InputQueue", "LoadLevelRequest", "Position",
                                          "Pressed", "PreviousPosition", "ScreenInput", "Swipe", "Trigger"};
     const std::vector<std::string> meta{
@@ -37,15 +37,15 @@ TEST(Catalogue, ContextsHoldExactlyTheirComponentsInIndexOrder) {
         "AnyRoundResourcesListener", "AnySignalListener", "AnyStoredResourcesListener", "AnyTutorialStepListener",
         "AnyTutorialStepRemovedListener", "AllFieldPoints", "CloudSaveSyncCompleted", "CurrentLevel", "CurrentSkin",
         "CurrentZone", "EnemyScore", "GameResult", "GameState", "HapticDisabled", "LevelLoading", "LevelProgress",
-        "Offer", "Paused", "PlayerScore", "RoundResources", "SaveRequest", "Signal", "SkinUnlocked", "StoredResources",
+        "Offer", "Paused", "PlayerScore", "RoundCollectibles", "RoundResources", "SaveRequest", "Signal", "SkinUnlocked", "StoredResources",
         "Tutorial", "TutorialStep"};
     const std::vector<std::string> fact{"BallPicked",        "BallShot",   "BallsTakenOver", "CharacterGotUp",
                                         "EnemyRespawned",    "EnemyStateChanged", "GoalScored", "HapticPlayed",
                                         "ResourceCollected", "SkinDrawn"};
 
-    EXPECT_EQ(57, GameComponentsLookup::TotalComponents);
+    EXPECT_EQ(58, GameComponentsLookup::TotalComponents);
     EXPECT_EQ(10, InputComponentsLookup::TotalComponents);
-    EXPECT_EQ(38, MetaComponentsLookup::TotalComponents);
+    EXPECT_EQ(39, MetaComponentsLookup::TotalComponents);
     EXPECT_EQ(10, FactComponentsLookup::TotalComponents);
     EXPECT_EQ(game, Names(GameComponentsLookup::componentNames));
     EXPECT_EQ(input, Names(InputComponentsLookup::componentNames));

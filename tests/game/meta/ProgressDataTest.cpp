@@ -33,6 +33,8 @@ TEST(ProgressDataTest, TheShippedSkinsCoverEveryRarityWithAModelEach) {
     EXPECT_EQ(rarities.size(), 3u);
     auto offers = assets.Load<OffersConfig>("OffersConfig");
     EXPECT_FALSE(offers->offerQueue.empty());
+    // The no-ads panel sells nothing yet ("coming soon"): players are never offered it.
+    for (OfferType offer : offers->offerQueue) EXPECT_NE(offer, OfferType::NoAds);
     EXPECT_EQ(offers->chestRoomPrizes.size(), 9u);
 }
 

@@ -124,19 +124,53 @@ TEST_F(CollectibleSystemsTest, ABallAlreadyTakenIsNotTakenAgainWhenItBecomesPick
     EXPECT_TRUE(enemy->ballStack()->stack.empty());
 }
 
-TEST_F(CollectibleSystemsTest, OnlyThePlayersPickupsAreRememberedUnderTheWrittenKey) {
+TEST_F(CollectibleSystemsTest, OnlyThePlayersPickupsAreRememberedUnderTheWrittenKeyOnceBanked) {
     SaveCollectedCollectibleSystem save(contexts);
     container.Inject(save);
     Coin({2.5f, 0, -7.125f})->AddCollected(player);
     Coin({1, 0, 1})->AddCollected(enemy);
+    GameEntity* ball = Coin({4, 0, 4});
+    ball->AddBall(nullptr, engine::Color{}, engine::Color{}, nullptr, nullptr, nullptr);
+    ball->AddCollected(player);
     save.Execute();
+    // Noted for the round only: a lost level must leave it to be taken again.
+    EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(2.500, 0.000, -7.125)"));
+    EXPECT_EQ(contexts.meta.roundCollectibles()->keys,
+              std::vector<std::string>{"vlm.collectible_1_4_(2.500, 0.000, -7.125)"});
+    SaveCollectedCollectibleSystem::Bank(contexts, Storage());
     EXPECT_TRUE(Storage().GetBool("vlm.collectible_1_4_(2.500, 0.000, -7.125)"));
     EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(1.000, 0.000, 1.000)"));
+    EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(4.000, 0.000, 4.000)")); // balls are never remembered
+    EXPECT_TRUE(contexts.meta.roundCollectibles()->keys.empty());
 
     config->persistentCollectibles = false;
     Coin({3, 0, 3})->AddCollected(player);
     save.Execute();
+    SaveCollectedCollectibleSystem::Bank(contexts, Storage());
     EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(3.000, 0.000, 3.000)"));
+}
+
+// Measured before: a coin pulled by a magnet was written under the place it was pulled to, so the
+// replay, looking it up where it was authored, showed it again.
+TEST_F(CollectibleSystemsTest, ACoinPulledBeforeItsPickupIsRememberedWhereItWasAuthored) {
+    RemoveCollectedCollectibleSystem reader(contexts);
+    SaveCollectedCollectibleSystem save(contexts);
+    container.Inject(reader);
+    container.Inject(save);
+    GameEntity* coin = Coin({2.5f, 0, -7.125f});
+    reader.Execute();
+    coin->ReplacePosition(engine::Vector3(1, 0.5f, -6)); // pulled towards the player
+    reader.Execute();
+    coin->AddCollected(player);
+    save.Execute();
+    SaveCollectedCollectibleSystem::Bank(contexts, Storage());
+    EXPECT_TRUE(Storage().GetBool("vlm.collectible_1_4_(2.500, 0.000, -7.125)"));
+    EXPECT_FALSE(Storage().HasKey("vlm.collectible_1_4_(1.000, 0.500, -6.000)"));
+
+    GameEntity* replayed = Coin({2.5f, 0, -7.125f});
+    engine::SceneObject* replayedObject = replayed->sceneObject()->instance;
+    reader.Execute();
+    EXPECT_FALSE(replayedObject->ActiveSelf());
 }
 
 TEST_F(CollectibleSystemsTest, ARememberedCollectibleIsRemovedWhenItsLevelIsPlayedAgain) {

@@ -85,16 +85,19 @@ TEST_F(ResourceSystemsTest, AWonLevelBanksTheRoundAmountsAndALostOneBanksNothing
     struct Case {
         GameResult result;
         Amounts bankAfter;
+        bool pickupTaken; // the player's pickup is stored as taken
     };
     const Case cases[] = {
-        {GameResult::Success, {{ResourceType::Coin, 15}, {ResourceType::Key, 1}, {ResourceType::Gem, 0}}},
-        {GameResult::Failure, {{ResourceType::Coin, 10}, {ResourceType::Key, 0}, {ResourceType::Gem, 0}}},
+        {GameResult::Success, {{ResourceType::Coin, 15}, {ResourceType::Key, 1}, {ResourceType::Gem, 0}}, true},
+        {GameResult::Failure, {{ResourceType::Coin, 10}, {ResourceType::Key, 0}, {ResourceType::Gem, 0}}, false},
     };
+    const std::string pickup = "vlm.collectible_0_0_(1.000, 0.000, 1.000)";
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         contexts.Reset();
         Storage().SetInt("vlm.resource.Coin", 10);
         Storage().SetInt("vlm.resource.Key", 0);
+        Storage().SetBool(pickup, false);
         ResourceSystems feature(contexts);
         Start(feature);
         EnterState(GameState::Gameplay);
@@ -106,6 +109,7 @@ TEST_F(ResourceSystemsTest, AWonLevelBanksTheRoundAmountsAndALostOneBanksNothing
         Collect(ResourceType::Coin, 3, player);
         Collect(ResourceType::Coin, 2, enemy); // the opponent's pickups count too
         Collect(ResourceType::Key, 1, player);
+        contexts.meta.ReplaceRoundCollectibles({pickup}); // as the pickup noted it
         Step(feature);
         EXPECT_EQ(contexts.meta.roundResources()->values,
                   (Amounts{{ResourceType::Coin, 5}, {ResourceType::Key, 1}, {ResourceType::Gem, 0}}));
@@ -114,6 +118,7 @@ TEST_F(ResourceSystemsTest, AWonLevelBanksTheRoundAmountsAndALostOneBanksNothing
         Step(feature);
         EXPECT_EQ(Stored(), c.bankAfter);
         EXPECT_EQ(Storage().GetInt("vlm.resource.Coin"), c.bankAfter.at(ResourceType::Coin));
+        EXPECT_EQ(Storage().GetBool(pickup), c.pickupTaken);
         // The round amounts stay for the result screen until gameplay starts again.
         EXPECT_EQ(contexts.meta.roundResources()->values.at(ResourceType::Coin), 5);
         EnterState(GameState::MainMenu);
@@ -122,7 +127,9 @@ TEST_F(ResourceSystemsTest, AWonLevelBanksTheRoundAmountsAndALostOneBanksNothing
         Step(feature);
         EXPECT_EQ(contexts.meta.roundResources()->values,
                   (Amounts{{ResourceType::Coin, 0}, {ResourceType::Key, 0}, {ResourceType::Gem, 0}}));
+        EXPECT_TRUE(contexts.meta.roundCollectibles()->keys.empty()); // a lost round's pickups are forgotten
         EXPECT_EQ(Stored(), c.bankAfter);
+        EXPECT_EQ(Storage().GetBool(pickup), c.pickupTaken);
     }
 }
 

@@ -81,6 +81,8 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
         {"at": 4.0, "action": "click", "target": "ShopCloseButton"},
         {"at": 4.5, "action": "click", "target": "StartButton"},
         {"at": 6.0, "action": "click", "target": "PauseButton"},
+        {"at": 6.2, "action": "click", "target": "PauseSettingsButton"},
+        {"at": 6.35, "action": "click", "target": "SettingsCloseButton"},
         {"at": 6.5, "action": "click", "target": "PauseButton"},
         {"at": 7.0, "action": "click", "target": "WinTarget"},
         {"at": 7.5, "action": "click", "target": "ContinueButton"},
@@ -98,9 +100,12 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
         "Window Shop closed",
         "Window MainMenu closed",
         "Paused true",
+        "Window Settings opened", // the settings are reached from the pause screen too
+        "Window Settings closed",
         "Paused false",
         "Window WinScreen opened",
         "Window GameOverPanel opened",
+        "Window WinScreen closed", // the result is reset for the next level: no result window stays open
         "Window MainMenu opened",
         "Window GameOverPanel closed",
         "Modal QUIT_QUESTION opened",
@@ -198,7 +203,8 @@ TEST_F(InterfaceProgressEndToEndTest, ADrawRunsItsLotteryAndEndsOnTheWonSkin) {
     ASSERT_EQ(draws.size(), 1u) << "a tap during the lottery draws nothing";
     EXPECT_EQ(draws[0]["skin"], won);
     EXPECT_EQ(draws[0]["price"], 100);
-    EXPECT_GE(draws[0]["time"].get<double>(), lottery.back()["time"].get<double>()) << "won when the lottery ends";
+    // Decided, paid and granted at the tap: the lottery only reveals it.
+    EXPECT_LE(draws[0]["time"].get<double>(), lottery.front()["time"].get<double>()) << "won at the tap";
     ASSERT_NE(run.Last("CurrentSkin"), nullptr);
     EXPECT_EQ((*run.Last("CurrentSkin"))["value"], won);
     EXPECT_EQ(StoreValue("vlm.unlockedSkin" + won), "1");
