@@ -4,7 +4,6 @@
 // Misuse is a programmer error: Misuse() hands it to the installed assert handler (engine/core/Assert.h),
 // which aborts by default; under a throwing handler (tests) it is thrown as an EcsException.
 
-#include <source_location>
 #include <string>
 
 #include "engine/core/Assert.h"
@@ -24,6 +23,6 @@ private:
 };
 
 [[noreturn]] void Misuse(std::string message, std::string hint,
-                         std::source_location where = std::source_location::current());
+                         engine::SourcePlace where = engine::SourcePlace::Current());
 
 } // namespace ecs

@@ -20,7 +20,6 @@
 
 #include <concepts>
 #include <exception>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,6 +27,16 @@
 #include <fmt/format.h>
 
 namespace engine {
+
+// Where a call was written. As a default argument (`SourcePlace where = SourcePlace::Current()`) it
+// names the caller's line; std::source_location does the same but clang 14 with libstdc++ lacks it.
+struct SourcePlace {
+    const char* file;
+    int line;
+    static constexpr SourcePlace Current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
 
 struct AssertFailure {
     const char* file;
@@ -100,9 +109,9 @@ namespace detail {
 template <typename Error>
 requires std::derived_from<Error, AssertionError>
 [[noreturn]] void ReportProgrammerError(Error error, const char* kind,
-                                        std::source_location where = std::source_location::current()) {
+                                        SourcePlace where = SourcePlace::Current()) {
     std::string message = error.what();
-    detail::Report(AssertFailure{where.file_name(), static_cast<int>(where.line()), kind, std::move(message),
+    detail::Report(AssertFailure{where.file, where.line, kind, std::move(message),
                                  std::make_exception_ptr(std::move(error))});
 }
 
