@@ -158,7 +158,8 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
     r.Component<PlayerCameraPosition>("PlayerCameraPosition")
         .Field("cameraHeight", &PlayerCameraPosition::cameraHeight)
         .Field("cameraDistance", &PlayerCameraPosition::cameraDistance)
-        .Field("lookBehindBasketAmount", &PlayerCameraPosition::lookBehindBasketAmount);
+        .Field("lookBehindBasketAmount", &PlayerCameraPosition::lookBehindBasketAmount)
+        .Field("wallMargin", &PlayerCameraPosition::wallMargin);
     r.Component<PlayerCameraLookAt>("PlayerCameraLookAt");
     r.Component<BasketCameraLookAt>("BasketCameraLookAt");
     r.Component<CopyCameraPosition>("CopyCameraPosition");
@@ -168,7 +169,8 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
         .Field("secondaryLookTarget", &CameraRig::secondaryLookTarget)
         .Field("positionDamping", &CameraRig::positionDamping)
         .Field("lookDamping", &CameraRig::lookDamping)
-        .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight);
+        .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight)
+        .Field("minHorizontalFieldOfView", &CameraRig::minHorizontalFieldOfView);
     r.Component<RoundInstaller>("RoundInstaller").Field("mainCamera", &RoundInstaller::mainCamera);
     r.Component<LevelContentCheck>("LevelContentCheck");
 }
