@@ -25,6 +25,7 @@
 #include "game/gameplay/input/SwipeDetector.h"
 #include "game/gameplay/input/SwipeDetectorContinuous.h"
 #include "game/gameplay/enemy/EnemyConfig.h"
+#include "game/gameplay/level/GroundMaterialBehaviour.h"
 #include "game/gameplay/level/LevelContentCheck.h"
 #include "game/gameplay/movement/InterpolateRigidBody.h"
 #include "game/gameplay/movement/MovementConfig.h"
@@ -173,6 +174,7 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
         .Field("minHorizontalFieldOfView", &CameraRig::minHorizontalFieldOfView);
     r.Component<RoundInstaller>("RoundInstaller").Field("mainCamera", &RoundInstaller::mainCamera);
     r.Component<LevelContentCheck>("LevelContentCheck");
+    r.Component<GroundMaterialBehaviour>("GroundMaterialBehaviour");
 }
 
 void RegisterScoreViews(engine::TypeRegistry& r) {
