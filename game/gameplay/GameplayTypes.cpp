@@ -30,6 +30,7 @@
 #include "game/gameplay/movement/InterpolateRigidBody.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/gameplay/shooting/BasketBehaviourView.h"
+#include "game/gameplay/shooting/ScoreParticleView.h"
 #include "game/gameplay/shooting/EnemyScoreLabel.h"
 #include "game/gameplay/shooting/PlayerScoreLabel.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
@@ -182,6 +183,9 @@ void RegisterScoreViews(engine::TypeRegistry& r) {
     r.Component<EnemyScoreLabel>("EnemyScoreLabel").Field("currentBonusText", &EnemyScoreLabel::currentBonusText);
     r.Component<BasketBehaviourView>("BasketBehaviourView")
         .Field("hoopSkinnedRenderer", &BasketBehaviourView::hoopSkinnedRenderer);
+    r.Component<ScoreParticleView>("ScoreParticleView")
+        .Field("playerScoreParticle", &ScoreParticleView::playerScoreParticle)
+        .Field("enemyScoreParticle", &ScoreParticleView::enemyScoreParticle);
 }
 
 // A level's field names its opponent, so the field's tuning is registered with the opponent's.
