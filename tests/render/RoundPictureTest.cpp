@@ -128,6 +128,24 @@ Blob NewBall(const Picture& before, const Picture& after, int radius) {
     return after.Largest(std::move(fresh));
 }
 
+// The separate balls drawn on and around the player's body: the carried column above it and the
+// ball in its hands beside it.
+int BallsOnPlayer(const Picture& picture, const Blob& player) {
+    const int width = player.right - player.left + 1;
+    const int x0 = std::max(0, player.left - width), x1 = std::min(picture.width, player.right + width + 1);
+    const int y0 = std::max(0, player.top - 3 * width), y1 = player.bottom + 1;
+    std::vector<bool> around = picture.Mask(BallOrange, 0);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (x < x0 || x >= x1 || y < y0 || y >= y1) around[static_cast<std::size_t>(y * picture.width + x)] = false;
+    int balls = 0;
+    for (Blob blob = picture.Largest(around); blob.pixels.size() >= 60; blob = picture.Largest(around)) {
+        ++balls;
+        for (const Pixel& p : blob.pixels) around[static_cast<std::size_t>(p.y * picture.width + p.x)] = false;
+    }
+    return balls;
+}
+
 json Pointer(double at, const char* phase, double x, double y) {
     return {{"at", at}, {"action", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
 }
@@ -142,6 +160,7 @@ protected:
 
     // Runs the game offscreen on a fresh profile with `script`; `shots` are (file, seconds) pairs.
     void Play(const std::string& options, const json& script, const std::vector<std::pair<std::string, double>>& shots) {
+        fs::remove_all(folder / "events.jsonl");
         fs::remove_all(folder / "data");
         std::ofstream(folder / "script.json") << script.dump();
         std::string command = std::string(VELMORA_BINARY) + " --offscreen --data-dir " + (folder / "data").string() +
@@ -221,6 +240,42 @@ TEST_F(RoundPictureTest, ABumperThrowsTheCharacterOffItsFeet) {
     EXPECT_GT(standing.Aspect(), 1.6); // upright: much taller than wide
     EXPECT_LT(flung.bottom, standing.bottom - 0.04 * 960) << "the feet never left the floor";
     EXPECT_LT(down.Aspect(), 1.0) << "still upright after the hit";
+}
+
+// The bot collects and shoots on Level01; at moments when it has carried the same number of balls for a
+// while (read from the event file's snapshots), the picture shows that many balls on the player.
+TEST_F(RoundPictureTest, TheCarriedBallsAllShowOnThePlayer) {
+    const json script = json::array({{{"at", 0.5}, {"action", "click"}, {"target", "StartButton"}}});
+    const std::vector<double> moments{2.9, 4.0, 5.5};
+    std::vector<std::pair<std::string, double>> shots;
+    for (std::size_t i = 0; i < moments.size(); ++i) shots.emplace_back("carry" + std::to_string(i) + ".png", moments[i]);
+    Play("--screen 540x960 --autoplay --seed 1 --seconds 6 --snapshots 0.1 --events " + (folder / "events.jsonl").string(),
+         script, shots);
+    std::vector<std::pair<double, int>> carried; // (time, balls) of every snapshot
+    std::ifstream events(folder / "events.jsonl");
+    for (std::string line; std::getline(events, line);) {
+        const json e = json::parse(line);
+        if (e["event"] == "Snapshot" && e["player"].is_object()) carried.emplace_back(e["time"].get<double>(), e["player"]["carried"].get<int>());
+    }
+    int checked = 0;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        SCOPED_TRACE(shots[i].first);
+        // The count around the moment, if it held for 0.3 s on both sides.
+        int count = -1;
+        bool steady = true;
+        for (const auto& [time, balls] : carried) {
+            if (std::abs(time - moments[i]) > 0.3) continue;
+            if (count >= 0 && balls != count) steady = false;
+            count = balls;
+        }
+        if (!steady || count < 1) continue;
+        const Picture picture = Shot(shots[i].first);
+        const Blob player = Player(picture);
+        ASSERT_TRUE(player.Found());
+        EXPECT_EQ(BallsOnPlayer(picture, player), count);
+        checked += count >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(checked, 2) << "the bot carried two or more balls at too few of the moments";
 }
 
 } // namespace
