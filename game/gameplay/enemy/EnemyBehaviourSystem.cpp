@@ -120,7 +120,6 @@ void EnemyBehaviourSystem::Enter(GameEntity& enemy, EnemyState previous, EnemySt
     case EnemyState::AttackingOpponent:
         RecordSpeed(enemy);
         enemy.ReplaceStrikeAttack(false, engine::Vector3(0));
-        ContactEvents::Tackle(_roundEvents, &enemy, false);
         return;
     case EnemyState::SearchingForBall:
     case EnemyState::ChasingOpponent: return;
