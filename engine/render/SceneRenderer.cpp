@@ -554,8 +554,8 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
                          RenderStats& stats) {
     const Transform& eye = camera.GetTransform();
     _cameraPosition = eye.Position();
-    // The camera's own right on screen: it looks along +Z with the view flipped about Y.
-    _cameraRight = -eye.Right();
+    // The camera's own right is the screen's right (Camera.h).
+    _cameraRight = eye.Right();
     _cameraUp = eye.Up();
     _viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Matrix4& m = _viewProjection;
@@ -615,7 +615,11 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // The view mirrors our left-handed world into GL's right-handed eye space (Camera::ViewMatrix), so
+    // outward faces, wound anticlockwise in the meshes, reach the screen clockwise.
+    glFrontFace(GL_CW);
     DrawItems(_opaque, false, stats);
+    glFrontFace(GL_CCW);
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

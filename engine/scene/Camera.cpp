@@ -1,6 +1,7 @@
 #include "engine/scene/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -43,8 +44,9 @@ Matrix4 Camera::ProjectionMatrix() const {
 }
 
 Matrix4 Camera::ViewMatrix() const {
-    // GL looks down -Z; our cameras look down +Z: flip Z (and X, to keep +X to the right).
-    Matrix4 flip = glm::scale(Matrix4(1), Vector3(-1, 1, -1));
+    // GL's eye space is right-handed and looks down -Z; our cameras look down +Z with +X on the right:
+    // a mirror in Z alone (the renderer culls with clockwise front faces because of it).
+    Matrix4 flip = glm::scale(Matrix4(1), Vector3(1, 1, -1));
     return flip * GetTransform().WorldToLocalMatrix();
 }
 
@@ -66,6 +68,31 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     if (std::fabs(clip.w) < 1e-8f) return {0, 0, depth};
     Vector3 ndc = Vector3(clip) / clip.w;
     return {(ndc.x + 1) * 0.5f * screen.x, (ndc.y + 1) * 0.5f * screen.y, depth};
+}
+
+Vector3 Camera::ScreenDirectionOnPlane(const Vector2& screenDirection, const Vector3& point) const {
+    const float length = math::Magnitude(screenDirection);
+    if (length < 1e-6f) return Vector3(0);
+    const Vector2 u = screenDirection / length;
+    const Vector3 at = WorldToScreenPoint(point);
+    if (at.z > nearClipPlane) {
+        // A short stroke keeps the perspective's bend small; a tenth of the screen's height is still
+        // many pixels of float precision.
+        const float stroke = std::max(1.0f, GetEngine().GetInput().ScreenSize().y * 0.1f);
+        const Ray ray = ScreenPointToRay(Vector2(at) + u * stroke);
+        if (std::fabs(ray.direction.y) > 1e-6f) {
+            const float t = (point.y - ray.origin.y) / ray.direction.y;
+            Vector3 along = ray.origin + ray.direction * t - point;
+            along.y = 0;
+            if (t > 0 && math::SqrMagnitude(along) > 1e-12f) return math::Normalize(along) * length;
+        }
+    }
+    Vector3 right = GetTransform().Right();
+    right.y = 0;
+    right = math::Normalize(right);
+    if (math::SqrMagnitude(right) == 0.0f) return Vector3(0);
+    const Vector3 forward = math::Cross(right, math::Up);
+    return math::Normalize(right * u.x + forward * u.y) * length;
 }
 
 } // namespace engine

@@ -128,7 +128,6 @@ void RoundEvents::OnEntityAdded(ecs::Group& group, ecs::Entity* entity, int inde
         const bool replaced = _strikeReplaced;
         _strikeReplaced = false;
         auto* character = static_cast<GameEntity*>(entity);
-        if (!character->isPlayer()) return;
         const bool success = static_cast<StrikeAttackComponent*>(component)->success;
         // Started (not yet successful), or turned successful.
         if (replaced ? success && !_strikeWasSuccess : !success)

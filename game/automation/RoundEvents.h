@@ -7,7 +7,7 @@
 //   "Shot"       who, kind ("basket-magnet" / "free" / "knockout"), origin [x, y, z]        BallShot
 //   "Goal"       who, points, distance, multiplier (the area's, or null), score (the
 //                thrower's new one)                                                        GoalScored
-//   "Tackle"     attacker, success                                       the player's StrikeAttack
+//   "Tackle"     attacker, success                                  a character's StrikeAttack
 //   "Takeover"   cause, from, to, balls (balls that changed owner)                   BallsTakenOver
 //   "Pushed"     who, cause                                                          Pushed added
 //   "GetUp"      who, from ("back" / "belly" / "rescue")                            CharacterGotUp

@@ -25,10 +25,12 @@
 #include "game/gameplay/input/SwipeDetector.h"
 #include "game/gameplay/input/SwipeDetectorContinuous.h"
 #include "game/gameplay/enemy/EnemyConfig.h"
+#include "game/gameplay/level/GroundMaterialBehaviour.h"
 #include "game/gameplay/level/LevelContentCheck.h"
 #include "game/gameplay/movement/InterpolateRigidBody.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/gameplay/shooting/BasketBehaviourView.h"
+#include "game/gameplay/shooting/ScoreParticleView.h"
 #include "game/gameplay/shooting/EnemyScoreLabel.h"
 #include "game/gameplay/shooting/PlayerScoreLabel.h"
 #include "game/services/abtest/ConfigAssetTypes.h"
@@ -158,7 +160,8 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
     r.Component<PlayerCameraPosition>("PlayerCameraPosition")
         .Field("cameraHeight", &PlayerCameraPosition::cameraHeight)
         .Field("cameraDistance", &PlayerCameraPosition::cameraDistance)
-        .Field("lookBehindBasketAmount", &PlayerCameraPosition::lookBehindBasketAmount);
+        .Field("lookBehindBasketAmount", &PlayerCameraPosition::lookBehindBasketAmount)
+        .Field("wallMargin", &PlayerCameraPosition::wallMargin);
     r.Component<PlayerCameraLookAt>("PlayerCameraLookAt");
     r.Component<BasketCameraLookAt>("BasketCameraLookAt");
     r.Component<CopyCameraPosition>("CopyCameraPosition");
@@ -168,9 +171,11 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
         .Field("secondaryLookTarget", &CameraRig::secondaryLookTarget)
         .Field("positionDamping", &CameraRig::positionDamping)
         .Field("lookDamping", &CameraRig::lookDamping)
-        .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight);
+        .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight)
+        .Field("minHorizontalFieldOfView", &CameraRig::minHorizontalFieldOfView);
     r.Component<RoundInstaller>("RoundInstaller").Field("mainCamera", &RoundInstaller::mainCamera);
     r.Component<LevelContentCheck>("LevelContentCheck");
+    r.Component<GroundMaterialBehaviour>("GroundMaterialBehaviour");
 }
 
 void RegisterScoreViews(engine::TypeRegistry& r) {
@@ -178,6 +183,9 @@ void RegisterScoreViews(engine::TypeRegistry& r) {
     r.Component<EnemyScoreLabel>("EnemyScoreLabel").Field("currentBonusText", &EnemyScoreLabel::currentBonusText);
     r.Component<BasketBehaviourView>("BasketBehaviourView")
         .Field("hoopSkinnedRenderer", &BasketBehaviourView::hoopSkinnedRenderer);
+    r.Component<ScoreParticleView>("ScoreParticleView")
+        .Field("playerScoreParticle", &ScoreParticleView::playerScoreParticle)
+        .Field("enemyScoreParticle", &ScoreParticleView::enemyScoreParticle);
 }
 
 // A level's field names its opponent, so the field's tuning is registered with the opponent's.

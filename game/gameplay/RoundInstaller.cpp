@@ -27,8 +27,7 @@ void RoundInstaller::InstallBindings(engine::di::Container& container) {
     BindOnce(container, engine.GetInput());
     BindOnce(container, engine.GetTime());
     BindOnce(container, engine.GetRandom());
-    engine::Transform* cameraTransform = mainCamera ? &mainCamera->GetSceneObject().GetTransform() : nullptr;
-    container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(cameraTransform));
+    container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(mainCamera));
     container.Bind<BallService>().AsSingle();
     container.Bind<EnemyService>().AsSingle();
 }

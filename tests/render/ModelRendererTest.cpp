@@ -34,7 +34,7 @@ protected:
         return renderer;
     }
     static constexpr Rgb Orange{255, 128, 0}, Black{0, 0, 0};
-    // 1 m at the card's distance is about 26 pixels; +X is on the screen's left.
+    // 1 m at the card's distance is about 26 pixels; +X is on the screen's right (Camera.h).
     static constexpr int Metre = 26;
 };
 
@@ -68,20 +68,20 @@ TEST_F(ModelRendererTest, AModelDrawsWhereItsVerticesAreAndANamedBlendShapeMoves
     auto& card = AddCard({"Unused", "Slide"});
     DrawFrame();
     EXPECT_TRUE(Near(At(Width / 2, Height / 2), Orange, 3)) << At(Width / 2, Height / 2);
-    EXPECT_TRUE(Near(At(Width / 2 + Metre, Height / 2), Black, 3)) << At(Width / 2 + Metre, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 - Metre, Height / 2), Black, 3)) << At(Width / 2 - Metre, Height / 2);
     // The renderer's second name is the mesh's only shape: at 100 the card has moved a metre.
     card.SetBlendShapeWeight(1, 100);
     DrawFrame();
-    EXPECT_TRUE(Near(At(Width / 2 - Metre, Height / 2), Orange, 3)) << At(Width / 2 - Metre, Height / 2);
-    EXPECT_TRUE(Near(At(Width / 2 + Metre / 2 + 2, Height / 2), Black, 3));
+    EXPECT_TRUE(Near(At(Width / 2 + Metre, Height / 2), Orange, 3)) << At(Width / 2 + Metre, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 - Metre / 2 + 2, Height / 2), Black, 3));
     // Half way, and back at rest.
     card.SetBlendShapeWeight(1, 50);
     DrawFrame();
-    EXPECT_TRUE(Near(At(Width / 2 - Metre, Height / 2), Orange, 3)) << At(Width / 2 - Metre, Height / 2);
-    EXPECT_TRUE(Near(At(Width / 2 + Metre / 4, Height / 2), Black, 3)) << At(Width / 2 + Metre / 4, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 + Metre * 3 / 4, Height / 2), Orange, 3)) << At(Width / 2 + Metre * 3 / 4, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 - Metre / 4, Height / 2), Black, 3)) << At(Width / 2 - Metre / 4, Height / 2);
     card.SetBlendShapeWeight(1, 0);
     DrawFrame();
-    EXPECT_TRUE(Near(At(Width / 2 + Metre / 4, Height / 2), Orange, 3));
+    EXPECT_TRUE(Near(At(Width / 2 - Metre / 4, Height / 2), Orange, 3));
 }
 
 TEST_F(ModelRendererTest, AWeightOnAShapeTheMeshLacksIsReportedOnceAndIgnored) {

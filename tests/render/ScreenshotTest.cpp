@@ -133,7 +133,7 @@ TEST_F(ScreenshotTest, MainMenuAndALevelInPlayShowTheirUiAndArena) {
     const Region pause{"HUD pause button", 0.88, 0.035, 0.94, 0.06};
     // In play the court is measured below the tutorial's label over the player (a new player sees it).
     const Region court{"arena court", 0.1, 0.4, 0.9, 0.7}, playCourt{"arena court in play", 0.1, 0.57, 0.9, 0.75};
-    const Region far{"arena basket end", 0.2, 0.1, 0.8, 0.3};
+    const Region far{"arena basket end", 0.2, 0.2, 0.8, 0.35};
     for (const Region& r : {title, start, court})
         EXPECT_GT(Differs(menu, blank, r.x0, r.y0, r.x1, r.y1), 0.8) << r.what;
     for (const Region& r : {counters, pause, playCourt, far})

@@ -230,12 +230,14 @@ int main(int argc, char** argv) {
         ok &= Write(root, "ui/DashedRing.png", c);
     }
 
-    // The court: warm wood planks, the white boundary and the centre circle at the near end (the top of
-    // the image is the court's near end, -Z, once mapped onto the floor's top face). The key is painted
-    // by the basket's own decal, so it sits under the basket wherever the level puts it.
-    {
+    // The court: wood planks, the white boundary and the centre circle at the near end (the top of the
+    // image is the court's near end, -Z, once mapped onto the floor's top face). The key is painted by
+    // the basket's own decal, so it sits under the basket wherever the level puts it. One court per
+    // colour theme: the warm default, and the themes of the easy, normal and hard fields (pale maple
+    // with a teal circle, honey oak with a green one, dark walnut with a red one).
+    auto court = [&](const char* file, std::uint32_t wood, std::uint32_t seam, std::uint32_t circle) {
         const int w = 512, h = 640;
-        Canvas c(w, h, Hex(0xE9A86A));
+        Canvas c(w, h, Hex(wood));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 int plank = x / 32;
@@ -243,16 +245,20 @@ int main(int argc, char** argv) {
                 float grain = 0.02f * std::sin(static_cast<float>(y) * 0.05f + static_cast<float>(plank) * 1.7f);
                 Rgba& p = c.pixels[static_cast<std::size_t>(y * w + x)];
                 p.r += shade + grain, p.g += shade + grain, p.b += shade * 0.8f + grain;
-                if (x % 32 == 0) p = Mix(p, Hex(0x9C6436), 0.5f);
+                if (x % 32 == 0) p = Mix(p, Hex(seam), 0.5f);
             }
         const Rgba line{1, 1, 1, 0.92f};
         const float t = 6;
         c.Shape(Frame(14, 14, w - 14, h - 14, t), line);
         // Centre circle at the near end.
         c.Shape(Ring(256, 14, 70, 70 + t), line);
-        c.Shape(Circle(256, 14, 26), Hex(0x3A7BD5, 0.9f));
-        ok &= Write(root, "world/Court.png", c);
-    }
+        c.Shape(Circle(256, 14, 26), Hex(circle, 0.9f));
+        ok &= Write(root, file, c);
+    };
+    court("world/Court.png", 0xE9A86A, 0x9C6436, 0x3A7BD5);
+    court("world/CourtEasy.png", 0xF1CE96, 0xB88E57, 0x2FA7A0);
+    court("world/CourtNormal.png", 0xDE9A5C, 0x8A552A, 0x3C9A4E);
+    court("world/CourtHard.png", 0xA8693F, 0x5E3518, 0xD2423A);
     // The key under a basket, on a transparent ground: the painted lane with its circle and the
     // three-point line, 10 m wide and 7.05 m deep at 51.2 px/m. The hoop is 4.75 m from the top
     // edge (the court side) and the lane starts at the bottom edge (the baseline).

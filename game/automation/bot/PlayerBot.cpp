@@ -40,14 +40,16 @@ bool PlayerBot::Playing() const {
     return InGameplay(_contexts.meta) && !_contexts.meta.isPaused();
 }
 
-engine::Vector2 PlayerBot::ScreenDirection(const engine::Vector3& worldDirection) const {
-    engine::Vector3 f = engine::math::Forward;
-    if (engine::Camera* camera = engine::Camera::Main(_engine)) f = camera->GetSceneObject().GetTransform().Forward();
-    f.y = 0;
-    // The inverse of the game's turn from screen to world (forward axis onto the camera's heading).
-    const engine::Vector3 local =
-        engine::math::Inverse(engine::math::FromToRotation(engine::math::Forward, f)) * worldDirection;
-    return engine::math::Normalize(engine::Vector2(local.x, local.z));
+engine::Vector2 PlayerBot::ScreenDirection(const engine::Vector3& from, const engine::Vector3& target) const {
+    engine::Camera* camera = engine::Camera::Main(_engine);
+    if (!camera) return {0, 0};
+    const engine::Vector3 a = camera->WorldToScreenPoint(from);
+    engine::Vector3 b = camera->WorldToScreenPoint(target);
+    if (b.z <= camera->nearClipPlane) {
+        const engine::Vector3 way(target.x - from.x, 0, target.z - from.z);
+        b = camera->WorldToScreenPoint(from + engine::math::Normalize(way) * WaypointDistance);
+    }
+    return engine::math::Normalize(engine::Vector2(b.x - a.x, b.y - a.y));
 }
 
 GameEntity* PlayerBot::NearestFreeBall(const engine::Vector3& from) const {
@@ -81,14 +83,14 @@ GameEntity* PlayerBot::BallCarrier(const engine::Vector3& from, float reach) con
     return best;
 }
 
-void PlayerBot::Walk(const engine::Vector3& worldDirection) {
+void PlayerBot::Walk(const engine::Vector3& from, const engine::Vector3& target) {
     engine::Input& input = _engine.GetInput();
     if (_phase != Phase::Walking) {
         _centre = engine::Vector2(input.ScreenWidth() * 0.5f, input.ScreenHeight() * 0.3f);
         input.QueuePointer(engine::PointerPhase::Down, _centre);
         _phase = Phase::Walking;
     }
-    _finger = _centre + ScreenDirection(worldDirection) * _settings.stickPixels;
+    _finger = _centre + ScreenDirection(from, target) * _settings.stickPixels;
     input.QueuePointer(engine::PointerPhase::Move, _finger);
 }
 
@@ -98,10 +100,10 @@ void PlayerBot::Release() {
     _phase = Phase::Idle;
 }
 
-void PlayerBot::StartSwipe(const engine::Vector3& worldDirection) {
+void PlayerBot::StartSwipe(const engine::Vector3& from, const engine::Vector3& target) {
     engine::Input& input = _engine.GetInput();
     _swipeFrom = engine::Vector2(input.ScreenWidth() * 0.5f, input.ScreenHeight() * 0.25f);
-    _swipeStep = ScreenDirection(worldDirection) * (_settings.swipePixels / static_cast<float>(_settings.swipeFrames));
+    _swipeStep = ScreenDirection(from, target) * (_settings.swipePixels / static_cast<float>(_settings.swipeFrames));
     _swipeFrame = 0;
     input.QueuePointer(engine::PointerPhase::Down, _swipeFrom);
     _phase = Phase::Swiping;
@@ -131,41 +133,36 @@ void PlayerBot::BeforeFrame() {
     const std::size_t carried = Carried(*player);
     if (GameEntity* enemy = BallCarrier(p, _settings.tackleReach); enemy && carried == 0 && !player->hasStrikeAttack()) {
         if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
-        const engine::Vector3 e = enemy->transform()->instance->Position();
-        return StartSwipe(engine::Vector3(e.x - p.x, 0, e.z - p.z));
+        return StartSwipe(p, enemy->transform()->instance->Position());
     }
     if (AttackLesson()) {
         // The lesson asks for a tackle, and until one succeeds the opponent never shoots: with
         // empty hands the bot goes for the opponent's ball instead of collecting and scoring (a win
         // here would leave the lesson unlearnt for good). Balls picked up on the way are shot first.
         if (carried == 0) {
-            if (GameEntity* enemy = BallCarrier(p, std::numeric_limits<float>::max())) {
-                const engine::Vector3 e = enemy->transform()->instance->Position();
-                return Walk(engine::Vector3(e.x - p.x, 0, e.z - p.z));
-            }
+            if (GameEntity* enemy = BallCarrier(p, std::numeric_limits<float>::max()))
+                return Walk(p, enemy->transform()->instance->Position());
             return Release(); // the opponent has no ball yet: wait for it to pick one up
         }
     }
     GameEntity* ball = NearestFreeBall(p);
     if (ball && carried < _settings.wanted) {
-        const engine::Vector3 target = ball->transform()->instance->Position();
-        return Walk(engine::Vector3(target.x - p.x, 0, target.z - p.z));
+        return Walk(p, ball->transform()->instance->Position());
     }
     if (!ball && carried == 0) {
         // Every ball is carried: go and take one from the opponent.
-        if (GameEntity* enemy = BallCarrier(p, std::numeric_limits<float>::max())) {
-            const engine::Vector3 e = enemy->transform()->instance->Position();
-            return Walk(engine::Vector3(e.x - p.x, 0, e.z - p.z));
-        }
+        if (GameEntity* enemy = BallCarrier(p, std::numeric_limits<float>::max()))
+            return Walk(p, enemy->transform()->instance->Position());
     }
     GameEntity* magnet = _contexts.game.ballMagnetEntity();
     if (carried == 0 || !magnet || !magnet->hasTransform()) return Release();
     const engine::Vector3 m = magnet->transform()->instance->Position();
-    const engine::Vector3 towardsBasket(m.x - p.x, 0, m.z - p.z);
-    if (Horizontal(p, m) > _settings.shootingRange) return Walk(towardsBasket);
+    // Aimed at the basket's foot on the floor, which is drawn where the stroke on the floor must go.
+    const engine::Vector3 basketFoot(m.x, p.y, m.z);
+    if (Horizontal(p, m) > _settings.shootingRange) return Walk(p, basketFoot);
     if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
     if (!player->hasHands() || !player->hands()->ball.Get()) return; // the next ball is on its way
-    StartSwipe(towardsBasket);
+    StartSwipe(p, basketFoot);
 }
 
 } // namespace Velmora

@@ -6,7 +6,10 @@
 // it, ball after ball. Empty-handed, it swipes at an opponent holding a ball in reach (a tackle), and
 // when every ball is carried it walks to the opponent to take one. While the swipe-to-attack lesson
 // shows it does what the lesson asks: empty-handed, it walks to the opponent's ball and tackles.
-// Screen directions come from the main camera's heading, as the game turns them.
+// It decides in screen space, as a finger does: it projects the player and the thing it wants
+// through the main camera and drags or swipes from the one's picture towards the other's. It never
+// inverts the game's own turn from the screen into the world, so a picture that disagrees with the
+// rules makes it fail.
 
 #include <cstddef>
 
@@ -38,12 +41,15 @@ public:
 
 private:
     enum class Phase { Idle, Walking, Swiping, Cooldown };
-    void Walk(const engine::Vector3& worldDirection);
+    static constexpr float WaypointDistance = 1.5f; // world units: the stand-in for a target out of view
+    // Drags the joystick, or swipes, from the player's picture towards `target`'s.
+    void Walk(const engine::Vector3& from, const engine::Vector3& target);
     void Release();
-    void StartSwipe(const engine::Vector3& worldDirection);
+    void StartSwipe(const engine::Vector3& from, const engine::Vector3& target);
     void ContinueSwipe();
-    // The screen vector (pixels, y up) whose joystick or swipe the game turns into `worldDirection`.
-    engine::Vector2 ScreenDirection(const engine::Vector3& worldDirection) const;
+    // The unit screen vector (pixels, y up) from where `from` is drawn to where `target` is drawn. A
+    // target behind the camera is not drawn: then a point on the way to it, just beside `from`.
+    engine::Vector2 ScreenDirection(const engine::Vector3& from, const engine::Vector3& target) const;
     GameEntity* NearestFreeBall(const engine::Vector3& from) const;
     // The nearest opponent holding a ball closer than `reach` to `from`, or null.
     GameEntity* BallCarrier(const engine::Vector3& from, float reach) const;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/Asset.h"
+#include "engine/effects/Texture.h"
 
 namespace Velmora {
 
@@ -15,7 +16,7 @@ public:
     float DoublePointsThreshold = 6;   // shots from at least this far score 2
     float TriplePointsThreshold = 10;  // and from at least this far 3
     int winConditionScoreCount = 6;    // the score each side counts down from
-    std::string colorTheme;            // the field's colour-theme texture
+    std::shared_ptr<engine::Texture> colorTheme; // the court's texture on this field; none: the authored one
     bool enemyRespawn = true;
     bool ballRespawn = true;
     std::shared_ptr<EnemyConfig> enemyConfig; // the opponent on this field; none: the configuration's

@@ -1,8 +1,11 @@
 #include "game/gameplay/camera/CameraRig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Velmora {
@@ -21,7 +24,23 @@ engine::Vector3 CameraRig::AimPoint() const {
     return engine::math::Lerp(lookTarget->Position(), secondaryLookTarget->Position(), secondaryLookWeight);
 }
 
+void CameraRig::FitView() {
+    if (!_camera) return;
+    const engine::Vector2 screen = GetEngine().GetInput().ScreenSize();
+    float fov = _authoredFieldOfView;
+    if (minHorizontalFieldOfView > 0 && screen.x > 0 && screen.y > 0) {
+        const float aspect = screen.x / screen.y;
+        const float wide = 2 * std::atan(std::tan(minHorizontalFieldOfView * 0.5f * engine::math::Deg2Rad) / aspect) *
+                           engine::math::Rad2Deg;
+        fov = std::max(fov, wide);
+    }
+    _camera->fieldOfView = fov;
+}
+
 void CameraRig::Start() {
+    _camera = GetSceneObject().GetComponent<engine::Camera>();
+    if (_camera) _authoredFieldOfView = _camera->fieldOfView;
+    FitView();
     if (followTarget) GetTransform().SetPosition(followTarget->Position());
     if (lookTarget || secondaryLookTarget) {
         _aim = AimPoint();
@@ -33,6 +52,7 @@ void CameraRig::Start() {
 void CameraRig::LateUpdate() { Advance(GetEngine().GetTime().DeltaTime()); }
 
 void CameraRig::Advance(float deltaTime) {
+    FitView(); // the window may have been resized
     engine::Transform& t = GetTransform();
     if (followTarget)
         t.SetPosition(engine::math::LerpUnclamped(t.Position(), followTarget->Position(),

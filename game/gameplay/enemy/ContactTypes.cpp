@@ -51,7 +51,8 @@ void RegisterContactTypes(engine::TypeRegistry& r) {
         .Field("mainRigidbody", &RagdollGetUpBehaviour::mainRigidbody)
         .Field("footL", &RagdollGetUpBehaviour::footL)
         .Field("footR", &RagdollGetUpBehaviour::footR)
-        .Field("head", &RagdollGetUpBehaviour::head);
+        .Field("head", &RagdollGetUpBehaviour::head)
+        .Field("model", &RagdollGetUpBehaviour::model);
     r.Component<RagdollBehaviour>("RagdollBehaviour").Field("collisionDetectionMode", &RagdollBehaviour::collisionDetectionMode);
     r.Component<PlayerAnimationBehaviour>("PlayerAnimationBehaviour")
         .Field("_impactReceiver", &PlayerAnimationBehaviour::_impactReceiver);

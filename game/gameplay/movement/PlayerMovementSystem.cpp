@@ -41,10 +41,10 @@ void PlayerMovementSystem::Move(GameEntity& player) {
 
     const engine::Vector2 d = _contexts.input.hasDirectionInput() ? _contexts.input.directionInput()->value
                                                                    : engine::Vector2(0);
-    const engine::Vector3 w = _cameraService->TransformDirection(engine::Vector3(d.x, 0, d.y));
+    engine::Transform& transform = *player.transform()->instance;
+    const engine::Vector3 w = _cameraService->TransformDirection(engine::Vector3(d.x, 0, d.y), transform.Position());
     controller->SimpleMove(w * _movementConfig->playerSpeed * _frameTimer->FixedStep);
 
-    engine::Transform& transform = *player.transform()->instance;
     const engine::Quaternion current = transform.Rotation();
     const engine::Quaternion target = engine::math::SqrMagnitude(w) > 0 ? engine::math::LookRotation(w) : current;
     const float t = engine::math::Clamp01(_movementConfig->playerRotationSpeed * _frameTimer->DeltaTime);

@@ -39,7 +39,29 @@ void RagdollGetUpBehaviour::Awake() {
 }
 
 void RagdollGetUpBehaviour::Start() {
+    if (model && ragdollRigidbody) {
+        const engine::Transform& bone = ragdollRigidbody->GetTransform();
+        const engine::Quaternion toBone = engine::math::Inverse(bone.Rotation());
+        _modelOnBone = toBone * (model->Position() - bone.Position());
+        _modelOnBoneRotation = toBone * model->Rotation();
+        _modelLocalPosition = model->LocalPosition();
+        _modelLocalRotation = model->LocalRotation();
+    }
     if (animator && animator->controller) StartRoutine(CapturePoses());
+}
+
+void RagdollGetUpBehaviour::LateUpdate() {
+    if (!model || !ragdollRigidbody) return;
+    const bool down = !ragdollRigidbody->IsKinematic() || IsGettingUp();
+    if (down) {
+        const engine::Transform& bone = ragdollRigidbody->GetTransform();
+        model->SetPositionAndRotation(bone.Position() + bone.Rotation() * _modelOnBone,
+                                      bone.Rotation() * _modelOnBoneRotation);
+    } else if (_modelFollows) {
+        model->SetLocalPosition(_modelLocalPosition);
+        model->SetLocalRotation(_modelLocalRotation);
+    }
+    _modelFollows = down;
 }
 
 void RagdollGetUpBehaviour::OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) {
@@ -98,8 +120,15 @@ void RagdollGetUpBehaviour::SwitchRagdoll(bool enable) {
 }
 
 void RagdollGetUpBehaviour::ApplyCustomForce(const engine::Vector3& force, engine::ForceMode mode) {
+    // A force or an impulse acts on the ragdoll as a whole: shared out by mass, every bone gains the
+    // same speed and the body flies as one, instead of the light limbs flailing round a torso that
+    // hardly moves.
+    const bool shared = mode == engine::ForceMode::Force || mode == engine::ForceMode::Impulse;
+    float total = 0;
     for (engine::Rigidbody* bone : _bones)
-        if (bone) bone->AddForce(force, mode);
+        if (bone) total += bone->Mass();
+    for (engine::Rigidbody* bone : _bones)
+        if (bone) bone->AddForce(shared && total > 0 ? force * (bone->Mass() / total) : force, mode);
     if (!mainRigidbody || !ragdollRigidbody) return;
     // The root follows the ragdoll, the ragdoll stays where it is.
     engine::Transform& bone = ragdollRigidbody->GetTransform();

@@ -12,6 +12,9 @@
 //                       removes Pushed. One that never lands stays down until a fall-off rescue.
 //   instantGetUp()      the rescue: root under the ragdoll, animator and movement back on at once.
 // The two first poses are captured when the character first starts, by playing each get-up state.
+// `model` (optional: a skin that is not bound to the bones) hangs off the root bone while the ragdoll
+// is limp and while it gets up, as it hung in the standing pose, so a knocked character is seen
+// thrown and lying, not standing beside its invisible bones; standing, it is back in its place.
 // The root takes the Ragdoll component of its entity. Each stand-up raises a CharacterGotUp fact.
 
 #include <array>
@@ -51,6 +54,7 @@ public:
     engine::Rigidbody* footL = nullptr;
     engine::Rigidbody* footR = nullptr;
     engine::Rigidbody* head = nullptr;
+    engine::Transform* model = nullptr;
 
     void Init(MovementConfig& movementConfig, engine::PhysicsWorld& world);
     void OnEntityCreated(Contexts& contexts, SceneObjectEntity& binding) override;
@@ -80,6 +84,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     engine::Task<> CapturePoses();
@@ -98,6 +103,10 @@ private:
     std::vector<engine::Quaternion> _standUpRotationsBack, _standUpRotationsBelly;
     bool _isBack = false;
     bool _posesCaptured = false;
+    // The model's pose in the root bone's frame, and in its parent's, in the standing pose.
+    engine::Vector3 _modelOnBone{0}, _modelLocalPosition{0};
+    engine::Quaternion _modelOnBoneRotation = engine::math::Identity(), _modelLocalRotation = engine::math::Identity();
+    bool _modelFollows = false;
     RoutineId _getUp = 0;
 };
 

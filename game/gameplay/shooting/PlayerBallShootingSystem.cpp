@@ -49,9 +49,12 @@ void PlayerBallShootingSystem::Execute(std::vector<InputEntity*>&) {
     if (!InGameplay(_contexts.meta)) return;
     GameEntity* player = _contexts.game.playerEntity();
     if (!player || player->hasStrikeAttack() || player->isFalling() || !_contexts.input.hasSwipe()) return;
+    if (!player->hasTransform()) return;
+    // The velocity detector's swipes are pixels per second: any swipe longer than 1 is a full one.
     engine::Vector2 s = _contexts.input.swipe()->direction;
-    s = engine::math::Magnitude(s) > 1e-5f ? engine::math::Normalize(s) : engine::Vector2(0);
-    const engine::Vector3 w = _cameraService->TransformDirection(engine::Vector3(s.x, 0, s.y));
+    if (engine::math::Magnitude(s) > 1) s = engine::math::Normalize(s);
+    const engine::Vector3 w =
+        _cameraService->TransformDirection(engine::Vector3(s.x, 0, s.y), player->transform()->instance->Position());
     _activeBalls.GetEntities(_buffer);
     for (GameEntity* ball : _buffer)
         if (ball->hasActiveBall() && ball->activeBall()->owner.Get() == player && !Throw(*ball, *player, w)) return;
@@ -111,14 +114,13 @@ bool PlayerBallShootingSystem::Throw(GameEntity& ball, GameEntity& player, const
         }
     }
     _contexts.fact.CreateEntity()->AddBallShot(&player, ball.isKnockoutBall() ? ShotKind::Knockout : ShotKind::Free, p);
-    Shoot(ball);
+    Shoot(ball, w);
     return true;
 }
 
-void PlayerBallShootingSystem::Shoot(GameEntity& ball) {
-    if (!_contexts.input.hasDirectionInput()) return;
-    const engine::Vector2 d = _contexts.input.directionInput()->value;
-    const engine::Vector3 v = _cameraService->TransformDirection(engine::Vector3(d.x, 0, d.y)) * _inputConfig->shootPowerBase;
+void PlayerBallShootingSystem::Shoot(GameEntity& ball, const engine::Vector3& w) {
+    const engine::Vector3 v = w * _inputConfig->shootPowerBase;
+    if (engine::math::SqrMagnitude(v) == 0.0f) return;
     BallObjects::AddVelocityChange(ball, v);
     const float u = GetUpForceModifiers(v);
     if (u > 0) BallObjects::AddVelocityChange(ball, engine::Vector3(0, u, 0));

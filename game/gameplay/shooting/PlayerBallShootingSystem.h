@@ -5,8 +5,12 @@
 //     knockoutMagnetMinDistToShoot) it becomes a knockout shot steered at that opponent;
 //   - aimed within minStartPositionAngle of the basket's magnet point horizontally, and less than 15
 //     units from it, it is handed to the basket magnet and nothing else happens this step;
-//   - otherwise it gets the joystick deflection × shootPowerBase as a velocity change, plus an upward
-//     boost that grows with that speed (no joystick: it just drops).
+//   - otherwise it is a free throw: it flies along the swipe with the swipe's strength (0..1, a
+//     longer stroke is stronger; capped at 1) × shootPowerBase as a velocity change, plus an upward
+//     boost that grows with that speed. The swipe stands in for the joystick deflection because the
+//     swipe is only recognised when the finger lifts, when the joystick has already let go.
+// Every direction is the swipe as drawn: laid onto the ground from where the player is drawn
+// (CameraService), so a throw goes where the finger points on the picture.
 // A throw from inside a custom shoot area carries the area's multiplier. Every throw raises a BallShot
 // fact (its kind and where the player stood).
 
@@ -36,7 +40,8 @@ public:
     void Init(MovementConfig& movementConfig, InputConfig& inputConfig, BallConfig& ballConfig,
               CameraService& cameraService, engine::PhysicsWorld& world);
 
-    void Shoot(GameEntity& ball);
+    // The free throw: `w` is the swipe on the ground (its length the swipe's strength, at most 1).
+    void Shoot(GameEntity& ball, const engine::Vector3& w);
     float GetUpForceModifiers(const engine::Vector3& velocity) const;
     float GetSpeedModifier(float speed) const;
 
@@ -45,7 +50,8 @@ protected:
     void Execute(std::vector<InputEntity*>& entities) override;
 
 private:
-    // Returns false when the basket magnet took the ball (the whole execution ends).
+    // Returns false when the basket magnet took the ball (the whole execution ends). `w` is the
+    // swipe on the ground with its strength as length.
     bool Throw(GameEntity& ball, GameEntity& player, const engine::Vector3& w);
     void Release(GameEntity& ball, GameEntity& player);
     void AimKnockout(GameEntity& ball, const engine::Vector3& w, const engine::Vector3& p);

@@ -13,8 +13,9 @@ namespace Velmora {
 PlayerTacklingSystem::PlayerTacklingSystem(Contexts& contexts)
     : _contexts(contexts), _enemies(contexts.game.GetGroup(GameMatcher::Enemy())) {}
 
-void PlayerTacklingSystem::Init(MovementConfig& movementConfig) {
+void PlayerTacklingSystem::Init(MovementConfig& movementConfig, CameraService& cameraService) {
     _movementConfig = &movementConfig;
+    _cameraService = &cameraService;
 }
 
 void PlayerTacklingSystem::Execute() {
@@ -33,10 +34,12 @@ void PlayerTacklingSystem::Execute() {
         player->hasStrikeAttack())
         return;
     const engine::Vector3 p = player->transform()->instance->Position();
+    const engine::Vector3 w = _cameraService->TransformDirection(engine::Vector3(swipe.x, 0, swipe.y), p);
+    const engine::Vector2 swipeOnGround(w.x, w.z);
     _enemies.GetEntities(_buffer);
     for (GameEntity* enemy : _buffer) {
         if (!enemy->hasHands() || !enemy->hands()->ball.Get() || enemy->hasPushed() || !enemy->hasTransform()) continue;
-        if (TakeoverRules::SwipeStrikes(p, enemy->transform()->instance->Position(), swipe,
+        if (TakeoverRules::SwipeStrikes(p, enemy->transform()->instance->Position(), swipeOnGround,
                                         _movementConfig->playerMinDistanceFromEnemyToTackle,
                                         _movementConfig->playerMinAngleFromEnemyToTackle))
             TackleAttack(*player, *enemy);

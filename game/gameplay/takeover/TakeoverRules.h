@@ -6,8 +6,8 @@
 
 namespace Velmora::TakeoverRules {
 
-// Degrees between (opponent - player) on the ground (x, z) and the swipe's screen vector; 0 when
-// either is too short to have a direction.
+// Degrees between (opponent - player) on the ground (x, z) and the swipe laid onto the ground (its
+// world x, z); 0 when either is too short to have a direction.
 float SwipeAngle(const engine::Vector3& player, const engine::Vector3& opponent, const engine::Vector2& swipe);
 
 // Close up (below minDistance) any swipe strikes; farther away only one within minAngle degrees.

@@ -137,12 +137,12 @@ TEST_F(RoundEventsTest, EveryFactIsOneLineInTheFilesNames) {
     }
 }
 
-TEST_F(RoundEventsTest, PushesAndThePlayersTacklesAreReadFromTheirComponents) {
+TEST_F(RoundEventsTest, PushesAndBothSidesTacklesAreReadFromTheirComponents) {
     enemy->AddPushed(PushedCause::Obstacle);
     player->ReplaceStrikeAttack(false, engine::Vector3(1, 0, 0)); // a tackle starts
     player->ReplaceStrikeAttack(true, engine::Vector3(0));        // and lands
     player->ReplaceStrikeAttack(true, engine::Vector3(0));        // still the same tackle
-    enemy->ReplaceStrikeAttack(false, engine::Vector3(0));        // the opponent's strike is no tackle
+    enemy->ReplaceStrikeAttack(false, engine::Vector3(0));        // the opponent's strike starts too
     player->RemoveStrikeAttack();
     player->AddStrikeAttack(false, engine::Vector3(0)); // the next one
     enemy->RemovePushed();                              // nothing to tell
@@ -150,6 +150,7 @@ TEST_F(RoundEventsTest, PushesAndThePlayersTacklesAreReadFromTheirComponents) {
         {{"event", "Pushed"}, {"who", "Enemy"}, {"cause", "Obstacle"}},
         {{"event", "Tackle"}, {"attacker", "Player"}, {"success", false}},
         {{"event", "Tackle"}, {"attacker", "Player"}, {"success", true}},
+        {{"event", "Tackle"}, {"attacker", "Enemy"}, {"success", false}},
         {{"event", "Tackle"}, {"attacker", "Player"}, {"success", false}},
     };
     EXPECT_EQ(Lines(), expected);

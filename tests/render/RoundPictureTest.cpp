@@ -1,0 +1,281 @@
+// The round as the player sees it: the real game on SDL's offscreen driver, driven by a finger
+// script, judged by the pixels of its screenshots. These exist because every world-level check passed
+// while the picture ran the other way: a drag to the right ran the character to the left.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Pixel {
+    int x = 0, y = 0;
+};
+
+struct Blob {
+    std::vector<Pixel> pixels;
+    double x = 0, y = 0; // centroid, pixels from the top-left
+    int left = 0, right = 0, top = 0, bottom = 0;
+    bool Found() const { return pixels.size() >= 20; }
+    double Aspect() const { return static_cast<double>(bottom - top + 1) / (right - left + 1); }
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    bool Load(const fs::path& file) {
+        int channels = 0;
+        stbi_set_flip_vertically_on_load(0);
+        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+        if (!data) return false;
+        rgba.assign(data, data + static_cast<std::size_t>(width * height * 4));
+        stbi_image_free(data);
+        return true;
+    }
+    template <typename F> std::vector<bool> Mask(F test, double fromTop) const {
+        std::vector<bool> mask(static_cast<std::size_t>(width * height), false);
+        for (int y = static_cast<int>(fromTop * height); y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+                mask[static_cast<std::size_t>(y * width + x)] = test(p[0], p[1], p[2]);
+            }
+        return mask;
+    }
+    // The largest 4-connected region of the mask.
+    Blob Largest(std::vector<bool> mask) const {
+        Blob best;
+        std::vector<Pixel> stack;
+        for (int start = 0; start < width * height; ++start) {
+            if (!mask[static_cast<std::size_t>(start)]) continue;
+            Blob blob;
+            mask[static_cast<std::size_t>(start)] = false;
+            stack.push_back({start % width, start / width});
+            while (!stack.empty()) {
+                const Pixel p = stack.back();
+                stack.pop_back();
+                blob.pixels.push_back(p);
+                const Pixel next[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (const Pixel& q : next) {
+                    if (q.x < 0 || q.y < 0 || q.x >= width || q.y >= height) continue;
+                    const auto i = static_cast<std::size_t>(q.y * width + q.x);
+                    if (!mask[i]) continue;
+                    mask[i] = false;
+                    stack.push_back(q);
+                }
+            }
+            if (blob.pixels.size() > best.pixels.size()) best = std::move(blob);
+        }
+        if (best.pixels.empty()) return best;
+        best.left = best.top = 1 << 30;
+        for (const Pixel& p : best.pixels) {
+            best.x += p.x;
+            best.y += p.y;
+            best.left = std::min(best.left, p.x);
+            best.right = std::max(best.right, p.x);
+            best.top = std::min(best.top, p.y);
+            best.bottom = std::max(best.bottom, p.y);
+        }
+        best.x /= static_cast<double>(best.pixels.size());
+        best.y /= static_cast<double>(best.pixels.size());
+        return best;
+    }
+};
+
+// The default skin's body: a saturated mid blue, greener than the navy walls and darker than the
+// spectators in the stands.
+bool SkinBlue(int r, int g, int b) { return b > 140 && r < 60 && g - r > 25 && g < 115 && b - g > 60; }
+// A ball: orange, between the court's pale wood and the opponent's red.
+bool BallOrange(int r, int g, int b) { return r > 180 && g > 80 && g < 160 && b < 80 && g - b > 40; }
+// Below the HUD and the stands: where the court and the characters are drawn.
+constexpr double PlayArea = 0.3;
+
+// The player's body, the largest patch of the skin's blue on the court.
+Blob Player(const Picture& picture) { return picture.Largest(picture.Mask(SkinBlue, PlayArea)); }
+
+// A ball that is drawn in `after` where `before` showed no ball near (radius pixels): the ball in
+// flight, not the loose balls that the camera's drift moves by a few pixels.
+Blob NewBall(const Picture& before, const Picture& after, int radius) {
+    const std::vector<bool> old = before.Mask(BallOrange, PlayArea);
+    std::vector<bool> near(old.size(), false);
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) {
+            if (!old[static_cast<std::size_t>(y * before.width + x)]) continue;
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int qx = x + dx, qy = y + dy;
+                    if (qx >= 0 && qy >= 0 && qx < before.width && qy < before.height)
+                        near[static_cast<std::size_t>(qy * before.width + qx)] = true;
+                }
+        }
+    std::vector<bool> fresh = after.Mask(BallOrange, PlayArea);
+    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = fresh[i] && !near[i];
+    return after.Largest(std::move(fresh));
+}
+
+// The separate balls drawn on and around the player's body: the carried column above it and the
+// ball in its hands beside it.
+int BallsOnPlayer(const Picture& picture, const Blob& player) {
+    const int width = player.right - player.left + 1;
+    const int x0 = std::max(0, player.left - width), x1 = std::min(picture.width, player.right + width + 1);
+    const int y0 = std::max(0, player.top - 3 * width), y1 = player.bottom + 1;
+    std::vector<bool> around = picture.Mask(BallOrange, 0);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (x < x0 || x >= x1 || y < y0 || y >= y1) around[static_cast<std::size_t>(y * picture.width + x)] = false;
+    int balls = 0;
+    for (Blob blob = picture.Largest(around); blob.pixels.size() >= 60; blob = picture.Largest(around)) {
+        ++balls;
+        for (const Pixel& p : blob.pixels) around[static_cast<std::size_t>(p.y * picture.width + p.x)] = false;
+    }
+    return balls;
+}
+
+json Pointer(double at, const char* phase, double x, double y) {
+    return {{"at", at}, {"action", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
+}
+
+class RoundPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("velmora-round-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the game offscreen on a fresh profile with `script`; `shots` are (file, seconds) pairs.
+    void Play(const std::string& options, const json& script, const std::vector<std::pair<std::string, double>>& shots) {
+        fs::remove_all(folder / "events.jsonl");
+        fs::remove_all(folder / "data");
+        std::ofstream(folder / "script.json") << script.dump();
+        std::string command = std::string(VELMORA_BINARY) + " --offscreen --data-dir " + (folder / "data").string() +
+                              " --input " + (folder / "script.json").string() + " " + options;
+        for (const auto& [file, at] : shots) command += " --screenshot " + (folder / file).string() + " --at " + std::to_string(at);
+        command += " > " + (folder / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    }
+    Picture Shot(const std::string& file) {
+        Picture picture;
+        EXPECT_TRUE(picture.Load(folder / file)) << file;
+        return picture;
+    }
+    fs::path folder;
+};
+
+// A finger held on the touch area and moved by (dx, dy) pixels runs the character that way on the
+// picture, on phones of every shape.
+TEST_F(RoundPictureTest, ADragMovesThePlayerWhereTheFingerGoesOnScreen) {
+    struct Case {
+        const char* what;
+        int width, height;
+        double dx;
+    };
+    for (const Case& c : {Case{"9:16, right", 270, 480, 60}, Case{"9:19.5, right", 270, 585, 60},
+                          Case{"3:4, right", 360, 480, 60}, Case{"9:16, left", 270, 480, -60}}) {
+        SCOPED_TRACE(c.what);
+        const double x = c.width * 0.5, y = c.height * 0.3;
+        const json script = json::array({{{"at", 0.5}, {"action", "click"}, {"target", "StartButton"}},
+                                         Pointer(3.0, "down", x, y), Pointer(3.05, "move", x + c.dx / 2, y),
+                                         Pointer(3.1, "move", x + c.dx, y), Pointer(4.2, "up", x + c.dx, y),
+                                         {{"at", 4.5}, {"action", "quit"}}});
+        Play("--dpi 110 --screen " + std::to_string(c.width) + "x" + std::to_string(c.height), script,
+             {{"still.png", 3.0}, {"moved.png", 4.1}});
+        const Blob before = Player(Shot("still.png")), after = Player(Shot("moved.png"));
+        ASSERT_TRUE(before.Found() && after.Found());
+        const double moved = (after.x - before.x) / c.width;
+        EXPECT_GT(moved * (c.dx > 0 ? 1 : -1), 0.06) << "from " << before.x << " to " << after.x;
+        EXPECT_LT(std::abs(after.y - before.y), std::abs(after.x - before.x)); // sideways, not up or down
+    }
+}
+
+// The player walks onto a ball, stands, and swipes sideways (away from the basket and the opponent:
+// a free throw). The ball in flight is drawn on the side the finger went, clear of the player.
+TEST_F(RoundPictureTest, ASwipeThrowsTheBallWhereTheFingerGoesOnScreen) {
+    for (double dx : {100.0, -100.0}) {
+        SCOPED_TRACE(dx > 0 ? "right" : "left");
+        const json script = json::array({{{"at", 0.5}, {"action", "click"}, {"target", "StartButton"}},
+                                         Pointer(3.0, "down", 135, 150), Pointer(3.05, "move", 175, 180),
+                                         Pointer(3.1, "move", 215, 210), Pointer(4.0, "up", 215, 210),
+                                         {{"at", 5.0}, {"action", "swipe"}, {"from", {135, 150}}, {"to", {135 + dx, 150}},
+                                          {"duration", 0.05}},
+                                         {{"at", 5.6}, {"action", "quit"}}});
+        Play("--dpi 110 --screen 270x480", script, {{"aim.png", 5.0}, {"flight.png", 5.4}});
+        const Picture aim = Shot("aim.png"), flight = Shot("flight.png");
+        const Blob player = Player(aim);
+        const Blob ball = NewBall(aim, flight, 8);
+        ASSERT_TRUE(player.Found());
+        ASSERT_TRUE(ball.Found()) << "no ball in flight";
+        EXPECT_GT((ball.x - player.x) * (dx > 0 ? 1 : -1) / aim.width, 0.15)
+            << "player at " << player.x << ", ball at " << ball.x;
+    }
+}
+
+// On Level04 the player walks onto the vertical bumper and waits for it to strike: the body is seen
+// lifted off the floor, and then lying on it, not standing.
+TEST_F(RoundPictureTest, ABumperThrowsTheCharacterOffItsFeet) {
+    const json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
+                                     Pointer(3.0, "down", 270, 300), Pointer(3.05, "move", 330, 375),
+                                     Pointer(3.1, "move", 390, 450), Pointer(5.1, "up", 390, 450),
+                                     {{"at", 8.5}, {"action", "quit"}}});
+    Play("--dev --command \"LoadStage 1 0\" --screen 540x960", script,
+         {{"standing.png", 6.5}, {"flung.png", 7.3}, {"down.png", 8.3}});
+    const Blob standing = Player(Shot("standing.png")), flung = Player(Shot("flung.png")), down = Player(Shot("down.png"));
+    ASSERT_TRUE(standing.Found() && flung.Found() && down.Found());
+    EXPECT_GT(standing.Aspect(), 1.6); // upright: much taller than wide
+    EXPECT_LT(flung.bottom, standing.bottom - 0.04 * 960) << "the feet never left the floor";
+    EXPECT_LT(down.Aspect(), 1.0) << "still upright after the hit";
+}
+
+// The bot collects and shoots on Level01; at moments when it has carried the same number of balls for a
+// while (read from the event file's snapshots), the picture shows that many balls on the player.
+TEST_F(RoundPictureTest, TheCarriedBallsAllShowOnThePlayer) {
+    const json script = json::array({{{"at", 0.5}, {"action", "click"}, {"target", "StartButton"}}});
+    const std::vector<double> moments{2.9, 4.0, 5.5};
+    std::vector<std::pair<std::string, double>> shots;
+    for (std::size_t i = 0; i < moments.size(); ++i) shots.emplace_back("carry" + std::to_string(i) + ".png", moments[i]);
+    Play("--screen 540x960 --autoplay --seed 1 --seconds 6 --snapshots 0.1 --events " + (folder / "events.jsonl").string(),
+         script, shots);
+    std::vector<std::pair<double, int>> carried; // (time, balls) of every snapshot
+    std::ifstream events(folder / "events.jsonl");
+    for (std::string line; std::getline(events, line);) {
+        const json e = json::parse(line);
+        if (e["event"] == "Snapshot" && e["player"].is_object()) carried.emplace_back(e["time"].get<double>(), e["player"]["carried"].get<int>());
+    }
+    int checked = 0;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        SCOPED_TRACE(shots[i].first);
+        // The count around the moment, if it held for 0.3 s on both sides.
+        int count = -1;
+        bool steady = true;
+        for (const auto& [time, balls] : carried) {
+            if (std::abs(time - moments[i]) > 0.3) continue;
+            if (count >= 0 && balls != count) steady = false;
+            count = balls;
+        }
+        if (!steady || count < 1) continue;
+        const Picture picture = Shot(shots[i].first);
+        const Blob player = Player(picture);
+        ASSERT_TRUE(player.Found());
+        EXPECT_EQ(BallsOnPlayer(picture, player), count);
+        checked += count >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(checked, 2) << "the bot carried two or more balls at too few of the moments";
+}
+
+} // namespace
