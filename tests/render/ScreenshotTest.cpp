@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -212,9 +214,11 @@ TEST_F(ScreenshotTest, TheTutorialHintsShowWhileTheirStepShowsAndGoWhenItIsDone)
         EXPECT_GT(label(*shown), 0.04);
         EXPECT_GT(scoreHint(*shown), 0.06);
     }
+    // The field itself has navy walls and white wall tops in these bands (more of them in a wider
+    // view), so a hint that went away leaves well under what a shown hint adds to them.
     EXPECT_LT(gesture(done), 0.0005);
-    EXPECT_LT(label(done), 0.03);
-    EXPECT_LT(scoreHint(done), 0.045);
+    EXPECT_LT(label(done), 0.65 * std::min(label(drag), label(shoot)));
+    EXPECT_LT(scoreHint(done), 0.65 * std::min(scoreHint(drag), scoreHint(shoot)));
 }
 
 // Continuing after a win loads the next level behind the transition overlay, which then clears.
