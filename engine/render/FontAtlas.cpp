@@ -49,7 +49,7 @@ struct FontAtlas::Faces {
 };
 
 FontAtlas::FontAtlas(RenderReport& report, const FontFiles& files, int atlasSize)
-    : _report(report), _faces(std::make_unique<Faces>()), _size(atlasSize),
+    : _faces(std::make_unique<Faces>()), _size(atlasSize),
       _pixels(static_cast<std::size_t>(atlasSize) * static_cast<std::size_t>(atlasSize), 0) {
     if (FT_Init_FreeType(&_faces->library) != 0) {
         _faces->library = nullptr;

@@ -64,7 +64,6 @@ private:
     bool Place(int width, int height, int& x, int& y);
     void Reset();
 
-    RenderReport& _report;
     std::unique_ptr<Faces> _faces;
     int _size;
     std::vector<std::uint8_t> _pixels;

@@ -80,7 +80,7 @@ constexpr int Recorded[] = {
 } // namespace
 
 GameEventRecorder::GameEventRecorder(engine::Engine& engine, Contexts& contexts, engine::EventLog& log)
-    : _engine(engine), _contexts(contexts), _log(log) {
+    : _engine(engine), _log(log) {
     for (int index : Recorded) {
         ecs::Group& group = contexts.meta.GetGroup(ecs::Matcher::AllOf({index}));
         group.AddObserver(this);

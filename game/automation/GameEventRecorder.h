@@ -30,7 +30,6 @@ public:
 private:
     void OnFlushed(bool durable);
     engine::Engine& _engine;
-    Contexts& _contexts;
     engine::EventLog& _log;
     std::vector<ecs::Group*> _groups;
     int _sdkListener = 0;

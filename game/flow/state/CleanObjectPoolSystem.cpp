@@ -6,7 +6,7 @@
 namespace Velmora {
 
 CleanObjectPoolSystem::CleanObjectPoolSystem(Contexts& contexts)
-    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::LoadLevelRequest().Added()), _contexts(contexts) {}
+    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::LoadLevelRequest().Added()) {}
 
 bool CleanObjectPoolSystem::Filter(InputEntity* entity) { return entity->isLoadLevelRequest(); }
 

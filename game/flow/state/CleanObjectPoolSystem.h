@@ -22,7 +22,6 @@ protected:
     void Execute(std::vector<InputEntity*>& entities) override;
 
 private:
-    Contexts& _contexts;
     IObjectPoolService* _objectPoolService = nullptr;
 };
 

@@ -7,7 +7,7 @@
 namespace Velmora {
 
 GameStateService::GameStateService(Contexts& contexts, IStorageService& storage)
-    : _contexts(contexts), _storage(storage), _stateGroupCache(contexts.meta.GetGroup(MetaMatcher::GameState())) {}
+    : _contexts(contexts), _stateGroupCache(contexts.meta.GetGroup(MetaMatcher::GameState())) {}
 
 void GameStateService::SetState(GameState newState) {
     GameState previous = CurrentState();

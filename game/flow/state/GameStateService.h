@@ -21,7 +21,6 @@ public:
 
 private:
     Contexts& _contexts;
-    IStorageService& _storage;
     ecs::TypedGroup<MetaEntity> _stateGroupCache;
 };
 

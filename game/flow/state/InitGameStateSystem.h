@@ -15,7 +15,7 @@ class InitGameStateSystem final : public ecs::IInitializeSystem,
                                   public ecs::ITearDownSystem,
                                   public engine::di::Injectable<InitGameStateSystem> {
 public:
-    explicit InitGameStateSystem(Contexts& contexts) : _contexts(contexts) {}
+    explicit InitGameStateSystem(Contexts&) {}
     ~InitGameStateSystem() override;
     void Init(IStorageService& storageService, GameStateService& gameStateService);
     void Initialize() override;
@@ -23,7 +23,6 @@ public:
     void OnBootDone();
 
 private:
-    Contexts& _contexts;
     IStorageService* _storageService = nullptr;
     GameStateService* _gameStateService = nullptr;
     bool _subscribed = false;

@@ -23,7 +23,6 @@ protected:
 private:
     engine::Vector3 _p1{0}, _p2{0};
     engine::Quaternion _r1 = engine::math::Identity(), _r2 = engine::math::Identity();
-    float _fixedUpdateTime = 0;
 };
 
 } // namespace Velmora

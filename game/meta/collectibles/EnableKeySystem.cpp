@@ -9,7 +9,7 @@
 namespace Velmora {
 
 EnableKeySystem::EnableKeySystem(Contexts& contexts)
-    : ecs::ReactiveSystem<GameEntity>(contexts.game, GameMatcher::Resource().Added()), _contexts(contexts) {}
+    : ecs::ReactiveSystem<GameEntity>(contexts.game, GameMatcher::Resource().Added()) {}
 
 bool EnableKeySystem::Filter(GameEntity* entity) {
     return entity->hasResource() && entity->resource()->value.resourceType == ResourceType::Key && entity->isCollectible() &&

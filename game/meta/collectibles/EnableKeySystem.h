@@ -30,7 +30,6 @@ protected:
     void Execute(std::vector<GameEntity*>& entities) override;
 
 private:
-    Contexts& _contexts;
     CollectibleConfig* _config = nullptr;
     LevelService* _levelService = nullptr;
     ResourceService* _resourceService = nullptr;

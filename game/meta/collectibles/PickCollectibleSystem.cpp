@@ -8,7 +8,7 @@
 namespace Velmora {
 
 PickCollectibleSystem::PickCollectibleSystem(Contexts& contexts)
-    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()), _contexts(contexts) {}
+    : ecs::ReactiveSystem<InputEntity>(contexts.input, InputMatcher::Trigger().Added()) {}
 
 bool PickCollectibleSystem::Filter(InputEntity* entity) {
     if (!entity->hasTrigger()) return false;

@@ -20,7 +20,6 @@ protected:
     void Execute(std::vector<InputEntity*>& entities) override;
 
 private:
-    Contexts& _contexts;
 };
 
 } // namespace Velmora

@@ -10,7 +10,7 @@ const SkinsConfig* completionSkins = nullptr;
 
 SkinCommands::SkinCommands(Contexts& contexts, SkinsConfig& skinDatabase, SkinService& skinService,
                            engine::DevConsole& console)
-    : _contexts(contexts), _skinData(skinDatabase), _skinService(skinService), _commands(console) {
+    : _skinData(skinDatabase), _skinService(skinService), _commands(console) {
     completionSkins = &_skinData;
     _commands.Add("UnlockAllSkins", *this, &SkinCommands::UnlockAllSkins, {}, "owns every skin; the last one is worn")
         .Add("ChangeSkin", *this, &SkinCommands::ChangeSkin, {"skin"}, "wears the skin of that name")

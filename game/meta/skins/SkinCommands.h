@@ -28,7 +28,6 @@ public:
     static std::vector<std::string> SkinNames();
 
 private:
-    Contexts& _contexts;
     SkinsConfig& _skinData;
     SkinService& _skinService;
     engine::ConsoleCommandSet _commands;
