@@ -19,6 +19,7 @@
 
 #include "SimReport.h"
 #include "SimRunner.h"
+#include "engine/app/CommandLine.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ std::vector<Velmora::Sim::LevelEntry> ChooseLevels(const std::string& names,
     return chosen;
 }
 
+// Four workers per core: beyond that they wait on each other and only hold memory.
+int MaxJobs() { return 4 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,9 +74,16 @@ int main(int argc, char** argv) {
     app.add_option("--content", o.content, "The game's content folder");
     app.add_option("--crash", o.crash, "LEVEL:MATCH: that worker aborts (tests the crash report)")->group("");
     app.add_flag("--quiet", o.quiet, "No progress bar");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = engine::ParseCommandLine(app, argc, argv)) return *code;
 
     try {
+        // CLI11's range lets nan through, and more workers than this only thrash the machine.
+        if (!(o.maxSeconds >= 1 && o.maxSeconds <= 36000))
+            throw std::invalid_argument(fmt::format("--max-seconds: {} is not in [1 - 36000]", o.maxSeconds));
+        const int maxJobs = MaxJobs();
+        if (o.jobs > maxJobs)
+            throw std::invalid_argument(
+                fmt::format("--jobs: {} is more than {} (four workers per core of this machine)", o.jobs, maxJobs));
         Velmora::Sim::RunPlan plan;
         plan.levels = ChooseLevels(o.levels, Velmora::Sim::ReadLevels(o.content));
         plan.matches = o.matches;
