@@ -27,7 +27,13 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window on the deterministic virtual clock");
     app.add_option("--seconds", o.seconds, "Stop after this many seconds (default: run until quit)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                // A negative time would never be reached: the run would go on for ever.
+                const double value = std::strtod(text.c_str(), nullptr);
+                return value < 0 ? fmt::format("expected a number of seconds, 0 or more, got {}", text) : std::string();
+            },
+            "SECONDS"));
     app.add_option("--data-dir", o.dataDir, "Folder for the store, logs and reports (default: the user's data folder)");
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--lang", o.lang, "Device language code, e.g. en, pt-BR (default: from the environment)");
