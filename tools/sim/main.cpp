@@ -5,6 +5,8 @@
 // FOLDER/report.json, report.csv and report.html. Exit code 0 when no level is flagged, 1 when some
 // are, 2 for a refused command line or content that cannot be read.
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "SimReport.h"
 #include "SimRunner.h"
 #include "engine/app/CommandLine.h"
+#include "engine/host/StopSignals.h"
 
 namespace {
 
@@ -98,12 +101,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora-sim: %zu levels x %d matches on %d workers\n", plan.levels.size(), o.matches,
                          o.jobs);
         const auto start = std::chrono::steady_clock::now();
-        const auto results = Velmora::Sim::RunMatches(plan);
+        // Ctrl-C or kill: the workers stop, and the matches that finished are reported as a partial run.
+        engine::InstallStopSignalHandlers();
+        ::signal(SIGXFSZ, SIG_IGN); // past a file size limit a write fails (and is reported), not the process
+        const auto outcome = Velmora::Sim::RunMatches(plan);
+        const auto& results = outcome.results;
         Velmora::Sim::Report report;
         report.seed = o.seed;
         report.matchesPerLevel = o.matches;
         report.jobs = o.jobs;
         report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (outcome.stoppedBy) report.partial = outcome.stoppedBy == SIGINT ? "SIGINT" : "SIGTERM";
         int flagged = 0;
         for (std::size_t l = 0; l < plan.levels.size(); ++l) {
             report.levels.push_back(Velmora::Sim::Summarise(plan.levels[l].scene, results[l], report.limits));
@@ -115,6 +123,11 @@ int main(int argc, char** argv) {
                         s.flags.empty() ? "" : "  FLAGGED: ", fmt::format("{}", fmt::join(s.flags, "; ")).c_str());
         }
         report.Write(o.out);
+        if (outcome.stoppedBy) {
+            std::printf("stopped by %s: a partial report of the finished matches in %s (%.1f s)\n",
+                        report.partial.c_str(), o.out.c_str(), report.wallSeconds);
+            return 128 + outcome.stoppedBy;
+        }
         std::printf("%d of %zu levels flagged; report in %s (%.1f s)\n", flagged, report.levels.size(), o.out.c_str(),
                     report.wallSeconds);
         return flagged ? 1 : 0;
