@@ -13,14 +13,43 @@
 
 namespace engine {
 
+int JsonNesting(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 namespace {
 template <typename Json> Json ParseJsonFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw DataError(file.string(), "", "not a regular file");
+    if (std::filesystem::exists(status) && std::filesystem::file_size(file, ec) > MaxJsonFileBytes)
+        throw DataError(file.string(), "", fmt::format("larger than {} MiB", MaxJsonFileBytes >> 20));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string(), "", "file not found or not readable");
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    if (JsonNesting(text, MaxJsonNesting) > MaxJsonNesting)
+        throw DataError(file.string(), "", fmt::format("nests deeper than {} levels", MaxJsonNesting));
     try {
-        return Json::parse(buffer.str());
+        return Json::parse(text);
     } catch (const nlohmann::json::out_of_range& e) {
         // A number too large for a double (1e999) is refused by the parser this way.
         throw DataError(file.string(), "", fmt::format("number out of range: {}", e.what()));

@@ -9,6 +9,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
+#include "engine/data/AssetDatabase.h"
+
 namespace engine {
 namespace {
 
@@ -16,35 +18,13 @@ constexpr int Triangles = 4; // glTF primitive mode
 
 // What one model may make of itself (see GltfModel.h): nodes listed many times multiply their meshes.
 constexpr std::size_t MaxFileBytes = 64u << 20;
-constexpr int MaxJsonNesting = 64;
+constexpr int MaxModelNesting = 64;
 constexpr std::size_t MaxNodeInstances = 10000;
 constexpr std::size_t MaxVertices = 1u << 20;
 constexpr std::size_t MaxIndices = 3u << 20;
 constexpr std::size_t MaxBlendShapes = 64;
 constexpr std::size_t MaxShapeVertices = 4u << 20; // blend shapes x vertices
 constexpr float MaxCoordinate = 1e6f;
-
-// How deep arrays and objects nest in JSON text, strings skipped; stops counting once past `limit`
-// (the parser recurses once a level, so a file of nested brackets would overflow its stack).
-int JsonNesting(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 // The JSON chunk of a .glb (header: magic, version, length; then the chunk's length and type), or the
 // whole text of a .gltf.
@@ -321,8 +301,8 @@ std::optional<MeshData> GltfModel::Load(const std::filesystem::path& file, std::
 
 std::optional<MeshData> GltfModel::Parse(const std::vector<unsigned char>& bytes, bool binary,
                                          const std::filesystem::path& folder, std::string& error) {
-    if (JsonNesting(JsonText(bytes, binary), MaxJsonNesting) > MaxJsonNesting) {
-        error = "its JSON nests deeper than " + std::to_string(MaxJsonNesting) + " levels";
+    if (JsonNesting(JsonText(bytes, binary), MaxModelNesting) > MaxModelNesting) {
+        error = "its JSON nests deeper than " + std::to_string(MaxModelNesting) + " levels";
         return std::nullopt;
     }
     if (bytes.size() > MaxFileBytes) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "EngineTestSupport.h"
@@ -28,6 +31,12 @@ TEST(InputScriptTest, MalformedActionsNameTheActionAndTheField) {
         {R"([{"at": 0, "action": "pointer", "phase": "hover", "x": 1, "y": 2}])", "/0/phase", "'hover' is not one of"},
         {R"([{"at": 0, "action": "swipe", "from": [0], "to": [1, 1], "duration": 1}])", "/0/from", "expected [x, y]"},
         {R"([{"at": -1, "action": "quit"}])", "/0/at", "must not be negative"},
+        {R"([{"at": 0, "action": "pointer", "phase": "down", "x": 1e39, "y": 2}])", "/0/x",
+         "1e+39 is not a screen coordinate (at most 1000000 pixels either way)"},
+        {R"([{"at": 0, "action": "swipe", "from": [0, -1e300], "to": [1, 1], "duration": 1}])", "/0/from/1",
+         "is not a screen coordinate"},
+        {R"([{"at": 0, "action": "swipe", "from": [0, 0], "to": [3e38, 1], "duration": 1}])", "/0/to/0",
+         "is not a screen coordinate"},
     };
     for (const Case& c : cases) {
         try {
@@ -39,6 +48,42 @@ TEST(InputScriptTest, MalformedActionsNameTheActionAndTheField) {
             EXPECT_NE(e.Problem().find(c.problem), std::string::npos) << e.what();
         }
     }
+}
+
+// Ten fingers: an eleventh swipe under way at once is refused, naming it; swipes one after another are not.
+TEST(InputScriptTest, MoreSwipesAtOnceThanFingersAreRefused) {
+    json overlapping = json::array(), sequential = json::array();
+    for (int i = 0; i < 11; ++i) {
+        overlapping.push_back({{"at", i * 0.5}, {"action", "swipe"}, {"from", {0, 0}}, {"to", {100, 0}}, {"duration", 50}});
+        sequential.push_back({{"at", i * 1.0}, {"action", "swipe"}, {"from", {0, 0}}, {"to", {100, 0}}, {"duration", 0.5}});
+    }
+    try {
+        InputScript::Parse(overlapping, "swipes.json");
+        ADD_FAILURE() << "eleven overlapping swipes were accepted";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.JsonPath(), "/10/at");
+        EXPECT_NE(e.Problem().find("more than 10 swipes at once"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(InputScript::Parse(sequential, "swipes.json"));
+}
+
+// A script file that is not an ordinary file of a sane size is refused before it is read whole.
+TEST(InputScriptTest, AScriptThatIsADeviceOrTooDeepIsRefused) {
+    const auto deep = std::filesystem::temp_directory_path() / ("velmora-deep-script-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(deep) << std::string(100000, '[') << std::string(100000, ']');
+    struct Case {
+        std::filesystem::path file;
+        const char* problem;
+    };
+    for (const Case& c : {Case{"/dev/zero", "not a regular file"}, Case{deep, "nests deeper than 256 levels"}}) {
+        try {
+            InputScript::Load(c.file);
+            ADD_FAILURE() << c.file;
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(e.Problem().find(c.problem), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove(deep);
 }
 
 struct PointerProbe final : engine::Behaviour {

@@ -129,6 +129,7 @@ TEST_F(ExecutableTest, BadCommandLinesAreRefusedNamingTheOptionBeforeAnythingIsW
          "is a file of the progress store"},
         {"record onto a device", "--record /dev/null", "--record: '/dev/null' is a special file, not a file to write"},
         {"events into a folder", fmt::format("--events '{}'", dir.string()), "is a folder, not a file to write"},
+        {"input from a device", "--input /dev/zero", "/dev/zero: /: not a regular file"},
         {"headless and offscreen", "--offscreen", "--offscreen: a --headless run draws nothing"},
         {"a screenshot headless", fmt::format("--screenshot '{}/a.png' --at 0.5", dir.string()),
          "--screenshot: a --headless run draws nothing"},
