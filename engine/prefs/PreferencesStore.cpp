@@ -13,8 +13,11 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
+
+#include <fmt/ranges.h>
 
 #include "engine/log/Log.h"
 
@@ -123,13 +126,37 @@ Problem ReadFailure(sqlite3* db, int rc, std::string_view doing) {
     return problem;
 }
 
+// Every line of a PRAGMA's result.
+std::optional<std::vector<std::string>> QueryLines(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return std::nullopt;
+    std::vector<std::string> lines;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        lines.emplace_back(text ? text : "");
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return std::nullopt;
+    rc = SQLITE_OK;
+    return lines;
+}
+
 // Read-only checks, so that a file that turns out to be foreign is moved aside exactly as found.
-Problem InspectLayout(sqlite3* db, bool& empty) {
+// `badRows`: the file is sound but some rows hold a value the table's check refuses (written past it by
+// another tool); those rows are dropped once the store is open instead of moving every other value aside.
+Problem InspectLayout(sqlite3* db, bool& empty, bool& badRows) {
     int rc = SQLITE_OK;
     // The full check: the quick one misses keys out of order, where a lookup then finds another key's row.
-    const auto check = QueryText(db, "PRAGMA integrity_check(1)", rc);
+    const auto check = QueryLines(db, "PRAGMA integrity_check(100)", rc);
     if (!check) return ReadFailure(db, rc, "cannot read it");
-    if (*check != "ok") return {FileState::NotAStore, fmt::format("it is damaged ({})", *check)};
+    badRows = false;
+    if (check->size() != 1 || check->front() != "ok") {
+        for (const std::string& line : *check)
+            if (line != "CHECK constraint failed in preferences" && line != "NULL value in preferences.value")
+                return {FileState::NotAStore, fmt::format("it is damaged ({})", line)};
+        badRows = true;
+    }
 
     const auto objects = QueryText(db, "SELECT count(*) FROM sqlite_schema", rc);
     if (!objects) return ReadFailure(db, rc, "cannot read its layout");
@@ -235,8 +262,8 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
     // Until the file is known to be ours, closing must not checkpoint a journal into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    bool empty = false;
-    problem = InspectLayout(db, empty);
+    bool empty = false, badRows = false;
+    problem = InspectLayout(db, empty, badRows);
     if (problem.state != FileState::Usable) return nullptr;
     // Read-only only now that its header was read: the header asks for a newer SQLite to write it.
     if (sqlite3_db_readonly(db, "main") == 1) {
@@ -267,6 +294,24 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
     if (rc != SQLITE_OK) {
         problem = Failure(db, rc, "cannot start writing to it");
         return nullptr;
+    }
+    if (badRows) {
+        sqlite3_stmt* bad = nullptr;
+        std::vector<std::string> keys;
+        if (sqlite3_prepare_v2(db, "SELECT key FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
+                                   "('integer', 'real', 'text')", -1, &bad, nullptr) == SQLITE_OK)
+            while (sqlite3_step(bad) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(bad, 0));
+                keys.emplace_back(key ? key : "");
+            }
+        sqlite3_finalize(bad);
+        if (sqlite3_exec(db, "DELETE FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
+                             "('integer', 'real', 'text'); COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            problem = Failure(db, sqlite3_errcode(db), "cannot drop its rows of an unknown kind");
+            return nullptr;
+        }
+        Log::Warning("Preferences store {}: dropped {} value(s) of a kind it does not hold ({}); the others are kept",
+                     file.string(), keys.size(), fmt::join(keys, ", "));
     }
     if (empty) {
         if (sqlite3_exec(db, CreateLayoutSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||

@@ -396,6 +396,32 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& testInfo) { return std::string(testInfo.param.name); });
 
+// A value of a kind the store never writes (a blob, a NULL, put there past the table's check by another
+// tool) costs that value alone: the row is dropped with a warning naming it, the rest of the store and
+// the file stay where they are.
+TEST_F(PreferencesStoreTest, AValueOfAnUnknownKindIsDroppedAndTheRestKept) {
+    {
+        PreferencesStore store(_file);
+        store.SetInt("vlm.resource.Coin", 512);
+        store.SetInt("vlm.level", 2);
+        store.Flush();
+    }
+    RunSql(_file, "PRAGMA ignore_check_constraints = 1;"
+                  "INSERT OR REPLACE INTO preferences VALUES ('vlm.currentSkin', X'00ff');"
+                  "INSERT OR REPLACE INTO preferences VALUES ('vlm.resource.Gem', X'01');");
+    ScopedLogCapture capture;
+    PreferencesStore store(_file);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_TRUE(MovedAside().empty()) << "the store was not moved aside for one value";
+    EXPECT_EQ(store.GetInt("vlm.resource.Coin"), 512);
+    EXPECT_EQ(store.GetInt("vlm.level"), 2);
+    EXPECT_FALSE(store.HasKey("vlm.currentSkin"));
+    EXPECT_FALSE(store.HasKey("vlm.resource.Gem"));
+    EXPECT_TRUE(capture.Sink().Contains(LogLevel::Warning,
+                                        "dropped 2 value(s) of a kind it does not hold (vlm.currentSkin, vlm.resource.Gem)"));
+    EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+}
+
 TEST_F(PreferencesStoreTest, TheJournalOfAnUnreadableFileMovesWithIt) {
     // A journal holding a committed write, as a crash leaves it; the header page is not in it, so the
     // garbage written over the main file below makes the pair unreadable.
