@@ -57,6 +57,13 @@ const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
 engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     if (const auto problems = _zoneList.Problems(); !problems.empty())
         throw std::runtime_error("the zone list cannot be played: " + problems.front());
+    // Two loads at once would each unload and load the same level scene.
+    if (_loading) throw std::logic_error("a level is still loading; load another when it is in");
+    _loading = true;
+    struct Done {
+        bool& loading;
+        ~Done() { loading = false; }
+    } done{_loading};
     co_await UnloadCurrentStage();
     std::exception_ptr failure;
     try {
