@@ -158,4 +158,16 @@ TEST(EventLogTest, EveryLineIsCompleteAsSoonAsItIsWritten) {
     std::filesystem::remove(file);
 }
 
+// A device that is always full (as a full disk is): the first line that cannot be written is said once
+// as an error, not cut off in silence.
+TEST(EventLogTest, ALineThatCannotBeWrittenIsAnErrorSaidOnce) {
+    engine::HeadlessHost host(enginetest::TestConfig());
+    engine::ScopedLogCapture capture;
+    engine::EventLog log(host.GetEngine(), "/dev/full");
+    for (int i = 0; i < 3; ++i) log.Write("GameState", {{"current", "MainMenu"}});
+    EXPECT_EQ(capture.Sink().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error,
+                                        "The event file /dev/full could not be written (No space left on device)"));
+}
+
 } // namespace
