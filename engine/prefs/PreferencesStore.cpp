@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -227,10 +228,18 @@ private:
     // Logs a failed write and remembers it for the next flush's result.
     void WriteFailedWhile(std::string_view doing);
 
+    // Keys written or deleted since the last commit; on a rollback they join `_lost`.
+    void Changed(std::string_view key) { _pending.emplace(key); }
+    void RolledBack();
+
     sqlite3* _db;
     std::string _label; // names the file in every log line
     bool _durable;
     bool _writeFailed = false;
+    // What a failure took and no later commit wrote again: until it is, no flush is a success (another
+    // user of the store flushing its own writes does not make the lost ones durable).
+    std::set<std::string, std::less<>> _pending, _lost;
+    bool _pendingAll = false, _lostAll = false; // the same for deleting every key
     sqlite3_stmt* _get = nullptr;
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _delete = nullptr;
@@ -370,8 +379,18 @@ void PreferencesStore::Impl::WriteFailedWhile(std::string_view doing) {
     _writeFailed = true;
     // An I/O error or a full disk rolls the whole transaction back, taking every write since the last
     // flush with it; the next write starts a new one.
-    if (sqlite3_get_autocommit(_db))
+    if (sqlite3_get_autocommit(_db)) {
         Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+        RolledBack();
+    }
+}
+
+void PreferencesStore::Impl::RolledBack() {
+    _cache.clear(); // the values read or written since the last flush are gone from the file too
+    _lost.merge(_pending);
+    _pending.clear();
+    _lostAll = _lostAll || _pendingAll;
+    _pendingAll = false;
 }
 
 bool PreferencesStore::Impl::Exec(const char* sql, std::string_view doing) {
@@ -416,42 +435,72 @@ const PreferencesStore::Impl::Value& PreferencesStore::Impl::Lookup(std::string_
 void PreferencesStore::Impl::Write(std::string_view key, std::string_view doing, auto&& bindValue, Value value) {
     // Until the write is known to have landed, the file is what a read must see.
     if (auto it = _cache.find(key); it != _cache.end()) _cache.erase(it);
-    if (!BeginIfNeeded()) return;
+    if (!BeginIfNeeded()) {
+        _lost.emplace(key);
+        return;
+    }
     StatementUse use(_set);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     bindValue(*use, 2);
     if (sqlite3_step(*use) != SQLITE_DONE) {
+        _lost.emplace(key);
         WriteFailedWhile(fmt::format("{} key '{}'", doing, key));
         return;
     }
+    Changed(key);
     _cache.emplace(std::string(key), std::move(value));
 }
 
 void PreferencesStore::Impl::Delete(std::string_view key) {
     if (auto it = _cache.find(key); it != _cache.end()) _cache.erase(it);
-    if (!BeginIfNeeded()) return;
+    if (!BeginIfNeeded()) {
+        _lost.emplace(key);
+        return;
+    }
     StatementUse use(_delete);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile(fmt::format("deleting key '{}'", key));
+    if (sqlite3_step(*use) == SQLITE_DONE) return Changed(key);
+    _lost.emplace(key);
+    WriteFailedWhile(fmt::format("deleting key '{}'", key));
 }
 
 void PreferencesStore::Impl::DeleteAll() {
     _cache.clear();
-    if (!BeginIfNeeded()) return;
+    if (!BeginIfNeeded()) {
+        _lostAll = true;
+        return;
+    }
     StatementUse use(_deleteAll);
-    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile("deleting every key");
+    if (sqlite3_step(*use) == SQLITE_DONE) {
+        _pendingAll = true;
+        _pending.clear();
+        return;
+    }
+    _lostAll = true;
+    WriteFailedWhile("deleting every key");
 }
 
 bool PreferencesStore::Impl::Flush() {
     bool committed = true;
     if (!sqlite3_get_autocommit(_db)) committed = Exec("COMMIT", "flushing");
     // A failed commit that SQLite kept open is retried by the next flush; one it rolled back is gone.
-    if (!committed && sqlite3_get_autocommit(_db))
+    if (!committed && sqlite3_get_autocommit(_db)) {
         Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+        RolledBack();
+    }
     if (!committed) _cache.clear(); // what the file holds now is read again
-
+    if (committed) {
+        // Written again and committed: no longer lost.
+        if (_pendingAll) {
+            _lost.clear();
+            _lostAll = false;
+        }
+        for (const std::string& key : _pending) _lost.erase(key);
+        _pending.clear();
+        _pendingAll = false;
+    }
     // A commit after a failed write makes only the writes that succeeded durable: not a success.
-    const bool flushed = committed && !_writeFailed;
+    const bool flushed = committed && !_writeFailed && _lost.empty() && !_lostAll;
     _writeFailed = false;
     BeginIfNeeded();
     return flushed;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int MaxAgents = 64;
 constexpr double MaxGridCells = 2048; // on each side of the voxel grid: 307 m at the default cell size
+constexpr double MaxGridHeight = RC_SPAN_MAX_HEIGHT; // cells from the lowest vertex to the highest
 constexpr int MaxPathPolygons = 512;
 constexpr int MaxCorners = 256;
 constexpr unsigned short WalkableFlag = 1; // the default filter rejects polygons without flags
@@ -111,6 +112,18 @@ bool CheckGeometry(const NavMeshBuildSettings& s, const std::vector<Vector3>& ve
     if (width > MaxGridCells || depth > MaxGridCells) {
         error = fmt::format("the geometry spans {} x {} m, more than {} cells of {} m on a side", hi.x - lo.x,
                             hi.z - lo.z, MaxGridCells, s.cellSize);
+        return false;
+    }
+    // Recast rounds the grid's size to whole cells and rasterises into none when a side rounds to 0.
+    if (width + 0.5 < 1 || depth + 0.5 < 1) {
+        error = fmt::format("the geometry spans {} x {} m, less than a cell of {} m on a side", hi.x - lo.x,
+                            hi.z - lo.z, s.cellSize);
+        return false;
+    }
+    // Heights beyond Recast's span range overflow its cell arithmetic (a vertex at -1.3e37 crashed it).
+    if ((static_cast<double>(hi.y) - lo.y) / s.cellHeight > MaxGridHeight) {
+        error = fmt::format("the geometry is {} m tall, more than {} cells of {} m", hi.y - lo.y, MaxGridHeight,
+                            s.cellHeight);
         return false;
     }
     return true;

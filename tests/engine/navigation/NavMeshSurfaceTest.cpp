@@ -62,6 +62,8 @@ TEST_F(NavMeshSurfaceTest, GeometryOutOfReachIsRefusedWithTheProblem) {
     const Case cases[] = {
         {"a vertex at 3e38", {huge, huge, huge}, 2, 0.15f, "the geometry spans"},
         {"a vertex 400 m away", {400, 0, 0}, 2, 0.15f, "more than 2048 cells of 0.15 m on a side"},
+        {"a vertex 1.3e37 below (found by the fuzzer)", {0, -1.3e37f, 0}, 2, 0.15f, "more than 8191 cells of 0.05 m"},
+        {"no depth (found by the fuzzer)", {0, 0, 0}, 2, 100, "less than a cell of 100 m on a side"},
         {"a NaN vertex", {nan, 0, 0}, 2, 0.15f, "a vertex is not a finite position"},
         {"an index past the vertices", {0, 0, 0}, 7, 0.15f, "triangle index 7 is outside the 5 vertices"},
         {"a negative index", {0, 0, 0}, -1, 0.15f, "triangle index -1 is outside the 5 vertices"},

@@ -591,13 +591,17 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
     struct Case {
         const char* name;
         std::function<void(PreferencesStore&, storefault::FaultyDisk&)> fail;
+        std::function<void(PreferencesStore&)> again; // writes again what the failure may have taken
     };
+    const auto level = [](PreferencesStore& store) { store.SetInt("vlm.level", 2); };
+    const auto large = [](PreferencesStore& store) { store.SetString("vlm.large", std::string(8 << 20, 'x')); };
     const Case cases[] = {
         {"the commit fails",
          [](PreferencesStore& store, storefault::FaultyDisk& disk) {
              store.SetInt("vlm.level", 2);
              disk.failWrites = true;
-         }},
+         },
+         level},
         // Too large for the page cache: the write itself reaches the disk, and fails there.
         {"a write fails, the commit does not",
          [](PreferencesStore& store, storefault::FaultyDisk& disk) {
@@ -605,7 +609,8 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
              store.SetString("vlm.large", std::string(8 << 20, 'x'));
              disk.failWrites = false;
              store.SetInt("vlm.level", 2);
-         }},
+         },
+         large},
         {"a deletion fails, the commit does not",
          [](PreferencesStore& store, storefault::FaultyDisk& disk) {
              store.SetString("vlm.large", std::string(8 << 20, 'x'));
@@ -614,6 +619,10 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
              store.DeleteKey("vlm.large");
              store.SetString("vlm.large2", std::string(8 << 20, 'y'));
              disk.failWrites = false;
+         },
+         [](PreferencesStore& store) {
+             store.DeleteKey("vlm.large");
+             store.SetString("vlm.large2", std::string(8 << 20, 'y'));
          }},
     };
     for (const Case& c : cases) {
@@ -632,13 +641,37 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
             EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string(), "failed"}));
 
             disk.failWrites = false;
+            // A flush of other writes (another user of the store saving its own values) is no success
+            // while what the failure took is not written again.
             store.SetInt("vlm.coins", 5);
+            store.Flush();
+            c.again(store);
             EXPECT_TRUE(store.Flush());
             EXPECT_TRUE(store.IsDurable());
         }
         PreferencesStore reopened(_file);
         EXPECT_EQ(reopened.GetInt("vlm.coins"), 5);
     }
+}
+
+// A lost write stays a failure across flushes until its key is written again: a second flush with
+// nothing new once reported the lost values as durable.
+TEST_F(PreferencesStoreTest, ALostValueKeepsFlushesFailingUntilItIsWrittenAgain) {
+    ScopedLogCapture capture;
+    storefault::FaultyDisk disk;
+    PreferencesStore store(_file);
+    store.SetInt("vlm.level", 1);
+    ASSERT_TRUE(store.Flush());
+    disk.failWrites = true;
+    store.SetString("vlm.large", std::string(8 << 20, 'x')); // reaches the disk, and fails there
+    disk.failWrites = false;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush()) << "an empty flush does not bring the lost value back";
+    store.SetInt("vlm.coins", 5);
+    EXPECT_FALSE(store.Flush()) << "nor does a flush of another value";
+    store.SetString("vlm.large", std::string(8 << 20, 'x'));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.Flush());
 }
 
 TEST_F(PreferencesStoreTest, AClosedStoreIgnoresWritesAndAnswersDefaults) {
