@@ -13,26 +13,6 @@
 
 namespace engine {
 
-int JsonNesting(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 namespace {
 template <typename Json> Json ParseJsonFile(const std::filesystem::path& file) {
     std::error_code ec;
@@ -46,8 +26,6 @@ template <typename Json> Json ParseJsonFile(const std::filesystem::path& file) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    if (JsonNesting(text, MaxJsonNesting) > MaxJsonNesting)
-        throw DataError(file.string(), "", fmt::format("nests deeper than {} levels", MaxJsonNesting));
     try {
         return Json::parse(text);
     } catch (const nlohmann::json::out_of_range& e) {

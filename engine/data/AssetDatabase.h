@@ -25,16 +25,12 @@ namespace engine {
 class LoadContext;
 class TypeRegistry;
 
-// What a JSON data file may be: the parser recurses once a nesting level and reads the whole file,
-// so a file of nested brackets would overflow the stack and /dev/zero would fill the memory.
+// The largest JSON data file read: it is read whole, so a device (/dev/zero) or a huge file would
+// fill the memory.
 inline constexpr std::uintmax_t MaxJsonFileBytes = 64u << 20;
-inline constexpr int MaxJsonNesting = 256;
 
-// How deep arrays and objects nest in JSON text (strings skipped); counting stops past `limit`.
-int JsonNesting(std::string_view text, int limit);
-
-// Reads a JSON file; a missing, non-regular, larger than MaxJsonFileBytes, nested deeper than
-// MaxJsonNesting or malformed file (a number out of range too) is a DataError naming it.
+// Reads a JSON file; a missing, non-regular, larger than MaxJsonFileBytes or malformed file (a number
+// out of range too) is a DataError naming it.
 nlohmann::json ReadJsonFile(const std::filesystem::path& file);
 // The same, keeping the keys of objects in file order (for files whose order matters to messages).
 nlohmann::ordered_json ReadOrderedJsonFile(const std::filesystem::path& file);

@@ -9,8 +9,6 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
-#include "engine/data/AssetDatabase.h"
-
 namespace engine {
 namespace {
 
@@ -25,6 +23,29 @@ constexpr std::size_t MaxIndices = 3u << 20;
 constexpr std::size_t MaxBlendShapes = 64;
 constexpr std::size_t MaxShapeVertices = 4u << 20; // blend shapes x vertices
 constexpr float MaxCoordinate = 1e6f;
+
+// How deep arrays and objects nest in JSON text, strings skipped; stops counting once past `limit`
+// (tinygltf turns the parsed JSON into its values recursively, once a level: a file of nested
+// brackets overflows the stack).
+int JsonNesting(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 // The JSON chunk of a .glb (header: magic, version, length; then the chunk's length and type), or the
 // whole text of a .gltf.

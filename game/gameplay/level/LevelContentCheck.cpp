@@ -116,7 +116,8 @@ void CheckPlacements(const std::vector<engine::SceneObject*>& roots, std::vector
     for (engine::SceneObject* root : roots)
         for (AddPlayerComponent* player : root->GetComponentsInChildren<AddPlayerComponent>())
             placed.push_back(&player->GetSceneObject());
-    for (const char* processor : {"AddEnemyComponent", "AddBasketComponent", "AddPlayerSpawnPointComponent",
+    // The opponent is judged by its spawn point: a level may start it elsewhere on purpose.
+    for (const char* processor : {"AddBasketComponent", "AddPlayerSpawnPointComponent",
                                   "AddEnemySpawnPointComponent", "AddBallSpawnPointComponent",
                                   "AddEnemyShootingPointComponent"})
         for (engine::SceneObject* object : WithProcessor(roots, processor))

@@ -5,7 +5,7 @@
 // least one ball spawn point, whether authored in the level or in a template it uses. A missing
 // piece fails the level's load with one error naming the scene and every missing object, and
 // nothing of the scene stays loaded. So does a level with two players, baskets or spawn points of one
-// side, or with a character, the basket, a spawn point or a shooting spot outside the field's floor
+// side, or with the player, the basket, a spawn point or a shooting spot outside the field's floor
 // ("Field/Floor"), below it or inside one of the field's walls. It binds nothing.
 
 #include <string>

@@ -67,23 +67,14 @@ TEST(InputScriptTest, MoreSwipesAtOnceThanFingersAreRefused) {
     EXPECT_NO_THROW(InputScript::Parse(sequential, "swipes.json"));
 }
 
-// A script file that is not an ordinary file of a sane size is refused before it is read whole.
-TEST(InputScriptTest, AScriptThatIsADeviceOrTooDeepIsRefused) {
-    const auto deep = std::filesystem::temp_directory_path() / ("velmora-deep-script-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(deep) << std::string(100000, '[') << std::string(100000, ']');
-    struct Case {
-        std::filesystem::path file;
-        const char* problem;
-    };
-    for (const Case& c : {Case{"/dev/zero", "not a regular file"}, Case{deep, "nests deeper than 256 levels"}}) {
-        try {
-            InputScript::Load(c.file);
-            ADD_FAILURE() << c.file;
-        } catch (const engine::DataError& e) {
-            EXPECT_NE(e.Problem().find(c.problem), std::string::npos) << e.what();
-        }
+// A script that is not an ordinary file is refused before it is read whole (/dev/zero never ends).
+TEST(InputScriptTest, AScriptThatIsADeviceIsRefused) {
+    try {
+        InputScript::Load("/dev/zero");
+        ADD_FAILURE() << "/dev/zero was read";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.Problem(), "not a regular file");
     }
-    std::filesystem::remove(deep);
 }
 
 struct PointerProbe final : engine::Behaviour {

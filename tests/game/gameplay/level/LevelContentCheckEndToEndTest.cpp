@@ -38,12 +38,12 @@ TEST_F(LevelContentCheckEndToEndTest, AMisplacedOrRepeatedObjectFailsTheLevelNam
          "has 2 players ('Player' and 'Player'); a level holds one"},
         {"the player outside the field", [](json& o) { Named(o, "Player")["position"] = {30, 0, -7}; },
          "'Player' at (30, 0, -7) is outside the field"},
-        {"the enemy inside a wall",
+        {"the opponent's spawn point inside a wall",
          [](json& o) {
              Named(o, "Field")["children"].push_back(
                  {{"name", "Pillar"}, {"position", {2, 1, -7}}, {"components", {{{"type", "BoxCollider"}, {"size", {1, 2, 1}}}}}});
          },
-         "'Enemy' at (2, 0, -7) is inside the wall 'Pillar'"},
+         "'EnemySpawnPoint' at (2, 0, -7) is inside the wall 'Pillar'"},
         {"the basket below the floor", [](json& o) { Named(o, "Basket")["position"] = {-2, -3, 7.5}; },
          "'Basket' at (-2, -3, 7.5) is below the floor"},
         {"a spawn point outside the field", [](json& o) { Named(o, "PlayerSpawnPoint")["position"] = {-2, 0, -40}; },
