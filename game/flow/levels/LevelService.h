@@ -26,7 +26,7 @@ public:
     LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
                  engine::SceneManager& scenes);
 
-    // One at a time: a LoadLevel while another runs fails with std::logic_error (ask IsLoading first).
+    // One at a time: a LoadLevel while another runs is a programmer error (ask IsLoading first).
     engine::Task<> LoadLevel(int zoneNumber, int levelNumber);
     bool IsLoading() const { return _loading; }
     engine::Task<> LoadNextLevel();
