@@ -157,6 +157,7 @@ engine::EngineConfig Configure(const AppOptions& options, const char* argv0) {
 }
 
 int Run(const AppOptions& options, const char* argv0) {
+    engine::CheckWindowOptions(options.window, options.engine.headless, options.engine.seconds);
     engine::EngineConfig config = Configure(options, argv0);
     engine::InstallStopSignalHandlers();
     StartupLog startup;
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
     AppOptions options;
     CLI::App app{"Velmora: a 3D arena ball game"};
     AddAppOptions(app, options);
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = engine::ParseCommandLine(app, argc, argv)) return *code;
 
     try {
         return Run(options, argv[0]);

@@ -8,13 +8,32 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/app/ExitCodes.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace engine {
 
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e); // prints the help, or the problem with a pointer to --help
+        return code == 0 ? ExitCodes::Success : ExitCodes::BadCommandLine;
+    }
+}
+
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window on the deterministic virtual clock");
-    app.add_option("--seconds", o.seconds, "Stop after this many seconds (default: run until quit)");
+    app.add_option("--seconds", o.seconds, "Stop after this many seconds (default: run until quit)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                // A negative time would never be reached: the run would go on for ever.
+                const double value = std::strtod(text.c_str(), nullptr);
+                return value < 0 ? fmt::format("expected a number of seconds, 0 or more, got {}", text) : std::string();
+            },
+            "SECONDS"));
     app.add_option("--data-dir", o.dataDir, "Folder for the store, logs and reports (default: the user's data folder)");
     app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--lang", o.lang, "Device language code, e.g. en, pt-BR (default: from the environment)");
@@ -72,6 +91,23 @@ void CheckOptions(const CommandLineOptions& options) {
             fmt::format("--record: '{}' is also the --events file; give each its own file", options.record));
 }
 
+// A file the run writes (--events, --record) must be an ordinary file, or none yet, and not one of the
+// progress store's: writing a replay over preferences.db, or truncating it at start, loses the player's
+// progress; renaming over a device node or writing into a pipe is never what was meant.
+void CheckDestination(const char* option, const std::string& file, const std::filesystem::path& dataFolder) {
+    if (file.empty()) return;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw std::invalid_argument(fmt::format("{}: '{}' is {}, not a file to write", option, file,
+                                                std::filesystem::is_directory(status) ? "a folder" : "a special file"));
+    const std::filesystem::path store = dataFolder / PreferencesStore::DefaultFileName;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (SameFile(file, store.string() + suffix))
+            throw std::invalid_argument(fmt::format(
+                "{}: '{}' is a file of the progress store; writing there would destroy the saved progress", option, file));
+}
+
 } // namespace
 
 EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::filesystem::path& contentRoot) {
@@ -79,16 +115,23 @@ EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::file
     EngineConfig config;
     config.dataRoot = contentRoot;
     config.dataFolder = DataFolder::Resolve(options.dataDir);
+    CheckDestination("--events", options.events, config.dataFolder);
+    CheckDestination("--record", options.record, config.dataFolder);
     config.seed = options.seed;
     config.deviceLanguage = DeviceLanguageFromEnvironment(options.lang);
     config.developerMode = options.dev;
     config.startupCommands = options.commands;
     if (!options.screen.empty()) {
-        int w = 0, h = 0;
+        // Each side up to what a GL texture holds: a wider screen cannot be drawn, only silently shrunk.
+        constexpr long MaxSide = 16384;
+        long w = 0, h = 0;
         char x = 0, extra = 0;
-        if (std::sscanf(options.screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+        if (std::sscanf(options.screen.c_str(), "%11ld%c%11ld%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
             w <= 0 || h <= 0)
             throw std::invalid_argument("--screen: expected WxH in pixels, e.g. 1080x1920, got '" + options.screen + "'");
+        if (w > MaxSide || h > MaxSide)
+            throw std::invalid_argument(
+                fmt::format("--screen: '{}' is larger than {} pixels on a side", options.screen, MaxSide));
         config.screenSize = {static_cast<float>(w), static_cast<float>(h)};
     }
     if (options.dpi > 0) config.dpi = options.dpi;

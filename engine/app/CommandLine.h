@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct CommandLineOptions {
     bool autoplay = false; // --autoplay: the player bot plays through the touch screen
     std::string record;    // --record FILE: the input the run applied, written as an input script
 };
+
+// Parses the command line of any of our programs: nothing to go on with, else the exit code to end with
+// at once: 0 after --help (printed), ExitCodes::BadCommandLine after a refused option (CLI11's message
+// on stderr; CLI11's own codes are not ours).
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv);
 
 // Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --command, --content, --input, --events, --screen,
 // --dpi, --fail-on-error, --snapshots, --autoplay and --record.

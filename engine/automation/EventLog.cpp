@@ -1,5 +1,8 @@
 #include "engine/automation/EventLog.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
@@ -19,7 +22,7 @@ private:
 
 } // namespace
 
-EventLog::EventLog(Engine& engine, const std::filesystem::path& file) : _engine(engine) {
+EventLog::EventLog(Engine& engine, const std::filesystem::path& file) : _engine(engine), _file(file.string()) {
     if (file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -48,6 +51,12 @@ void EventLog::Write(std::string_view event, const nlohmann::json& fields) {
     _out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     _out.flush();
     _writing = false;
+    if (!_out) {
+        // A full disk cuts the file off: said once (this line reaches the other sinks, and fails the run
+        // under --fail-on-error), then nothing more is written.
+        const std::string reason = errno ? std::strerror(errno) : "the write failed";
+        Log::Error("The event file {} could not be written ({}); it ends before the run does", _file, reason);
+    }
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,7 @@ public:
 private:
     Engine& _engine;
     std::ofstream _out;
+    std::string _file;
     std::shared_ptr<ILogSink> _sink;
     bool _writing = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/automation/InputRecorder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "engine/automation/ApplicationObserver.h"
@@ -73,18 +75,21 @@ bool InputRecorder::Save(const std::filesystem::path& file) const {
         const nlohmann::json script = Script();
         for (std::size_t i = 0; i < script.size(); ++i) out << "  " << script[i].dump() << (i + 1 < script.size() ? ",\n" : "\n");
         out << "]\n";
-        out.flush();
+        out.close();
         if (!out) {
+            // The reason is taken before the clean-up can change errno.
+            const std::string reason = errno ? std::strerror(errno) : "the write failed";
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            Log::Error("Replay {}: could not be written", file.string());
+            Log::Error("Replay {}: could not be written ({})", file.string(), reason);
             return false;
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) {
-        std::filesystem::remove(temporary, error);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         Log::Error("Replay {}: could not be written ({})", file.string(), error.message());
         return false;
     }

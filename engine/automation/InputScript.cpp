@@ -1,6 +1,9 @@
 #include "engine/automation/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -36,11 +39,25 @@ struct Reader {
         if (!v.is_string()) Fail(field, "expected a string");
         return v.get<std::string>();
     }
+    // A screen position in pixels: beyond float's range the conversion is undefined, and a replay
+    // could not write it back ("x": null).
+    float Coordinate(const nlohmann::json& v, const std::string& field) const {
+        const double value = v.get<double>();
+        if (!(std::abs(value) <= InputScript::MaxCoordinate))
+            Fail(field, fmt::format("{} is not a screen coordinate (at most {} pixels either way)", value,
+                                    InputScript::MaxCoordinate));
+        return static_cast<float>(value);
+    }
+    float Coordinate(const char* field) const {
+        const auto& v = Get(field);
+        if (!v.is_number()) Fail(field, "expected a number");
+        return Coordinate(v, field);
+    }
     Vector2 Point(const char* field) const {
         const auto& v = Get(field);
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             Fail(field, "expected [x, y]");
-        return {v[0].get<float>(), v[1].get<float>()};
+        return {Coordinate(v[0], std::string(field) + "/0"), Coordinate(v[1], std::string(field) + "/1")};
     }
     std::string OneOf(const char* field, std::initializer_list<const char*> options) const {
         std::string value = Text(field);
@@ -74,7 +91,7 @@ InputScript InputScript::Parse(const nlohmann::json& json, const std::string& fi
         } else if (kind == "pointer") {
             a.kind = ScriptAction::Kind::Pointer;
             a.text = r.OneOf("phase", {"down", "move", "up"});
-            a.from = {static_cast<float>(r.Number("x")), static_cast<float>(r.Number("y"))};
+            a.from = {r.Coordinate("x"), r.Coordinate("y")};
         } else if (kind == "swipe") {
             a.kind = ScriptAction::Kind::Swipe;
             a.from = r.Point("from");
@@ -97,6 +114,21 @@ InputScript InputScript::Parse(const nlohmann::json& json, const std::string& fi
     }
     std::stable_sort(script._actions.begin(), script._actions.end(),
                      [](const ScriptAction& x, const ScriptAction& y) { return x.at < y.at; });
+    // Every swipe under way moves the pointer once a frame (and a replay records each move): a pile of
+    // overlapping swipes makes a frame do without limit what no hand can.
+    std::vector<double> ends; // of the swipes under way, kept as a min-heap
+    for (const ScriptAction& a : script._actions) {
+        if (a.kind != ScriptAction::Kind::Swipe) continue;
+        while (!ends.empty() && ends.front() < a.at) {
+            std::pop_heap(ends.begin(), ends.end(), std::greater<>());
+            ends.pop_back();
+        }
+        if (ends.size() >= MaxSwipesAtOnce)
+            Reader{json[static_cast<std::size_t>(a.index)], fileName, a.index}.Fail(
+                "at", fmt::format("more than {} swipes at once", MaxSwipesAtOnce));
+        ends.push_back(a.at + a.duration);
+        std::push_heap(ends.begin(), ends.end(), std::greater<>());
+    }
     return script;
 }
 

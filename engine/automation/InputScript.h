@@ -35,6 +35,13 @@ struct ScriptAction {
 
 class InputScript {
 public:
+    // Pointer and swipe positions are pixels within this of the origin (a finite float, written back
+    // by a replay as a number).
+    static constexpr double MaxCoordinate = 1e6;
+    // Swipes under way at one moment: ten fingers. More is refused at load, so a script cannot make a
+    // frame do without limit.
+    static constexpr std::size_t MaxSwipesAtOnce = 10;
+
     // Reads and checks a script; a malformed file or action is a DataError naming the file, the
     // action's index and the field.
     static InputScript Load(const std::filesystem::path& file);

@@ -15,12 +15,19 @@ namespace engine {
 
 namespace {
 template <typename Json> Json ParseJsonFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw DataError(file.string(), "", "not a regular file");
+    if (std::filesystem::exists(status) && std::filesystem::file_size(file, ec) > MaxJsonFileBytes)
+        throw DataError(file.string(), "", fmt::format("larger than {} MiB", MaxJsonFileBytes >> 20));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string(), "", "file not found or not readable");
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string text = buffer.str();
     try {
-        return Json::parse(buffer.str());
+        return Json::parse(text);
     } catch (const nlohmann::json::out_of_range& e) {
         // A number too large for a double (1e999) is refused by the parser this way.
         throw DataError(file.string(), "", fmt::format("number out of range: {}", e.what()));

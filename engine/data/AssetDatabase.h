@@ -5,11 +5,13 @@
 // error naming both files, and the first file in path order (assets/ before templates/) is used.
 // Each asset is loaded once and shared; ReleaseUnused drops the ones nobody holds any more.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +25,12 @@ namespace engine {
 class LoadContext;
 class TypeRegistry;
 
-// Reads a JSON file; a missing or malformed file (a number out of range too) is a DataError naming it.
+// The largest JSON data file read: it is read whole, so a device (/dev/zero) or a huge file would
+// fill the memory.
+inline constexpr std::uintmax_t MaxJsonFileBytes = 64u << 20;
+
+// Reads a JSON file; a missing, non-regular, larger than MaxJsonFileBytes or malformed file (a number
+// out of range too) is a DataError naming it.
 nlohmann::json ReadJsonFile(const std::filesystem::path& file);
 // The same, keeping the keys of objects in file order (for files whose order matters to messages).
 nlohmann::ordered_json ReadOrderedJsonFile(const std::filesystem::path& file);

@@ -42,7 +42,9 @@ void RegisterEffectsTypes(TypeRegistry& r) {
     r.Asset<Texture>("Texture")
         .Field("file", &Texture::file)
         .Field("width", &Texture::width)
-        .Field("height", &Texture::height);
+        .Above(0)
+        .Field("height", &Texture::height)
+        .Above(0);
     r.Asset<Material>("Material")
         .Field("shader", &Material::shader)
         .Field("floats", &Material::floats)

@@ -11,10 +11,14 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
+
+#include <fmt/ranges.h>
 
 #include "engine/log/Log.h"
 
@@ -123,13 +127,37 @@ Problem ReadFailure(sqlite3* db, int rc, std::string_view doing) {
     return problem;
 }
 
+// Every line of a PRAGMA's result.
+std::optional<std::vector<std::string>> QueryLines(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return std::nullopt;
+    std::vector<std::string> lines;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        lines.emplace_back(text ? text : "");
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return std::nullopt;
+    rc = SQLITE_OK;
+    return lines;
+}
+
 // Read-only checks, so that a file that turns out to be foreign is moved aside exactly as found.
-Problem InspectLayout(sqlite3* db, bool& empty) {
+// `badRows`: the file is sound but some rows hold a value the table's check refuses (written past it by
+// another tool); those rows are dropped once the store is open instead of moving every other value aside.
+Problem InspectLayout(sqlite3* db, bool& empty, bool& badRows) {
     int rc = SQLITE_OK;
     // The full check: the quick one misses keys out of order, where a lookup then finds another key's row.
-    const auto check = QueryText(db, "PRAGMA integrity_check(1)", rc);
+    const auto check = QueryLines(db, "PRAGMA integrity_check(100)", rc);
     if (!check) return ReadFailure(db, rc, "cannot read it");
-    if (*check != "ok") return {FileState::NotAStore, fmt::format("it is damaged ({})", *check)};
+    badRows = false;
+    if (check->size() != 1 || check->front() != "ok") {
+        for (const std::string& line : *check)
+            if (line != "CHECK constraint failed in preferences" && line != "NULL value in preferences.value")
+                return {FileState::NotAStore, fmt::format("it is damaged ({})", line)};
+        badRows = true;
+    }
 
     const auto objects = QueryText(db, "SELECT count(*) FROM sqlite_schema", rc);
     if (!objects) return ReadFailure(db, rc, "cannot read its layout");
@@ -200,10 +228,18 @@ private:
     // Logs a failed write and remembers it for the next flush's result.
     void WriteFailedWhile(std::string_view doing);
 
+    // Keys written or deleted since the last commit; on a rollback they join `_lost`.
+    void Changed(std::string_view key) { _pending.emplace(key); }
+    void RolledBack();
+
     sqlite3* _db;
     std::string _label; // names the file in every log line
     bool _durable;
     bool _writeFailed = false;
+    // What a failure took and no later commit wrote again: until it is, no flush is a success (another
+    // user of the store flushing its own writes does not make the lost ones durable).
+    std::set<std::string, std::less<>> _pending, _lost;
+    bool _pendingAll = false, _lostAll = false; // the same for deleting every key
     sqlite3_stmt* _get = nullptr;
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _delete = nullptr;
@@ -235,8 +271,8 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
     // Until the file is known to be ours, closing must not checkpoint a journal into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    bool empty = false;
-    problem = InspectLayout(db, empty);
+    bool empty = false, badRows = false;
+    problem = InspectLayout(db, empty, badRows);
     if (problem.state != FileState::Usable) return nullptr;
     // Read-only only now that its header was read: the header asks for a newer SQLite to write it.
     if (sqlite3_db_readonly(db, "main") == 1) {
@@ -267,6 +303,24 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
     if (rc != SQLITE_OK) {
         problem = Failure(db, rc, "cannot start writing to it");
         return nullptr;
+    }
+    if (badRows) {
+        sqlite3_stmt* bad = nullptr;
+        std::vector<std::string> keys;
+        if (sqlite3_prepare_v2(db, "SELECT key FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
+                                   "('integer', 'real', 'text')", -1, &bad, nullptr) == SQLITE_OK)
+            while (sqlite3_step(bad) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(bad, 0));
+                keys.emplace_back(key ? key : "");
+            }
+        sqlite3_finalize(bad);
+        if (sqlite3_exec(db, "DELETE FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
+                             "('integer', 'real', 'text'); COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            problem = Failure(db, sqlite3_errcode(db), "cannot drop its rows of an unknown kind");
+            return nullptr;
+        }
+        Log::Warning("Preferences store {}: dropped {} value(s) of a kind it does not hold ({}); the others are kept",
+                     file.string(), keys.size(), fmt::join(keys, ", "));
     }
     if (empty) {
         if (sqlite3_exec(db, CreateLayoutSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -325,8 +379,18 @@ void PreferencesStore::Impl::WriteFailedWhile(std::string_view doing) {
     _writeFailed = true;
     // An I/O error or a full disk rolls the whole transaction back, taking every write since the last
     // flush with it; the next write starts a new one.
-    if (sqlite3_get_autocommit(_db))
+    if (sqlite3_get_autocommit(_db)) {
         Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+        RolledBack();
+    }
+}
+
+void PreferencesStore::Impl::RolledBack() {
+    _cache.clear(); // the values read or written since the last flush are gone from the file too
+    _lost.merge(_pending);
+    _pending.clear();
+    _lostAll = _lostAll || _pendingAll;
+    _pendingAll = false;
 }
 
 bool PreferencesStore::Impl::Exec(const char* sql, std::string_view doing) {
@@ -371,42 +435,72 @@ const PreferencesStore::Impl::Value& PreferencesStore::Impl::Lookup(std::string_
 void PreferencesStore::Impl::Write(std::string_view key, std::string_view doing, auto&& bindValue, Value value) {
     // Until the write is known to have landed, the file is what a read must see.
     if (auto it = _cache.find(key); it != _cache.end()) _cache.erase(it);
-    if (!BeginIfNeeded()) return;
+    if (!BeginIfNeeded()) {
+        _lost.emplace(key);
+        return;
+    }
     StatementUse use(_set);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     bindValue(*use, 2);
     if (sqlite3_step(*use) != SQLITE_DONE) {
+        _lost.emplace(key);
         WriteFailedWhile(fmt::format("{} key '{}'", doing, key));
         return;
     }
+    Changed(key);
     _cache.emplace(std::string(key), std::move(value));
 }
 
 void PreferencesStore::Impl::Delete(std::string_view key) {
     if (auto it = _cache.find(key); it != _cache.end()) _cache.erase(it);
-    if (!BeginIfNeeded()) return;
+    if (!BeginIfNeeded()) {
+        _lost.emplace(key);
+        return;
+    }
     StatementUse use(_delete);
     sqlite3_bind_text64(*use, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile(fmt::format("deleting key '{}'", key));
+    if (sqlite3_step(*use) == SQLITE_DONE) return Changed(key);
+    _lost.emplace(key);
+    WriteFailedWhile(fmt::format("deleting key '{}'", key));
 }
 
 void PreferencesStore::Impl::DeleteAll() {
     _cache.clear();
-    if (!BeginIfNeeded()) return;
+    if (!BeginIfNeeded()) {
+        _lostAll = true;
+        return;
+    }
     StatementUse use(_deleteAll);
-    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile("deleting every key");
+    if (sqlite3_step(*use) == SQLITE_DONE) {
+        _pendingAll = true;
+        _pending.clear();
+        return;
+    }
+    _lostAll = true;
+    WriteFailedWhile("deleting every key");
 }
 
 bool PreferencesStore::Impl::Flush() {
     bool committed = true;
     if (!sqlite3_get_autocommit(_db)) committed = Exec("COMMIT", "flushing");
     // A failed commit that SQLite kept open is retried by the next flush; one it rolled back is gone.
-    if (!committed && sqlite3_get_autocommit(_db))
+    if (!committed && sqlite3_get_autocommit(_db)) {
         Log::Error("Preferences store {}: the writes since the last flush were lost", _label);
+        RolledBack();
+    }
     if (!committed) _cache.clear(); // what the file holds now is read again
-
+    if (committed) {
+        // Written again and committed: no longer lost.
+        if (_pendingAll) {
+            _lost.clear();
+            _lostAll = false;
+        }
+        for (const std::string& key : _pending) _lost.erase(key);
+        _pending.clear();
+        _pendingAll = false;
+    }
     // A commit after a failed write makes only the writes that succeeded durable: not a success.
-    const bool flushed = committed && !_writeFailed;
+    const bool flushed = committed && !_writeFailed && _lost.empty() && !_lostAll;
     _writeFailed = false;
     BeginIfNeeded();
     return flushed;

@@ -23,7 +23,8 @@
 // is false) and says so in the log.
 //
 // Failures of the underlying file while running (disk full, I/O errors) are logged with the file
-// name and make the next Flush() return false; no operation throws.
+// name and make Flush() return false until every value they took has been written again and
+// committed; no operation throws.
 //
 // Main thread only, like the rest of the engine.
 
@@ -85,7 +86,8 @@ public:
 
     // Makes every write since the last flush durable. Returns true only when all of them are: false
     // when a write or the commit failed since the last flush (logged; the writes that did succeed may
-    // still have been kept), or the store is closed or session-only.
+    // still have been kept), while a value an earlier failure took has not been written again (a flush
+    // of other writes does not bring it back), or when the store is closed or session-only.
     bool Flush();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +13,60 @@ namespace engine {
 namespace {
 
 constexpr int Triangles = 4; // glTF primitive mode
+
+// What one model may make of itself (see GltfModel.h): nodes listed many times multiply their meshes.
+constexpr std::size_t MaxFileBytes = 64u << 20;
+constexpr int MaxModelNesting = 64;
+constexpr std::size_t MaxNodeInstances = 10000;
+constexpr std::size_t MaxVertices = 1u << 20;
+constexpr std::size_t MaxIndices = 3u << 20;
+constexpr std::size_t MaxBlendShapes = 64;
+constexpr std::size_t MaxShapeVertices = 4u << 20; // blend shapes x vertices
+constexpr float MaxCoordinate = 1e6f;
+
+// How deep arrays and objects nest in JSON text, strings skipped; stops counting once past `limit`
+// (tinygltf turns the parsed JSON into its values recursively, once a level: a file of nested
+// brackets overflows the stack).
+int JsonNesting(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The JSON chunk of a .glb (header: magic, version, length; then the chunk's length and type), or the
+// whole text of a .gltf.
+std::string_view JsonText(const std::vector<unsigned char>& bytes, bool binary) {
+    const auto* chars = reinterpret_cast<const char*>(bytes.data());
+    if (!binary) return {chars, bytes.size()};
+    if (bytes.size() < 20) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, 4);
+    return {chars + 20, std::min<std::size_t>(length, bytes.size() - 20)};
+}
+
+bool ReadCapped(std::vector<unsigned char>* out, std::string* err, const std::string& path, void*) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > MaxFileBytes) {
+        if (err) *err += "'" + path + "' is missing or larger than " + std::to_string(MaxFileBytes >> 20) + " MiB";
+        return false;
+    }
+    return tinygltf::ReadWholeFile(out, err, path, nullptr);
+}
 
 bool EndsWith(std::string_view name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
@@ -41,6 +96,10 @@ struct Reader {
         out.resize(a.count * static_cast<std::size_t>(width));
         for (std::size_t i = 0; i < a.count; ++i)
             std::memcpy(&out[i * static_cast<std::size_t>(width)], base + i * stride, static_cast<std::size_t>(width) * sizeof(float));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (!std::isfinite(out[i]))
+                return Fail(std::string(what) + ": element " + std::to_string(i / static_cast<std::size_t>(width)) +
+                            " is not a finite number");
         return true;
     }
 
@@ -79,9 +138,14 @@ struct Reader {
             return Fail(std::string(what) + ": no buffer");
         const tinygltf::Buffer& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
         stride = view.byteStride ? view.byteStride : element;
+        if (stride < element) return Fail(std::string(what) + ": its byteStride is smaller than an element");
+        // Every step checked on its own: offsets and counts come from the file and may be near 2^64.
+        const std::size_t size = buffer.data.size();
+        if (view.byteOffset > size || view.byteLength > size - view.byteOffset || a.byteOffset > view.byteLength)
+            return Fail(std::string(what) + ": runs past the end of its buffer");
+        const std::size_t room = view.byteLength - a.byteOffset;
         const std::size_t start = view.byteOffset + a.byteOffset;
-        const std::size_t need = a.count ? start + (a.count - 1) * stride + element : start;
-        if (need > view.byteOffset + view.byteLength || need > buffer.data.size())
+        if (a.count && (element > room || a.count - 1 > (room - element) / stride))
             return Fail(std::string(what) + ": runs past the end of its buffer");
         base = buffer.data.data() + start;
         return true;
@@ -129,6 +193,8 @@ public:
     bool Node(int index, const Matrix4& parent, int depth) {
         if (index < 0 || index >= static_cast<int>(_model.nodes.size())) return _read.Fail("node " + std::to_string(index) + " does not exist");
         if (depth > 64) return _read.Fail("nodes nest deeper than 64 levels");
+        if (++_instances > MaxNodeInstances)
+            return _read.Fail("its nodes are placed more than " + std::to_string(MaxNodeInstances) + " times");
         const tinygltf::Node& node = _model.nodes[static_cast<std::size_t>(index)];
         const Matrix4 world = parent * NodeMatrix(node);
         if (node.mesh >= 0) {
@@ -157,10 +223,17 @@ private:
                 if (!_read.Floats(n->second, 3, normals, "NORMAL")) return false;
             if (auto t = primitive.attributes.find("TEXCOORD_0"); t != primitive.attributes.end())
                 if (!_read.Floats(t->second, 2, uvs, "TEXCOORD_0")) return false;
+            if (count > MaxVertices - _data.vertices.size())
+                return _read.Fail("more than " + std::to_string(MaxVertices) + " vertices in all");
+            if (primitive.targets.size() > MaxBlendShapes)
+                return _read.Fail("mesh '" + mesh.name + "': more than " + std::to_string(MaxBlendShapes) + " morph targets");
             const auto base = static_cast<std::uint32_t>(_data.vertices.size());
             for (std::size_t i = 0; i < count; ++i) {
                 MeshVertex v;
                 v.position = Vector3(world * Vector4(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2], 1));
+                if (!(glm::all(glm::lessThanEqual(glm::abs(v.position), Vector3(MaxCoordinate)))))
+                    return _read.Fail("mesh '" + mesh.name + "': vertex " + std::to_string(i) +
+                                      " is not a finite position within 1000000 of the origin");
                 if (normals.size() >= (i + 1) * 3)
                     v.normal = math::Normalize(normalMatrix * Vector3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
                 if (uvs.size() >= (i + 1) * 2) v.uv = {uvs[i * 2], uvs[i * 2 + 1]};
@@ -172,6 +245,8 @@ private:
             } else {
                 for (std::uint32_t i = 0; i < count; ++i) indices.push_back(i);
             }
+            if (indices.size() > MaxIndices - _data.indices.size())
+                return _read.Fail("more than " + std::to_string(MaxIndices) + " indices in all");
             for (std::uint32_t i : indices) {
                 if (i >= count) return _read.Fail("mesh '" + mesh.name + "': an index past its vertices");
                 _data.indices.push_back(base + i);
@@ -194,6 +269,8 @@ private:
             }
         }
         const std::size_t total = _data.vertices.size();
+        if (_data.blendShapes.size() * total > MaxShapeVertices)
+            return _read.Fail("its blend shapes hold more than " + std::to_string(MaxShapeVertices) + " vertices in all");
         for (std::size_t t = 0; t < _data.blendShapes.size(); ++t) {
             BlendShape& shape = _data.blendShapes[t];
             const bool has = t < primitive.targets.size();
@@ -225,6 +302,7 @@ private:
     const tinygltf::Model& _model;
     Reader _read;
     MeshData _data;
+    std::size_t _instances = 0;
 };
 
 } // namespace
@@ -232,18 +310,35 @@ private:
 bool GltfModel::IsModelName(std::string_view name) { return EndsWith(name, ".gltf") || EndsWith(name, ".glb"); }
 
 std::optional<MeshData> GltfModel::Load(const std::filesystem::path& file, std::string& error) {
-    tinygltf::Model model;
-    tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(IgnoreImage, nullptr);
-    std::string warning;
-    const bool binary = EndsWith(file.string(), ".glb");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "the file does not exist";
         return std::nullopt;
     }
-    bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, file.string())
-                     : loader.LoadASCIIFromFile(&model, &error, &warning, file.string());
+    std::vector<unsigned char> bytes;
+    if (!ReadCapped(&bytes, &error, file.string(), nullptr)) return std::nullopt;
+    return Parse(bytes, EndsWith(file.string(), ".glb"), file.parent_path(), error);
+}
+
+std::optional<MeshData> GltfModel::Parse(const std::vector<unsigned char>& bytes, bool binary,
+                                         const std::filesystem::path& folder, std::string& error) {
+    if (JsonNesting(JsonText(bytes, binary), MaxModelNesting) > MaxModelNesting) {
+        error = "its JSON nests deeper than " + std::to_string(MaxModelNesting) + " levels";
+        return std::nullopt;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        error = "larger than " + std::to_string(MaxFileBytes >> 20) + " MiB";
+        return std::nullopt;
+    }
+    tinygltf::Model model;
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(IgnoreImage, nullptr);
+    loader.SetFsCallbacks({tinygltf::FileExists, tinygltf::ExpandFilePath, ReadCapped, tinygltf::WriteWholeFile, nullptr});
+    std::string warning;
+    const auto length = static_cast<unsigned int>(bytes.size());
+    bool ok = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), length, folder.string())
+                     : loader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
+                                                  length, folder.string());
     if (!ok) {
         if (error.empty()) error = "not a readable glTF file";
         return std::nullopt;

@@ -5,11 +5,17 @@
 // space (node transforms applied). Morph targets become blend shapes, named from the mesh's
 // `extras.targetNames` (else "Shape0", "Shape1", ...). Materials, textures, skins and animations in
 // the file are ignored: the MeshRenderer's materials colour the model. Internal to the render library.
+//
+// A model is content from outside: it is refused (never half-read) when its JSON nests deeper than 64
+// levels, a file it reads is over 64 MiB, an accessor runs past its buffer, a float is not finite or a
+// vertex lies farther than 1,000,000 from the origin, or it makes more than 10,000 node placements,
+// 1,048,576 vertices, 3,145,728 indices, 64 morph targets or 4,194,304 blend-shape vertices.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/MeshData.h"
 
@@ -22,6 +28,10 @@ public:
     // The merged mesh, or null with `error` saying what is wrong (unreadable file, no triangles, an
     // attribute of a type we do not read).
     static std::optional<MeshData> Load(const std::filesystem::path& file, std::string& error);
+    // The same from the file's bytes (`binary`: a .glb); buffers named by a relative uri are read from
+    // `folder`.
+    static std::optional<MeshData> Parse(const std::vector<unsigned char>& bytes, bool binary,
+                                         const std::filesystem::path& folder, std::string& error);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -33,8 +34,28 @@ bool Screenshots::WritePng(const std::string& file, int width, int height, const
     std::filesystem::path path(file);
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        error = errno ? std::strerror(errno) : "cannot write the file";
+    // Encoded in memory, then written and closed with every step checked: stb's own writer ignores a
+    // short write, so a full disk left a truncated PNG that was reported as written.
+    std::vector<unsigned char> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+        error = "the picture could not be encoded";
+        return false;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool wrote = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    const int writeErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (!wrote || !closed) {
+        error = std::strerror(!wrote ? writeErrno : errno);
+        std::filesystem::remove(path, ec); // no truncated picture left behind
         return false;
     }
     return true;

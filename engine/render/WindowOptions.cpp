@@ -1,8 +1,10 @@
 #include "engine/render/WindowOptions.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/render/SdlWindow.h"
 
@@ -13,6 +15,21 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
                  "Draw without a display (SDL's offscreen driver) on the virtual clock; for screenshots");
     app.add_option("--screenshot", options.screenshots, "Write a PNG of the frame at the matching --at moment");
     app.add_option("--at", options.at, "Seconds of game time of the matching --screenshot");
+}
+
+void CheckWindowOptions(const WindowOptions& options, bool headless, double seconds) {
+    if (headless && options.offscreen)
+        throw std::invalid_argument("--offscreen: a --headless run draws nothing; give one of the two");
+    if (headless && !options.screenshots.empty())
+        throw std::invalid_argument("--screenshot: a --headless run draws nothing; use --offscreen for pictures");
+    for (std::size_t i = 0; i < options.at.size() && i < options.screenshots.size(); ++i) {
+        const double at = options.at[i];
+        const std::string what = fmt::format("--at: moment {} of '{}'", at, options.screenshots[i]);
+        if (!std::isfinite(at) || at > MaxScreenshotMoment)
+            throw std::invalid_argument(fmt::format("{} is not a number of seconds up to {}", what, MaxScreenshotMoment));
+        if (seconds >= 0 && at > seconds)
+            throw std::invalid_argument(fmt::format("{} is after the run ends (--seconds {})", what, seconds));
+    }
 }
 
 void ScheduleScreenshots(SdlWindow& window, const WindowOptions& options) {

@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -90,6 +91,19 @@ template <typename T> bool ObjectBuilder::ReadIfPresent(const nlohmann::json& d,
     return true;
 }
 
+// Levels are tens of metres across: a coordinate beyond this is a slip of the keyboard, and one near
+// float's limit overflows the navigation grid and the physics that other objects are placed by.
+const Vector3& ObjectBuilder::CheckPlacement(const char* key, const Vector3& v) {
+    constexpr float MaxPlacement = 100000;
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(v[i]) <= MaxPlacement)) {
+            PathScope s(_ctx, std::string_view(key));
+            _ctx.Fail(fmt::format("component {}: {} is beyond {} (a position or scale must be within {} of 0)", i, v[i],
+                                  MaxPlacement, MaxPlacement));
+        }
+    return v;
+}
+
 void ObjectBuilder::ApplyObjectFields(SceneObject& o, const nlohmann::json& d) {
     Transform& t = o.GetTransform();
     std::string text;
@@ -111,9 +125,9 @@ void ObjectBuilder::ApplyObjectFields(SceneObject& o, const nlohmann::json& d) {
     }
     Vector3 v;
     Quaternion q;
-    if (ReadIfPresent(d, "position", v)) t.SetLocalPosition(v);
+    if (ReadIfPresent(d, "position", v)) t.SetLocalPosition(CheckPlacement("position", v));
     if (ReadIfPresent(d, "rotation", q)) t.SetLocalRotation(q);
-    if (ReadIfPresent(d, "scale", v)) t.SetLocalScale(v);
+    if (ReadIfPresent(d, "scale", v)) t.SetLocalScale(CheckPlacement("scale", v));
     bool active = true;
     if (ReadIfPresent(d, "active", active)) o.SetActive(active); // under construction: nothing wakes yet
 }

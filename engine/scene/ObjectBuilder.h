@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 
 class LoadContext;
@@ -40,6 +42,7 @@ private:
     // `depth`: ancestors inside this build; `templateDepth`: templates being built around it.
     SceneObject& Build(const nlohmann::json& d, Transform* parent, Scene* scene, int depth, int templateDepth);
     void ApplyObjectFields(SceneObject& o, const nlohmann::json& d);
+    const Vector3& CheckPlacement(const char* key, const Vector3& v);
     // Reads d[key] into `out` when present (errors name the key); false when absent.
     template <typename T> bool ReadIfPresent(const nlohmann::json& d, const char* key, T& out);
     void BuildComponents(SceneObject& o, const nlohmann::json& list);

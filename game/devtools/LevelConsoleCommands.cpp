@@ -25,6 +25,7 @@ void LevelConsoleCommands::LoadStage(int zoneNumber, int levelNumber) {
     if (zoneNumber < 0 || zoneNumber > LoadLevelBootOperation::MaxZoneNumber)
         throw std::invalid_argument(
             fmt::format("zoneNumber {} is outside 0..{}", zoneNumber, LoadLevelBootOperation::MaxZoneNumber));
+    if (_levelService->IsLoading()) throw std::invalid_argument("a level is still loading; try again when it is in");
     _objectPoolService->Clean();
     engine::Spawn(_levelService->LoadLevel(zoneNumber, levelNumber));
 }

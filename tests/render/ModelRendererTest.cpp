@@ -58,6 +58,31 @@ TEST(GltfModelTest, TheHoopModelLoadsWithItsWobbleShape) {
     EXPECT_LT(lo.y, hoop->boundsMin.y - 0.05f);
 }
 
+// Copies of the test card with one thing broken (tests/data/bad/models/): each is refused with the
+// problem, never read out of bounds, never allocated without limit.
+TEST(GltfModelTest, BadModelsAreRefusedWithTheProblem) {
+    struct Case {
+        const char* file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"HugeViewOffset", "POSITION: runs past the end of its buffer"},       // bufferViews[0].byteOffset 2^64-12
+        {"HugeAccessorOffset", "indices: runs past the end of its buffer"},    // accessors[3].byteOffset 2^64-2
+        {"HugeAccessorCount", "POSITION: runs past the end of its buffer"},    // accessors[0].count 2^62+1
+        {"Doubling", "its nodes are placed more than 10000 times"},            // 16 levels, each listing the next twice
+        {"DeepExtras", "its JSON nests deeper than 64 levels"},                // 1,000 nested [ in extras
+        {"NaNVertex", "POSITION: element 0 is not a finite number"},
+        {"HugeScale", "mesh 'Card': vertex 0 is not a finite position within 1000000 of the origin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        auto model = engine::GltfModel::Load(std::string(VELMORA_TEST_DATA_DIR) + "/bad/models/" + c.file + ".gltf", error);
+        EXPECT_FALSE(model);
+        EXPECT_EQ(error, c.problem);
+    }
+}
+
 TEST(GltfModelTest, ModelNamesAreTheFileExtensions) {
     for (const char* name : {"models/Hoop.gltf", "a/b.GLB", "x.Gltf"}) EXPECT_TRUE(engine::GltfModel::IsModelName(name)) << name;
     for (const char* name : {"Torus", "gltf", "models/Hoop.gltf.png", ""}) EXPECT_FALSE(engine::GltfModel::IsModelName(name)) << name;

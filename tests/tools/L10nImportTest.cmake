@@ -28,6 +28,20 @@ if(EXISTS "${WORK_DIR}/folder.json.tmp")
   set(failures "${failures}\nfolder: folder.json.tmp was left behind")
 endif()
 
+# A device as the export: refused before it is read whole (/dev/zero never ends).
+expect_refusal(device "/dev/zero" "${WORK_DIR}/out.json" "/dev/zero: .*not a regular file")
+
+# The export as its own table: refused, the translators' file unchanged.
+file(COPY "${EXPORT}" DESTINATION "${WORK_DIR}/same")
+get_filename_component(export_name "${EXPORT}" NAME)
+file(READ "${WORK_DIR}/same/${export_name}" before)
+expect_refusal(same-file "${WORK_DIR}/same/${export_name}" "${WORK_DIR}/same/../same/${export_name}"
+               "is the export being read")
+file(READ "${WORK_DIR}/same/${export_name}" after)
+if(NOT before STREQUAL after)
+  set(failures "${failures}\nsame-file: the export was overwritten")
+endif()
+
 if(failures)
   message(FATAL_ERROR "l10nimport:${failures}")
 endif()

@@ -66,6 +66,12 @@ int main(int argc, char** argv) {
     if (argc - first != 2) return Usage();
     const std::filesystem::path csv = argv[first], table = argv[first + 1];
 
+    std::error_code ec;
+    if (std::filesystem::exists(table, ec) && std::filesystem::equivalent(csv, table, ec)) {
+        std::fprintf(stderr, "error: %s: is the export being read; writing the table there would erase it\n",
+                     table.string().c_str());
+        return 1;
+    }
     std::string text;
     try {
         auto result = Velmora::LocalizationCsvImporter::ImportFile(csv);

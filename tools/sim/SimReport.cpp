@@ -1,7 +1,9 @@
 #include "SimReport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -196,6 +198,8 @@ nlohmann::json Report::ToJson() const {
              {{"winRate", {limits.minWinRate, limits.maxWinRate}},
               {"medianLength", {limits.minMedianLength, limits.maxMedianLength}}}},
             {"flaggedLevels", flagged},
+            {"partial", !partial.empty()},
+            {"stoppedBy", partial.empty() ? nlohmann::json(nullptr) : nlohmann::json(partial)},
             {"levels", levelList}};
 }
 
@@ -342,6 +346,10 @@ std::string Report::ToHtml() const {
                         "Flagged: {} (win rate outside {:.0f}-{:.0f} % or median length outside {:.0f}-{:.0f} s).</p>\n",
                         levels.size(), matchesPerLevel, seed, jobs, wallSeconds, flagged, limits.minWinRate * 100,
                         limits.maxWinRate * 100, limits.minMedianLength, limits.maxMedianLength);
+    if (!partial.empty())
+        html += fmt::format("<p><strong>Partial: stopped by {} before every match was played; the levels count the "
+                            "matches that finished.</strong></p>\n",
+                            partial);
     html += "<h2>Win rate per level (95 % Wilson interval)</h2>\n" + WinRatePlot(*this);
     html += "<h2>Match length per level (dots: matches; blue: median; orange: p90)</h2>\n" + LengthPlot(*this);
     html += "<h2>Levels</h2>\n<table><tr><th>level</th><th>matches</th><th>won</th><th>lost</th><th>undecided</th>"
@@ -379,10 +387,24 @@ void Report::Write(const std::filesystem::path& folder) const {
         {"report.json", ToJson().dump(2) + "\n"}, {"report.csv", ToCsv()}, {"report.html", ToHtml()}};
     for (const auto& [name, text] : files) {
         const std::filesystem::path file = folder / name;
-        std::ofstream out(file, std::ios::trunc | std::ios::binary);
-        out << text;
-        out.flush();
-        if (!out) throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
+        std::filesystem::path temporary = file;
+        temporary += ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
+            out << text;
+            out.close();
+            if (!out) {
+                const std::string reason = errno ? std::strerror(errno) : "the write failed";
+                std::filesystem::remove(temporary, error);
+                throw std::runtime_error(fmt::format("{}: cannot be written ({})", file.string(), reason));
+            }
+        }
+        std::filesystem::rename(temporary, file, error);
+        if (error) {
+            const std::string reason = error.message();
+            std::filesystem::remove(temporary, error);
+            throw std::runtime_error(fmt::format("{}: cannot be written ({})", file.string(), reason));
+        }
     }
 }
 

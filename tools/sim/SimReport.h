@@ -100,12 +100,15 @@ struct Report {
     double wallSeconds = 0;
     Limits limits;
     std::vector<LevelSummary> levels;
+    // Stopped by a signal before every match was played: the levels hold the matches that finished.
+    std::string partial; // empty, or what stopped the run ("SIGINT", "SIGTERM")
 
     nlohmann::json ToJson() const;
     std::string ToCsv() const;
     std::string ToHtml() const;
-    // Writes report.json, report.csv and report.html into `folder` (made if missing); throws
-    // std::runtime_error naming the file when one cannot be written.
+    // Writes report.json, report.csv and report.html into `folder` (made if missing), each to a
+    // temporary file renamed over the old one, so a full disk or a file size limit never leaves a cut
+    // report; throws std::runtime_error naming the file when one cannot be written.
     void Write(const std::filesystem::path& folder) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +13,14 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "SimMatch.h"
+#include "engine/host/StopSignals.h"
 
 namespace Velmora::Sim {
 
@@ -95,8 +98,13 @@ private:
     std::chrono::steady_clock::time_point _start;
 };
 
-// In the worker: output to its own file, one match, the result as JSON; never returns.
-[[noreturn]] void Work(const RunPlan& plan, const Job& job) {
+// In the worker: output to its own file, one match, the result as JSON; never returns. It dies with
+// the simulator (a killed parent must not leave matches playing) and takes stop signals as they come.
+[[noreturn]] void Work(const RunPlan& plan, const Job& job, pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1); // the parent was gone before the line above
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
     const int out = ::open((job.work / "output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {
         ::dup2(out, 1);
@@ -162,15 +170,17 @@ MatchResult Collect(const RunPlan& plan, const Job& job, int status, bool timedO
 
 } // namespace
 
-std::vector<std::vector<MatchResult>> RunMatches(const RunPlan& plan) {
+RunOutcome RunMatches(const RunPlan& plan) {
     std::deque<Job> queue;
     // Match i of every level gets the same seed: levels are compared on the same draws.
     for (int m = 0; m < plan.matches; ++m)
         for (std::size_t l = 0; l < plan.levels.size(); ++l)
             queue.push_back({l, m, plan.seed + static_cast<std::uint32_t>(m),
                              plan.work / fmt::format("{}-{}", plan.levels[l].scene, m), {}});
-    std::vector<std::vector<MatchResult>> results(plan.levels.size(),
-                                                  std::vector<MatchResult>(static_cast<std::size_t>(plan.matches)));
+    std::vector<std::vector<std::optional<MatchResult>>> results(
+        plan.levels.size(), std::vector<std::optional<MatchResult>>(static_cast<std::size_t>(plan.matches)));
+    const pid_t self = ::getpid();
+    int stoppedBy = 0;
     std::filesystem::create_directories(plan.work);
     ProgressBar bar(queue.size(), plan.progress);
     std::map<pid_t, Job> running;
@@ -178,6 +188,19 @@ std::vector<std::vector<MatchResult>> RunMatches(const RunPlan& plan) {
     const double limit = std::max(120.0, plan.maxSeconds * 2 + 120);
     std::fflush(nullptr); // nothing buffered may be written twice by the workers
     while (!queue.empty() || !running.empty()) {
+        if (engine::StopSignalRaised()) {
+            // Stopped: the matches under way are abandoned (never counted half-played), their folders go.
+            stoppedBy = engine::StopSignalNumber();
+            for (auto& [p, job] : running) ::kill(p, SIGKILL);
+            for (auto& [p, job] : running) {
+                int ignoredStatus = 0;
+                ::waitpid(p, &ignoredStatus, 0);
+                std::error_code ignored;
+                std::filesystem::remove_all(job.work, ignored);
+            }
+            running.clear();
+            break;
+        }
         while (!queue.empty() && static_cast<int>(running.size()) < plan.jobs) {
             Job job = queue.front();
             queue.pop_front();
@@ -186,7 +209,7 @@ std::vector<std::vector<MatchResult>> RunMatches(const RunPlan& plan) {
             job.started = std::chrono::steady_clock::now();
             const pid_t pid = ::fork();
             if (pid < 0) throw std::runtime_error(fmt::format("cannot start a worker: {}", std::strerror(errno)));
-            if (pid == 0) Work(plan, job);
+            if (pid == 0) Work(plan, job, self);
             running.emplace(pid, job);
         }
         int status = 0;
@@ -214,7 +237,14 @@ std::vector<std::vector<MatchResult>> RunMatches(const RunPlan& plan) {
     }
     std::error_code ignored;
     std::filesystem::remove(plan.work, ignored); // only when empty: failed runs stay
-    return results;
+    RunOutcome outcome;
+    outcome.stoppedBy = stoppedBy;
+    for (auto& level : results) {
+        outcome.results.emplace_back();
+        for (auto& match : level)
+            if (match) outcome.results.back().push_back(std::move(*match));
+    }
+    return outcome;
 }
 
 } // namespace Velmora::Sim

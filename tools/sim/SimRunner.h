@@ -36,7 +36,16 @@ struct RunPlan {
     bool progress = true;
 };
 
-// Every match's result, grouped by level in plan order, matches in seed order.
-std::vector<std::vector<MatchResult>> RunMatches(const RunPlan& plan);
+struct RunOutcome {
+    // Every finished match's result, grouped by level in plan order, matches in seed order.
+    std::vector<std::vector<MatchResult>> results;
+    // SIGINT or SIGTERM stopped the run (the workers were killed, unplayed matches are left out): its
+    // number, else 0.
+    int stoppedBy = 0;
+};
+
+// Plays the plan in worker processes (each dies with this process). SIGINT and SIGTERM, once the
+// stop handlers are installed (engine::InstallStopSignalHandlers), end the run early.
+RunOutcome RunMatches(const RunPlan& plan);
 
 } // namespace Velmora::Sim

@@ -5,6 +5,8 @@
 // FOLDER/report.json, report.csv and report.html. Exit code 0 when no level is flagged, 1 when some
 // are, 2 for a refused command line or content that cannot be read.
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 
 #include "SimReport.h"
 #include "SimRunner.h"
+#include "engine/app/CommandLine.h"
+#include "engine/host/StopSignals.h"
 
 namespace {
 
@@ -55,6 +59,9 @@ std::vector<Velmora::Sim::LevelEntry> ChooseLevels(const std::string& names,
     return chosen;
 }
 
+// Four workers per core: beyond that they wait on each other and only hold memory.
+int MaxJobs() { return 4 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,9 +77,16 @@ int main(int argc, char** argv) {
     app.add_option("--content", o.content, "The game's content folder");
     app.add_option("--crash", o.crash, "LEVEL:MATCH: that worker aborts (tests the crash report)")->group("");
     app.add_flag("--quiet", o.quiet, "No progress bar");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = engine::ParseCommandLine(app, argc, argv)) return *code;
 
     try {
+        // CLI11's range lets nan through, and more workers than this only thrash the machine.
+        if (!(o.maxSeconds >= 1 && o.maxSeconds <= 36000))
+            throw std::invalid_argument(fmt::format("--max-seconds: {} is not in [1 - 36000]", o.maxSeconds));
+        const int maxJobs = MaxJobs();
+        if (o.jobs > maxJobs)
+            throw std::invalid_argument(
+                fmt::format("--jobs: {} is more than {} (four workers per core of this machine)", o.jobs, maxJobs));
         Velmora::Sim::RunPlan plan;
         plan.levels = ChooseLevels(o.levels, Velmora::Sim::ReadLevels(o.content));
         plan.matches = o.matches;
@@ -87,12 +101,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora-sim: %zu levels x %d matches on %d workers\n", plan.levels.size(), o.matches,
                          o.jobs);
         const auto start = std::chrono::steady_clock::now();
-        const auto results = Velmora::Sim::RunMatches(plan);
+        // Ctrl-C or kill: the workers stop, and the matches that finished are reported as a partial run.
+        engine::InstallStopSignalHandlers();
+        ::signal(SIGXFSZ, SIG_IGN); // past a file size limit a write fails (and is reported), not the process
+        const auto outcome = Velmora::Sim::RunMatches(plan);
+        const auto& results = outcome.results;
         Velmora::Sim::Report report;
         report.seed = o.seed;
         report.matchesPerLevel = o.matches;
         report.jobs = o.jobs;
         report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (outcome.stoppedBy) report.partial = outcome.stoppedBy == SIGINT ? "SIGINT" : "SIGTERM";
         int flagged = 0;
         for (std::size_t l = 0; l < plan.levels.size(); ++l) {
             report.levels.push_back(Velmora::Sim::Summarise(plan.levels[l].scene, results[l], report.limits));
@@ -104,6 +123,11 @@ int main(int argc, char** argv) {
                         s.flags.empty() ? "" : "  FLAGGED: ", fmt::format("{}", fmt::join(s.flags, "; ")).c_str());
         }
         report.Write(o.out);
+        if (outcome.stoppedBy) {
+            std::printf("stopped by %s: a partial report of the finished matches in %s (%.1f s)\n",
+                        report.partial.c_str(), o.out.c_str(), report.wallSeconds);
+            return 128 + outcome.stoppedBy;
+        }
         std::printf("%d of %zu levels flagged; report in %s (%.1f s)\n", flagged, report.levels.size(), o.out.c_str(),
                     report.wallSeconds);
         return flagged ? 1 : 0;

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     app.add_option("--sample-every", options.sampleEvery, "Levels between memory samples")->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "The game's random seed");
     app.add_option("--flush-log", options.flushLog, "Append a line per durable flush of the store to this file");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = engine::ParseCommandLine(app, argc, argv)) return *code;
     try {
         Velmora::RegisterGameTypesOnce();
         return Run(options);

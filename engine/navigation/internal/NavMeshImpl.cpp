@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -16,6 +17,8 @@ namespace engine::navigation_internal {
 namespace {
 
 constexpr int MaxAgents = 64;
+constexpr double MaxGridCells = 2048; // on each side of the voxel grid: 307 m at the default cell size
+constexpr double MaxGridHeight = RC_SPAN_MAX_HEIGHT; // cells from the lowest vertex to the highest
 constexpr int MaxPathPolygons = 512;
 constexpr int MaxCorners = 256;
 constexpr unsigned short WalkableFlag = 1; // the default filter rejects polygons without flags
@@ -77,6 +80,53 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const Geometry& g) {
     rcCalcBounds(g.vertices, g.vertexCount, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     return cfg;
+}
+
+// What Recast cannot be handed: indices outside the vertices, coordinates that are not finite, a grid
+// too large to allocate (a coordinate near 3e38 overflows Recast's grid size), sizes that are not positive.
+bool CheckGeometry(const NavMeshBuildSettings& s, const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+                   std::string& error) {
+    if (!(s.cellSize > 0) || !(s.cellHeight > 0) || !std::isfinite(s.cellSize) || !std::isfinite(s.cellHeight)) {
+        error = fmt::format("cellSize {} and cellHeight {} must be positive", s.cellSize, s.cellHeight);
+        return false;
+    }
+    if (vertices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 3) ||
+        triangles.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "too many vertices or triangles";
+        return false;
+    }
+    for (int index : triangles)
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            error = fmt::format("triangle index {} is outside the {} vertices", index, vertices.size());
+            return false;
+        }
+    Vector3 lo = vertices.front(), hi = lo;
+    for (const Vector3& v : vertices) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+            error = "a vertex is not a finite position";
+            return false;
+        }
+        lo = glm::min(lo, v), hi = glm::max(hi, v);
+    }
+    const double width = (static_cast<double>(hi.x) - lo.x) / s.cellSize, depth = (static_cast<double>(hi.z) - lo.z) / s.cellSize;
+    if (width > MaxGridCells || depth > MaxGridCells) {
+        error = fmt::format("the geometry spans {} x {} m, more than {} cells of {} m on a side", hi.x - lo.x,
+                            hi.z - lo.z, MaxGridCells, s.cellSize);
+        return false;
+    }
+    // Recast rounds the grid's size to whole cells and rasterises into none when a side rounds to 0.
+    if (width + 0.5 < 1 || depth + 0.5 < 1) {
+        error = fmt::format("the geometry spans {} x {} m, less than a cell of {} m on a side", hi.x - lo.x,
+                            hi.z - lo.z, s.cellSize);
+        return false;
+    }
+    // Heights beyond Recast's span range overflow its cell arithmetic (a vertex at -1.3e37 crashed it).
+    if ((static_cast<double>(hi.y) - lo.y) / s.cellHeight > MaxGridHeight) {
+        error = fmt::format("the geometry is {} m tall, more than {} cells of {} m", hi.y - lo.y, MaxGridHeight,
+                            s.cellHeight);
+        return false;
+    }
+    return true;
 }
 
 // Voxelises the walkable triangles and drops the spans an agent cannot stand in.
@@ -192,6 +242,7 @@ bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3
         error = "no triangles to build from";
         return false;
     }
+    if (!CheckGeometry(s, vertices, triangles, error)) return false;
     const Geometry geometry{Ptr(vertices.front()), static_cast<int>(vertices.size()), triangles.data(),
                             static_cast<int>(triangles.size() / 3)};
     const rcConfig cfg = MakeConfig(s, geometry);

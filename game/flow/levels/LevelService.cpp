@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "ecsgen/Components.h"
+#include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -57,6 +58,13 @@ const LevelConfig& LevelService::GetRandomLevel(int zoneNumber, int levelNumber,
 engine::Task<> LevelService::LoadLevel(int zoneNumber, int levelNumber) {
     if (const auto problems = _zoneList.Problems(); !problems.empty())
         throw std::runtime_error("the zone list cannot be played: " + problems.front());
+    // Two loads at once would each unload and load the same level scene: callers ask IsLoading first.
+    VLM_ASSERT(!_loading, "LoadLevel({}, {}) while a level is still loading", zoneNumber, levelNumber);
+    _loading = true;
+    struct Done {
+        bool& loading;
+        ~Done() { loading = false; }
+    } done{_loading};
     co_await UnloadCurrentStage();
     std::exception_ptr failure;
     try {

@@ -26,7 +26,9 @@ public:
     LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
                  engine::SceneManager& scenes);
 
+    // One at a time: a LoadLevel while another runs is a programmer error (ask IsLoading first).
     engine::Task<> LoadLevel(int zoneNumber, int levelNumber);
+    bool IsLoading() const { return _loading; }
     engine::Task<> LoadNextLevel();
     engine::Task<> RestartCurrentStage();
     engine::Task<> UnloadCurrentStage();
@@ -49,6 +51,7 @@ private:
     GameStateService& _gameStateService;
     engine::SceneManager& _scenes;
     std::string _loadedScene; // the level scene this service loaded, until it unloads it
+    bool _loading = false;    // a LoadLevel is under way
     WangHash _hashFunction{3};
 };
 

@@ -20,12 +20,13 @@ void RegisterOfferTypes(engine::TypeRegistry& r) {
     r.Enum<ChestPrizeKind>("ChestPrizeKind", {{"Coins", ChestPrizeKind::Coins},
                                               {"Gems", ChestPrizeKind::Gems},
                                               {"SkinToken", ChestPrizeKind::SkinToken}});
-    r.Record<ChestPrize>("ChestPrize").Field("kind", &ChestPrize::kind).Field("amount", &ChestPrize::amount);
+    r.Record<ChestPrize>("ChestPrize").Field("kind", &ChestPrize::kind).Field("amount", &ChestPrize::amount).Above(0);
     ConfigAssetTypes::Register<OffersConfig>(r, "OffersConfig")
         .Field("offersEnabled", &OffersConfig::offersEnabled)
         .Field("minZoneForOffers", &OffersConfig::minZoneForOffers)
         .Field("offerQueue", &OffersConfig::offerQueue)
-        .Field("chestRoomPrizes", &OffersConfig::chestRoomPrizes);
+        .Field("chestRoomPrizes", &OffersConfig::chestRoomPrizes)
+        .NonEmpty();
     r.Component<OffersView>("OffersView")
         .Field("shopOffer", &OffersView::shopOffer).Lenient()
         .Field("noAdsOffer", &OffersView::noAdsOffer).Lenient()

@@ -21,7 +21,7 @@ void AddRoundResourceSystem::Execute(std::vector<GameEntity*>& entities) {
     auto& values = _contexts.meta.roundResources()->values;
     for (GameEntity* entity : entities) {
         const Resource& resource = entity->resource()->value;
-        values[resource.resourceType] += resource.amount;
+        values[resource.resourceType] = AddAmounts(values[resource.resourceType], resource.amount);
         _contexts.meta.ReplaceRoundResources(values);
         _contexts.fact.CreateEntity()->AddResourceCollected(entity->collected()->owner.Get(), resource.resourceType,
                                                             resource.amount);

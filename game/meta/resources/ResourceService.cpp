@@ -25,20 +25,20 @@ void ResourceService::Add(ResourceType currency, int amount) {
     // Changed in place, then set again: the replacement is what listeners and the save react to.
     if (!_contexts.meta.hasStoredResources()) _contexts.meta.SetStoredResources({});
     auto& values = _contexts.meta.storedResources()->values;
-    values[currency] += amount;
+    values[currency] = AddAmounts(values[currency], amount);
     _contexts.meta.ReplaceStoredResources(values);
 }
 
 void ResourceService::BankRound(const std::map<ResourceType, std::int32_t>& round) {
     for (const auto& [type, amount] : round) {
         Add(type, amount);
-        _bankedRound[type] += amount;
+        _bankedRound[type] = AddAmounts(_bankedRound[type], amount);
     }
 }
 
 int ResourceService::GetAmountBeforeRound(ResourceType type) const {
     auto it = _bankedRound.find(type);
-    return GetAmount(type) - (it == _bankedRound.end() ? 0 : it->second);
+    return std::max(0, GetAmount(type) - (it == _bankedRound.end() ? 0 : it->second));
 }
 
 bool ResourceService::TryPurchase(const Resource& resource) {

@@ -1,9 +1,11 @@
 #pragma once
 // The one entry point for the banked amounts (StoredResources): shop, offers, keys and developer
 // commands read and change them here. Every change replaces StoredResources with the changed map, which
-// raises the listeners and the save. Amounts are not clamped: a subtraction may leave them negative.
+// raises the listeners and the save. Amounts are held to 0..2147483647 (AddAmounts): a prize at the
+// top is lost rather than wrapping the bank negative, and a subtraction stops at 0.
 // Reading before StoredResources exists (before start-up has run) reads 0.
 
+#include <limits>
 #include <map>
 
 #include "ecsgen/Contexts.h"
@@ -22,7 +24,9 @@ public:
 
     void Add(ResourceType currency, int amount);
     void Add(const Resource& value) { Add(value.resourceType, value.amount); }
-    void Substract(ResourceType currencyType, int amount) { Add(currencyType, -amount); }
+    void Substract(ResourceType currencyType, int amount) {
+        Add(currencyType, amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount);
+    }
     void Substract(const Resource& value) { Substract(value.resourceType, value.amount); }
 
     // False and nothing changes when fewer than the amount are banked; otherwise takes it and is true.

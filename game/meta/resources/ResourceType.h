@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace Velmora {
 
@@ -16,5 +18,12 @@ inline constexpr std::array<ResourceType, 3> AllResourceTypes{ResourceType::Coin
 
 // The member name ("Coin", "Key", "Gem"); part of the stored keys. "Unknown" for any other value.
 const char* ResourceTypeName(ResourceType type);
+
+// An amount plus a change, held to 0..2147483647: a bank near the top takes a prize without wrapping
+// to a negative amount (which the next start would refuse, emptying the bank), and never goes below 0.
+inline std::int32_t AddAmounts(std::int32_t amount, std::int32_t change) {
+    const std::int64_t sum = std::int64_t{amount} + change;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+}
 
 } // namespace Velmora

@@ -14,7 +14,7 @@ namespace Velmora {
 void RegisterResourceTypes(engine::TypeRegistry& r) {
     r.Enum<ResourceType>("ResourceType",
                          {{"Coin", ResourceType::Coin}, {"Key", ResourceType::Key}, {"Gem", ResourceType::Gem}});
-    r.Record<Resource>("Resource").Field("resourceType", &Resource::resourceType).Field("amount", &Resource::amount);
+    r.Record<Resource>("Resource").Field("resourceType", &Resource::resourceType).Field("amount", &Resource::amount).Min(0);
     r.Component<ResourceLabel>("ResourceLabel")
         .Field("resourceType", &ResourceLabel::resourceType)
         .Field("richText", &ResourceLabel::richText);

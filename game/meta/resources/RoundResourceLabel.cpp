@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/meta/resources/ResourceLabel.h"
+#include "game/meta/resources/ResourceType.h"
 
 namespace Velmora {
 
@@ -23,7 +24,7 @@ void RoundResourceLabel::OnAnyRoundResources(MetaEntity*, const std::map<Resourc
 void RoundResourceLabel::Refresh() {
     int banked = _contexts->meta.hasStoredResources() ? AmountIn(_contexts->meta.storedResources()->values, resourceType) : 0;
     int round = _contexts->meta.hasRoundResources() ? AmountIn(_contexts->meta.roundResources()->values, resourceType) : 0;
-    if (_label) _label->SetText(FormatResourceAmount(_format, richText, banked + round));
+    if (_label) _label->SetText(FormatResourceAmount(_format, richText, AddAmounts(banked, round)));
     if (_punchTween) _punchTween->Kill(true);
     _punchTween = engine::tweens::PunchScale(GetTransform(), engine::Vector3(0.25f), 0.3f, 10, 1);
 }

@@ -11,11 +11,16 @@ void InitSkinsSystem::Initialize() {
     const Skin* worn = &defaultSkin;
     if (_storageService->HasKey(SaveKeys::currentSkin)) {
         const std::string name = _storageService->GetString(SaveKeys::currentSkin);
-        if (const Skin* stored = _skinService->GetSkinByName(name))
-            worn = stored;
-        else
+        const Skin* stored = _skinService->GetSkinByName(name);
+        if (!stored)
             engine::Log::Warning("{}: the stored skin '{}' is no skin; '{}' is worn instead", SaveKeys::currentSkin, name,
                                  defaultSkin.Name());
+        else if (!_skinService->IsUnlocked(*stored))
+            // Only a store edited by hand (or another build's) names a skin the player never got.
+            engine::Log::Warning("{}: the stored skin '{}' is not owned; '{}' is worn instead", SaveKeys::currentSkin,
+                                 name, defaultSkin.Name());
+        else
+            worn = stored;
     }
     _skinService->ChangeSkin(*worn);
 }

@@ -1,5 +1,7 @@
 #include "game/services/abtest/ABTestConsoleCommands.h"
 
+#include <stdexcept>
+
 #include "ecsgen/Contexts.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -14,7 +16,14 @@ namespace {
 // Runs on its own: the commands object lives in the boot scene's container, which the unloads
 // destroy, so nothing here may refer to it. Scenes go in reverse load order: a scene's container is
 // the parent of the containers of the scenes loaded after it and must outlive them.
+// Set while a restart runs (it outlives the commands object, so it is not a member of it).
+bool restarting = false;
+
 engine::Task<> Restart(engine::SceneManager& sceneManager) {
+    restarting = true;
+    struct Done {
+        ~Done() { restarting = false; }
+    } done;
     std::vector<std::string> scenes;
     for (engine::Scene* scene : sceneManager.LoadedScenes()) scenes.push_back(scene->Name());
     if (scenes.empty()) co_return;
@@ -56,6 +65,8 @@ void ABTestConsoleCommands::ClearABTestGroup() {
 }
 
 void ABTestConsoleCommands::RestartGame() {
+    // A second restart would unload the scenes the first one is unloading or loading.
+    if (restarting) throw std::invalid_argument("a restart is already under way");
     engine::Spawn(Restart(_scenes));
 }
 

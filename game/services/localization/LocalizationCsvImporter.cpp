@@ -1,5 +1,7 @@
 #include "game/services/localization/LocalizationCsvImporter.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -235,6 +237,14 @@ LocalizationCsvImporter::Result LocalizationCsvImporter::Import(std::string_view
 }
 
 LocalizationCsvImporter::Result LocalizationCsvImporter::ImportFile(const std::filesystem::path& csvFile) {
+    // Read whole: a device (/dev/zero) or a file far beyond any sheet would fill the memory.
+    constexpr std::uintmax_t MaxExportBytes = 64u << 20;
+    std::error_code ec;
+    const auto status = std::filesystem::status(csvFile, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw engine::DataError(csvFile.string(), "", "not a regular file");
+    if (std::filesystem::exists(status) && std::filesystem::file_size(csvFile, ec) > MaxExportBytes)
+        throw engine::DataError(csvFile.string(), "", "larger than 64 MiB: not a translators' export");
     std::ifstream in(csvFile, std::ios::binary);
     if (!in) throw engine::DataError(csvFile.string(), "", "cannot open the file");
     std::ostringstream text;

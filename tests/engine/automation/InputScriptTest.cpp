@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "EngineTestSupport.h"
@@ -28,6 +31,12 @@ TEST(InputScriptTest, MalformedActionsNameTheActionAndTheField) {
         {R"([{"at": 0, "action": "pointer", "phase": "hover", "x": 1, "y": 2}])", "/0/phase", "'hover' is not one of"},
         {R"([{"at": 0, "action": "swipe", "from": [0], "to": [1, 1], "duration": 1}])", "/0/from", "expected [x, y]"},
         {R"([{"at": -1, "action": "quit"}])", "/0/at", "must not be negative"},
+        {R"([{"at": 0, "action": "pointer", "phase": "down", "x": 1e39, "y": 2}])", "/0/x",
+         "1e+39 is not a screen coordinate (at most 1000000 pixels either way)"},
+        {R"([{"at": 0, "action": "swipe", "from": [0, -1e300], "to": [1, 1], "duration": 1}])", "/0/from/1",
+         "is not a screen coordinate"},
+        {R"([{"at": 0, "action": "swipe", "from": [0, 0], "to": [3e38, 1], "duration": 1}])", "/0/to/0",
+         "is not a screen coordinate"},
     };
     for (const Case& c : cases) {
         try {
@@ -38,6 +47,33 @@ TEST(InputScriptTest, MalformedActionsNameTheActionAndTheField) {
             EXPECT_EQ(e.JsonPath(), c.path) << c.script;
             EXPECT_NE(e.Problem().find(c.problem), std::string::npos) << e.what();
         }
+    }
+}
+
+// Ten fingers: an eleventh swipe under way at once is refused, naming it; swipes one after another are not.
+TEST(InputScriptTest, MoreSwipesAtOnceThanFingersAreRefused) {
+    json overlapping = json::array(), sequential = json::array();
+    for (int i = 0; i < 11; ++i) {
+        overlapping.push_back({{"at", i * 0.5}, {"action", "swipe"}, {"from", {0, 0}}, {"to", {100, 0}}, {"duration", 50}});
+        sequential.push_back({{"at", i * 1.0}, {"action", "swipe"}, {"from", {0, 0}}, {"to", {100, 0}}, {"duration", 0.5}});
+    }
+    try {
+        InputScript::Parse(overlapping, "swipes.json");
+        ADD_FAILURE() << "eleven overlapping swipes were accepted";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.JsonPath(), "/10/at");
+        EXPECT_NE(e.Problem().find("more than 10 swipes at once"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(InputScript::Parse(sequential, "swipes.json"));
+}
+
+// A script that is not an ordinary file is refused before it is read whole (/dev/zero never ends).
+TEST(InputScriptTest, AScriptThatIsADeviceIsRefused) {
+    try {
+        InputScript::Load("/dev/zero");
+        ADD_FAILURE() << "/dev/zero was read";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.Problem(), "not a regular file");
     }
 }
 
@@ -111,6 +147,18 @@ TEST(EventLogTest, EveryLineIsCompleteAsSoonAsItIsWritten) {
         EXPECT_EQ(b["message"], "careful");
     }
     std::filesystem::remove(file);
+}
+
+// A device that is always full (as a full disk is): the first line that cannot be written is said once
+// as an error, not cut off in silence.
+TEST(EventLogTest, ALineThatCannotBeWrittenIsAnErrorSaidOnce) {
+    engine::HeadlessHost host(enginetest::TestConfig());
+    engine::ScopedLogCapture capture;
+    engine::EventLog log(host.GetEngine(), "/dev/full");
+    for (int i = 0; i < 3; ++i) log.Write("GameState", {{"current", "MainMenu"}});
+    EXPECT_EQ(capture.Sink().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error,
+                                        "The event file /dev/full could not be written (No space left on device)"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/DataError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/effects/EffectsTypes.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -144,6 +145,7 @@ TEST(BadData, EngineFieldsCarryTheirLimits) {
     engine::RegisterPhysicsTypes(types);
     engine::RegisterNavigationTypes(types);
     engine::RegisterSceneTypes(types);
+    engine::RegisterEffectsTypes(types);
     struct FieldCase {
         const char* type;
         const char* field;
@@ -154,7 +156,8 @@ TEST(BadData, EngineFieldsCarryTheirLimits) {
         {"CapsuleCollider", "height", -1, 0},            {"BoxCollider", "size", {1, -1, 1}, {1, 1, 1}},
         {"CharacterController", "radius", 0, 0.3},      {"Rigidbody", "mass", 0, 1},
         {"NavMeshAgent", "radius", 0, 0.5},             {"Camera", "fieldOfView", 0, 60},
-        {"Camera", "fieldOfView", 180, 179},
+        {"Camera", "fieldOfView", 180, 179},           {"Texture", "width", -1, 128},
+        {"Texture", "height", 0, 1},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "." + c.field);

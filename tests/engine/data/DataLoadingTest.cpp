@@ -127,6 +127,8 @@ TEST_F(DataLoadingTest, BadDataNamesTheFileThePathAndTheProblem) {
         {"bad/DanglingObject", "/objects/0/components/0/partner", "no object 'A/Nobody' in this file"},
         {"bad/BadEnum", "/objects/0/components/0/mode", "'Sideways' is not a member of Mode"},
         {"bad/BrokenAsset", "/speed", "expected a number, found a string"},
+        {"bad/FarPosition", "/objects/0/position", "component 2: 3e+38 is beyond 100000"},
+        {"bad/HugeScale", "/objects/0/scale", "component 0: 1000000 is beyond 100000"},
         {"NoSuchScene", "", "scene 'NoSuchScene' does not exist"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <limits>
+#include <vector>
+
 namespace navtest {
 namespace {
 
@@ -43,6 +46,40 @@ TEST_F(NavMeshSurfaceTest, NothingWalkableIsReportedWithTheSurfaceName) {
     auto& agent = Agent({0, 0, 0});
     EXPECT_FALSE(agent.IsOnNavMesh());
     EXPECT_FALSE(agent.SetDestination({1, 0, 1}));
+}
+
+// Geometry Recast cannot be handed is refused with the problem (a Basket at 3e38 once overflowed the
+// voxel grid's size and crashed the build), and a later good build works.
+TEST_F(NavMeshSurfaceTest, GeometryOutOfReachIsRefusedWithTheProblem) {
+    const float huge = 3e38f, nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vector3 far;    // a fifth vertex beside the 20 x 20 floor
+        int index;      // the last index of the second triangle
+        float cellSize;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a vertex at 3e38", {huge, huge, huge}, 2, 0.15f, "the geometry spans"},
+        {"a vertex 400 m away", {400, 0, 0}, 2, 0.15f, "more than 2048 cells of 0.15 m on a side"},
+        {"a vertex 1.3e37 below (found by the fuzzer)", {0, -1.3e37f, 0}, 2, 0.15f, "more than 8191 cells of 0.05 m"},
+        {"no depth (found by the fuzzer)", {0, 0, 0}, 2, 100, "less than a cell of 100 m on a side"},
+        {"a NaN vertex", {nan, 0, 0}, 2, 0.15f, "a vertex is not a finite position"},
+        {"an index past the vertices", {0, 0, 0}, 7, 0.15f, "triangle index 7 is outside the 5 vertices"},
+        {"a negative index", {0, 0, 0}, -1, 0.15f, "triangle index -1 is outside the 5 vertices"},
+        {"no cell size", {0, 0, 0}, 2, 0, "cellSize 0 and cellHeight 0.05 must be positive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ScopedLogCapture capture;
+        const std::vector<Vector3> vertices{{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}, c.far};
+        engine::NavMeshBuildSettings settings;
+        settings.cellSize = c.cellSize;
+        EXPECT_FALSE(mesh.Build(settings, vertices, {0, 2, 1, 0, 3, c.index}, "Level01.json"));
+        EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error, "Level01.json: the navigation mesh was not built"));
+        EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error, c.problem)) << c.problem;
+    }
+    EXPECT_TRUE(mesh.Build({}, {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2}));
 }
 
 TEST_F(NavMeshSurfaceTest, AgentsJoinAMeshBuiltAfterThem) {

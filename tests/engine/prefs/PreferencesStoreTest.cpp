@@ -396,6 +396,32 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& testInfo) { return std::string(testInfo.param.name); });
 
+// A value of a kind the store never writes (a blob, a NULL, put there past the table's check by another
+// tool) costs that value alone: the row is dropped with a warning naming it, the rest of the store and
+// the file stay where they are.
+TEST_F(PreferencesStoreTest, AValueOfAnUnknownKindIsDroppedAndTheRestKept) {
+    {
+        PreferencesStore store(_file);
+        store.SetInt("vlm.resource.Coin", 512);
+        store.SetInt("vlm.level", 2);
+        store.Flush();
+    }
+    RunSql(_file, "PRAGMA ignore_check_constraints = 1;"
+                  "INSERT OR REPLACE INTO preferences VALUES ('vlm.currentSkin', X'00ff');"
+                  "INSERT OR REPLACE INTO preferences VALUES ('vlm.resource.Gem', X'01');");
+    ScopedLogCapture capture;
+    PreferencesStore store(_file);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_TRUE(MovedAside().empty()) << "the store was not moved aside for one value";
+    EXPECT_EQ(store.GetInt("vlm.resource.Coin"), 512);
+    EXPECT_EQ(store.GetInt("vlm.level"), 2);
+    EXPECT_FALSE(store.HasKey("vlm.currentSkin"));
+    EXPECT_FALSE(store.HasKey("vlm.resource.Gem"));
+    EXPECT_TRUE(capture.Sink().Contains(LogLevel::Warning,
+                                        "dropped 2 value(s) of a kind it does not hold (vlm.currentSkin, vlm.resource.Gem)"));
+    EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+}
+
 TEST_F(PreferencesStoreTest, TheJournalOfAnUnreadableFileMovesWithIt) {
     // A journal holding a committed write, as a crash leaves it; the header page is not in it, so the
     // garbage written over the main file below makes the pair unreadable.
@@ -565,13 +591,17 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
     struct Case {
         const char* name;
         std::function<void(PreferencesStore&, storefault::FaultyDisk&)> fail;
+        std::function<void(PreferencesStore&)> again; // writes again what the failure may have taken
     };
+    const auto level = [](PreferencesStore& store) { store.SetInt("vlm.level", 2); };
+    const auto large = [](PreferencesStore& store) { store.SetString("vlm.large", std::string(8 << 20, 'x')); };
     const Case cases[] = {
         {"the commit fails",
          [](PreferencesStore& store, storefault::FaultyDisk& disk) {
              store.SetInt("vlm.level", 2);
              disk.failWrites = true;
-         }},
+         },
+         level},
         // Too large for the page cache: the write itself reaches the disk, and fails there.
         {"a write fails, the commit does not",
          [](PreferencesStore& store, storefault::FaultyDisk& disk) {
@@ -579,7 +609,8 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
              store.SetString("vlm.large", std::string(8 << 20, 'x'));
              disk.failWrites = false;
              store.SetInt("vlm.level", 2);
-         }},
+         },
+         large},
         {"a deletion fails, the commit does not",
          [](PreferencesStore& store, storefault::FaultyDisk& disk) {
              store.SetString("vlm.large", std::string(8 << 20, 'x'));
@@ -588,6 +619,10 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
              store.DeleteKey("vlm.large");
              store.SetString("vlm.large2", std::string(8 << 20, 'y'));
              disk.failWrites = false;
+         },
+         [](PreferencesStore& store) {
+             store.DeleteKey("vlm.large");
+             store.SetString("vlm.large2", std::string(8 << 20, 'y'));
          }},
     };
     for (const Case& c : cases) {
@@ -606,13 +641,37 @@ TEST_F(PreferencesStoreTest, AFlushAfterAFailedWriteOrCommitReportsFailure) {
             EXPECT_TRUE(LoggedErrorWith(capture.Sink(), {_file.string(), "failed"}));
 
             disk.failWrites = false;
+            // A flush of other writes (another user of the store saving its own values) is no success
+            // while what the failure took is not written again.
             store.SetInt("vlm.coins", 5);
+            store.Flush();
+            c.again(store);
             EXPECT_TRUE(store.Flush());
             EXPECT_TRUE(store.IsDurable());
         }
         PreferencesStore reopened(_file);
         EXPECT_EQ(reopened.GetInt("vlm.coins"), 5);
     }
+}
+
+// A lost write stays a failure across flushes until its key is written again: a second flush with
+// nothing new once reported the lost values as durable.
+TEST_F(PreferencesStoreTest, ALostValueKeepsFlushesFailingUntilItIsWrittenAgain) {
+    ScopedLogCapture capture;
+    storefault::FaultyDisk disk;
+    PreferencesStore store(_file);
+    store.SetInt("vlm.level", 1);
+    ASSERT_TRUE(store.Flush());
+    disk.failWrites = true;
+    store.SetString("vlm.large", std::string(8 << 20, 'x')); // reaches the disk, and fails there
+    disk.failWrites = false;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush()) << "an empty flush does not bring the lost value back";
+    store.SetInt("vlm.coins", 5);
+    EXPECT_FALSE(store.Flush()) << "nor does a flush of another value";
+    store.SetString("vlm.large", std::string(8 << 20, 'x'));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.Flush());
 }
 
 TEST_F(PreferencesStoreTest, AClosedStoreIgnoresWritesAndAnswersDefaults) {

@@ -119,6 +119,20 @@ TEST_F(ExecutableTest, BadCommandLinesAreRefusedNamingTheOptionBeforeAnythingIsW
         {"content missing", "--content /nonexistent/velmora", "--content: '/nonexistent/velmora' is not a folder"},
         {"content without scenes", fmt::format("--content '{}'", (dir / "data").string()),
          "holds no scenes/ folder: not the game's content"},
+        {"unknown option (CLI11 would exit 109)", "--no-such-option", "The following argument was not expected: --no-such-option"},
+        {"option without its value (CLI11 would exit 107)", "--seed", "--seed: 1 required"},
+        {"negative seconds", "--seconds -5", "--seconds: expected a number of seconds, 0 or more, got -5"},
+        {"screen too wide", "--screen 2147483647x1", "--screen: '2147483647x1' is larger than 16384 pixels on a side"},
+        {"record over the store", fmt::format("--record '{}/data/preferences.db'", dir.string()),
+         "is a file of the progress store; writing there would destroy the saved progress"},
+        {"events over the store's journal", fmt::format("--events '{}/data/preferences.db-wal'", dir.string()),
+         "is a file of the progress store"},
+        {"record onto a device", "--record /dev/null", "--record: '/dev/null' is a special file, not a file to write"},
+        {"events into a folder", fmt::format("--events '{}'", dir.string()), "is a folder, not a file to write"},
+        {"input from a device", "--input /dev/zero", "/dev/zero: /: not a regular file"},
+        {"headless and offscreen", "--offscreen", "--offscreen: a --headless run draws nothing"},
+        {"a screenshot headless", fmt::format("--screenshot '{}/a.png' --at 0.5", dir.string()),
+         "--screenshot: a --headless run draws nothing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +142,22 @@ TEST_F(ExecutableTest, BadCommandLinesAreRefusedNamingTheOptionBeforeAnythingIsW
         EXPECT_EQ(code, 2);
         EXPECT_NE(Output().find(c.message), std::string::npos) << Output();
         EXPECT_EQ(ReadFile(script), scriptText) << "the script is untouched";
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "preferences.db")) << "nothing ran";
+    }
+    // Pictures an offscreen run would silently not take.
+    const BadCommandLine pictures[] = {
+        {"at nan", "--seconds 1 --at nan", "is not a number of seconds up to 86400"},
+        {"at inf", "--seconds 1 --at inf", "is not a number of seconds up to 86400"},
+        {"at 1e308", "--at 1e308", "--at: moment 1e+308 of"},
+        {"at after the run", "--seconds 1 --at 2", "is after the run ends (--seconds 1)"},
+    };
+    for (const auto& c : pictures) {
+        SCOPED_TRACE(c.name);
+        int code = Run(fmt::format("--offscreen --data-dir '{}' --screenshot '{}/shot.png' {}", (dir / "data").string(),
+                                   dir.string(), c.arguments),
+                       "SDL_VIDEODRIVER=offscreen");
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(Output().find(c.message), std::string::npos) << Output();
         EXPECT_FALSE(std::filesystem::exists(dir / "data" / "preferences.db")) << "nothing ran";
     }
     int code = Run(fmt::format("--headless --seconds 1 --data-dir '{}'", (dir / "data").string()),

@@ -228,20 +228,33 @@ TEST_F(ProgressEndToEndTest, WithEnoughCoinsADrawUnlocksAndWearsASkinAndTheNextC
 }
 
 TEST_F(ProgressEndToEndTest, BadStoredValuesAreLoggedAndReadAsDefaultsWithoutLosingTheRest) {
-    Seed({{"vlm.resource.Coin", "-25"}, {"vlm.resource.Gem", "9"}, {"vlm.level", "2"}, {"vlm.currentSkin", "'NoSuchSkin'"}});
-    auto events = Play(json::array({{{"at", 1.0}, {"action", "quit"}}}), 2);
-    ASSERT_EQ(exitCode, 0);
-    auto stored = Of(events, "StoredResources");
-    ASSERT_FALSE(stored.empty());
-    EXPECT_EQ(stored.front()["values"], (json{{"Coin", 0}, {"Gem", 9}, {"Key", 0}}));
-    int warnings = 0;
-    for (const auto& e : Of(events, "Log"))
-        if (e["level"] == "Warning" && (e["message"].get<std::string>().find("vlm.resource.Coin") != std::string::npos ||
-                                        e["message"].get<std::string>().find("NoSuchSkin") != std::string::npos))
-            ++warnings;
-    EXPECT_EQ(warnings, 2);
-    EXPECT_EQ(StoreValue("vlm.currentSkin"), "Classic");
-    EXPECT_EQ(StoreValue("vlm.level"), "2");
+    struct Case {
+        const char* skin;    // the stored worn skin (an SQL literal)
+        const char* warning; // what the skin's warning says
+    };
+    const Case cases[] = {
+        {"'NoSuchSkin'", "the stored skin 'NoSuchSkin' is no skin"},
+        {"'Royal'", "the stored skin 'Royal' is not owned"}, // a skin of the game, never unlocked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::create_directories(DataDir());
+        Seed({{"vlm.resource.Coin", "-25"}, {"vlm.resource.Gem", "9"}, {"vlm.level", "2"}, {"vlm.currentSkin", c.skin}});
+        auto events = Play(json::array({{{"at", 1.0}, {"action", "quit"}}}), 2);
+        ASSERT_EQ(exitCode, 0);
+        auto stored = Of(events, "StoredResources");
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored.front()["values"], (json{{"Coin", 0}, {"Gem", 9}, {"Key", 0}}));
+        int warnings = 0;
+        for (const auto& e : Of(events, "Log"))
+            if (e["level"] == "Warning" && (e["message"].get<std::string>().find("vlm.resource.Coin") != std::string::npos ||
+                                            e["message"].get<std::string>().find(c.warning) != std::string::npos))
+                ++warnings;
+        EXPECT_EQ(warnings, 2);
+        EXPECT_EQ(StoreValue("vlm.currentSkin"), "Classic");
+        EXPECT_EQ(StoreValue("vlm.level"), "2");
+    }
 }
 
 } // namespace

@@ -88,16 +88,19 @@ protected:
     BootedGame game{true};
 };
 
-TEST_F(DeveloperCommandsTest, ResourceCommandsAddToTheBankAndMayLeaveItNegative) {
+TEST_F(DeveloperCommandsTest, ResourceCommandsAddToTheBankWithinItsRange) {
     const int coins = game.Amount(ResourceType::Coin);
     Run("AddCoins 250");
     Run("AddGems 3");
     Run("AddKeys -1");
     EXPECT_EQ(game.Amount(ResourceType::Coin), coins + 250);
     EXPECT_EQ(game.Amount(ResourceType::Gem), 3);
-    EXPECT_EQ(game.Amount(ResourceType::Key), -1);
+    EXPECT_EQ(game.Amount(ResourceType::Key), 0) << "a bank never goes below 0";
     EXPECT_FALSE(game.console().Run("AddCoins lots").ok);
     EXPECT_EQ(game.Amount(ResourceType::Coin), coins + 250);
+    Run("AddCoins 2147483647");
+    Run("AddCoins 1");
+    EXPECT_EQ(game.Amount(ResourceType::Coin), 2147483647) << "nor wraps past the top";
 }
 
 TEST_F(DeveloperCommandsTest, SkinCommandsOwnAndWearByName) {
@@ -191,6 +194,27 @@ TEST_F(DeveloperCommandsTest, StateHashTellsAChangedWorldFromAnUnchangedOne) {
     EXPECT_EQ(game.console().Run("StateHash").message, before);
     Run("AddCoins 5");
     EXPECT_NE(game.console().Run("StateHash").message, before);
+}
+
+// A load or a restart asked for again while one runs is refused at once by the console, instead of
+// two loads of the same scene failing later as unhandled errors.
+TEST_F(DeveloperCommandsTest, ASecondLoadOrRestartWhileOneRunsIsRefused) {
+    struct Case {
+        const char* line;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"LoadStage 0 1", "LoadStage failed: a level is still loading; try again when it is in"},
+        {"RestartGame", "RestartGame failed: a restart is already under way"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Run(c.line);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(game.console().Run(c.line).message, c.refusal);
+        game.host().RunFor(2.5);
+        EXPECT_FALSE(log.Sink().Contains("Unhandled error in an asynchronous operation"));
+        EXPECT_TRUE(game.console().Run("AddKeys 1").ok) << "the game goes on";
+    }
 }
 
 TEST_F(DeveloperCommandsTest, CommandsStillWorkAfterARestart) {

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +41,105 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+// Processes of the group `group` that are still running (zombies waiting to be reaped do not count).
+int LiveInGroup(pid_t group) {
+    int live = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = Read(entry.path() / "stat");
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        const std::vector<std::string> fields = Split(stat.substr(close + 2), ' ');
+        if (fields.size() > 2 && fields[0] != "Z" && std::stoi(fields[2]) == group) ++live;
+    }
+    return live;
+}
+
 } // namespace
+
+extern char** environ;
+
+// A long run stopped by a signal: Ctrl-C (the whole group) or kill (the simulator alone) stops the
+// workers and writes the matches that finished as a report marked partial, leaving no scratch folder;
+// SIGKILL gives no chance to write, but the workers die with the simulator instead of playing on.
+TEST(SimRunTest, ASignalStopsTheWorkersAndAStopLeavesAPartialReport) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool group;
+        int exitCode; // -1: killed
+    };
+    const Case cases[] = {
+        {"Ctrl-C to the process group", SIGINT, true, 130},
+        {"SIGTERM to the simulator", SIGTERM, false, 143},
+        {"SIGKILL to the simulator", SIGKILL, false, -1},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-signal-{}", ::getpid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string out = (dir / "report").string();
+        std::vector<std::string> words = {VELMORA_SIM_BINARY, "--levels", "Level01", "--matches", "40", "--jobs", "2",
+                                          "--out", out, "--quiet"};
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, (dir / "output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&attributes);
+        // Until both workers play (their folders exist), then a moment more.
+        for (int i = 0; i < 300 && LiveInGroup(pid) < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_EQ(LiveInGroup(pid), 3) << "the simulator and its two workers";
+        ::kill(c.group ? -pid : pid, c.signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (c.exitCode < 0) EXPECT_TRUE(WIFSIGNALED(status));
+        else EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode) << Read(dir / "output.txt");
+        int live = LiveInGroup(pid);
+        for (int i = 0; i < 100 && live > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            live = LiveInGroup(pid);
+        }
+        EXPECT_EQ(live, 0) << "no worker plays on";
+        if (c.exitCode < 0) continue;
+        const json report = json::parse(Read(dir / "report" / "report.json"));
+        EXPECT_EQ(report["partial"], true);
+        EXPECT_EQ(report["stoppedBy"], c.signal == SIGINT ? "SIGINT" : "SIGTERM");
+        EXPECT_NE(Read(dir / "report" / "report.html").find("Partial: stopped by"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(dir / "report" / "runs")) << "no scratch folder left";
+        EXPECT_FALSE(std::filesystem::exists(dir / "report" / "report.json.tmp"));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Under a file size limit (and so on a full disk) the report is refused with the reason, never left cut.
+TEST(SimRunTest, AReportThatCannotBeWrittenWholeIsAFailureAndLeavesNoPart) {
+    const auto dir = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-limit-{}", ::getpid());
+    std::filesystem::remove_all(dir);
+    const std::string command =
+        fmt::format("ulimit -f 1; '{}' --levels Level01 --matches 1 --max-seconds 5 --out '{}' --quiet >'{}.txt' 2>&1",
+                    VELMORA_SIM_BINARY, dir.string(), dir.string());
+    const int status = std::system(fmt::format("bash -c \"{}\"", command).c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    const std::string output = Read(dir.string() + ".txt");
+    EXPECT_NE(output.find("report.json: cannot be written (File too large)"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "report.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "report.json.tmp"));
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(dir.string() + ".txt");
+}
 
 TEST(SimRunTest, TwoLevelsOfFourMatchesWriteThreeReportsThatAgree) {
     const auto dir = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-{}", ::getpid());
@@ -121,6 +225,9 @@ TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
         {"--matches 0", "--matches"},
         {"--jobs -2", "--jobs"},
         {"--content /nonexistent", "/nonexistent/assets/levels/ZoneList.json: cannot be read"},
+        {"--max-seconds nan", "--max-seconds: nan is not in [1 - 36000]"},
+        {"--jobs 100000", "--jobs: 100000 is more than"},
+        {"--no-such-option", "The following argument was not expected: --no-such-option"},
     };
     const auto out = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-bad-{}", ::getpid());
     for (const Case& c : cases) {
@@ -128,7 +235,7 @@ TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
         const std::string command = fmt::format("'{}' {} --out '{}' --quiet >'{}.txt' 2>&1", VELMORA_SIM_BINARY,
                                                 c.arguments, out.string(), out.string());
         const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "CLI11's own codes (105-114) are not ours";
         const std::string output = Read(out.string() + ".txt");
         EXPECT_NE(output.find(c.message), std::string::npos) << output;
         EXPECT_FALSE(std::filesystem::exists(out / "report.json"));

@@ -75,10 +75,59 @@ TEST_F(ResourceSystemsTest, PurchasesAndSubtractions) {
         EXPECT_EQ(Service().GetAmount(ResourceType::Coin), c.left) << c.name;
     }
     Service().Substract(Resource{ResourceType::Key, 2});
-    EXPECT_EQ(Service().GetAmount(ResourceType::Key), -2); // not clamped
-    EXPECT_FALSE(Service().HasAmount(ResourceType::Key, 0));
+    EXPECT_EQ(Service().GetAmount(ResourceType::Key), 0) << "held at 0";
     Step(systems);
-    EXPECT_EQ(Storage().GetInt("vlm.resource.Key"), -2);
+    EXPECT_EQ(Storage().GetInt("vlm.resource.Key"), 0);
+}
+
+// Additions at the top of the range stay at 2147483647: a wrapped (negative) bank would be flushed,
+// and the next start would read it as 0, emptying the whole bank.
+TEST_F(ResourceSystemsTest, AmountsNearTheTopSaturateInsteadOfWrapping) {
+    constexpr int Top = 2147483647;
+    struct Case {
+        const char* name;
+        int stored;      // the banked coins at start
+        int collected;   // one collectible of the round (0: none)
+        int added;       // then AddCoins of this much and AddCoins 1 (negative: a subtraction of that much)
+        int roundAfter;  // the round's coins after two such collectibles
+        int bankAfter;   // after a won level banks the round
+    };
+    const Case cases[] = {
+        {"AddCoins 2147483647, then AddCoins 1", 0, 0, Top, 0, Top},
+        {"a stored amount near the top and a won round", Top - 10, 11, 0, 22, Top},
+        {"a coin collected at the top", 0, Top, 0, Top, Top},
+        {"a content prize of 2147483647 on a full bank", Top, 0, Top, 0, Top},
+        {"a subtraction below 0", 5, 0, -10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        contexts.Reset();
+        Storage().SetInt("vlm.resource.Coin", c.stored);
+        ResourceSystems feature(contexts);
+        Start(feature);
+        EnterState(GameState::Gameplay);
+        Step(feature);
+        GameEntity* player = contexts.game.CreateEntity();
+        player->isPlayer(true);
+        if (c.collected) {
+            Collect(ResourceType::Coin, c.collected, player);
+            Collect(ResourceType::Coin, c.collected, player);
+        }
+        Step(feature);
+        if (c.added > 0) {
+            Service().Add(ResourceType::Coin, c.added);
+            Service().Add(ResourceType::Coin, 1);
+        } else if (c.added < 0) {
+            Service().Substract(ResourceType::Coin, -c.added);
+        }
+        EXPECT_EQ(contexts.meta.roundResources()->values.at(ResourceType::Coin), c.roundAfter);
+        EnterState(GameState::GameOver);
+        contexts.meta.ReplaceGameResult(GameResult::Success);
+        Step(feature);
+        EXPECT_EQ(Service().GetAmount(ResourceType::Coin), c.bankAfter);
+        EXPECT_EQ(Storage().GetInt("vlm.resource.Coin"), c.bankAfter);
+        EXPECT_GE(Service().GetAmountBeforeRound(ResourceType::Coin), 0);
+    }
 }
 
 TEST_F(ResourceSystemsTest, AWonLevelBanksTheRoundAmountsAndALostOneBanksNothing) {

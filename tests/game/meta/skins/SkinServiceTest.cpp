@@ -70,15 +70,18 @@ TEST_F(SkinServiceTest, AFreshInstallOwnsAndWearsTheDefaultSkinWithoutAnUnlockEn
     EXPECT_EQ(Service().LockedSkinCount(Rarity::Common), 2);
 }
 
-TEST_F(SkinServiceTest, TheStoredSkinIsWornAgainAndAnUnknownOneFallsBackToTheDefault) {
+TEST_F(SkinServiceTest, TheStoredSkinIsWornAgainAndAnUnknownOrUnownedOneFallsBackToTheDefault) {
     struct Case {
         const char* stored;
+        bool owned;
         const char* worn;
         std::size_t warnings;
     };
-    for (const Case& c : {Case{"Gold", "Gold", 0}, Case{"Vanished", "Default", 1}}) {
+    for (const Case& c : {Case{"Gold", true, "Gold", 0}, Case{"Vanished", false, "Default", 1},
+                          Case{"Gold", false, "Default", 1}}) {
         contexts.Reset();
         Storage().SetString("vlm.currentSkin", c.stored);
+        Storage().SetBool(std::string("vlm.unlockedSkin") + c.stored, c.owned);
         Storage().SetInt("vlm.resource.Coin", 55); // other progress is left alone
         engine::ScopedLogCapture log;
         SkinSystems feature(contexts);

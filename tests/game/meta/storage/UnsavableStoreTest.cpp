@@ -82,14 +82,15 @@ TEST(UnsavableStoreTest, EveryUnwritableStoreSavesAsNotDurableAndTellsThePlayerO
         {"the disk fills up while playing", nullptr,
          [](IStorageService&, storefault::FaultyDisk& disk) { disk.failWrites = true; },
          "saves=[false,false] canSave=false/false told=1 stopped=1"},
-        // The failed write is gone although the commit after it succeeds.
+        // The failed write is gone although the commit after it succeeds: the second instance's save of
+        // its own value is not durable either while the lost value is not written again.
         {"one write fails while playing", nullptr,
          [](IStorageService& storage, storefault::FaultyDisk& disk) {
              disk.failWrites = true;
              storage.SetString("vlm.large", std::string(8 << 20, 'x'));
              disk.failWrites = false;
          },
-         "saves=[false,true] canSave=true/true told=1 stopped=1"},
+         "saves=[false,false] canSave=false/false told=1 stopped=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
