@@ -169,7 +169,7 @@ int Run(const AppOptions& options, const char* argv0) {
     if (options.window.offscreen) {
         // The virtual clock, drawn only when a screenshot is due; without --seconds it ends after the last.
         engine::HeadlessHost host(config);
-        engine::SdlWindow window({"Velmora", static_cast<int>(config.screenSize.x),
+        engine::SdlWindow window({config.productName, static_cast<int>(config.screenSize.x),
                                   static_cast<int>(config.screenSize.y), true});
         engine::ScheduleScreenshots(window, options.window);
         engine::OffscreenCapture capture(host.GetEngine(), window, options.engine.seconds < 0);

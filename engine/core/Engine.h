@@ -41,6 +41,7 @@ class TypeRegistry;
 struct EngineConfig {
     std::filesystem::path dataRoot;   // the authored content (scenes/, templates/, assets/)
     std::filesystem::path dataFolder; // the user's persistent data folder (store, logs)
+    std::string productName = "Velmora"; // the application's name (window title, the about screen)
     std::uint32_t seed = 12345;
     std::string deviceLanguage = "en";
     double fixedStep = 0.02;

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -28,6 +29,21 @@ namespace engine {
 namespace {
 
 constexpr float GlyphKind = 1, TextureKind = 0, DesaturatedKind = 2;
+
+GLenum UiDepthFunction(CompareFunction f) {
+    switch (f) {
+    case CompareFunction::Never: return GL_NEVER;
+    case CompareFunction::Less: return GL_LESS;
+    case CompareFunction::Equal: return GL_EQUAL;
+    case CompareFunction::Greater: return GL_GREATER;
+    case CompareFunction::NotEqual: return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    case CompareFunction::Always:
+    case CompareFunction::Disabled: return GL_ALWAYS;
+    case CompareFunction::LessEqual:
+    default: return GL_LEQUAL;
+    }
+}
 
 // Where a ray from `centre` along `angle` (radians) leaves the unit square.
 Vector2 ToSquareEdge(Vector2 centre, float angle) {
@@ -151,8 +167,9 @@ std::vector<Vector2> UiRenderer::FillTriangles(int method, int origin, bool cloc
 
 void UiRenderer::Put(GLuint texture, const Clip& clip, const Vertex* vertices, std::size_t count) {
     bool same = !_batches.empty() && _batches.back().texture == texture && _batches.back().clip.on == clip.on &&
+                _batches.back().depth == _depth &&
                 (!clip.on || (_batches.back().clip.min == clip.min && _batches.back().clip.max == clip.max));
-    if (!same) _batches.push_back({texture, clip, _vertices.size(), 0});
+    if (!same) _batches.push_back({texture, clip, _vertices.size(), 0, _depth});
     _vertices.insert(_vertices.end(), vertices, vertices + count);
     _batches.back().count += count;
 }
@@ -306,6 +323,8 @@ void UiRenderer::Visit(SceneObject& object, float alpha, Clip clip, bool screenS
     if (rect)
         for (const auto& component : object.Components()) {
             if (component->IsDestroyed() || !component->Enabled()) continue;
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+                _depth = UiDepthFunction(graphic->MaterialForRendering().depthTest);
             if (auto* image = dynamic_cast<Image*>(component.get())) EmitImage(*image, corners, alpha, clip);
             else if (auto* raw = dynamic_cast<RawImage*>(component.get())) EmitRawImage(*raw, corners, alpha, clip);
             else if (auto* text = dynamic_cast<Text*>(component.get()))
@@ -371,11 +390,13 @@ void UiRenderer::Flush(const Matrix4& projection, bool depthTest, RenderStats& s
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        if (depthTest) glDepthFunc(b.depth);
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     stats.uiQuads += static_cast<int>(_vertices.size() / 6);

@@ -54,6 +54,8 @@ private:
         GLuint texture = 0;
         Clip clip;
         std::size_t first = 0, count = 0;
+        // Depth test of the graphic's material (world canvases only; e.g. Always to draw over the scene).
+        GLenum depth = GL_LEQUAL;
     };
     struct Corners {
         Vector3 ll, ul, ur, lr;
@@ -85,6 +87,7 @@ private:
     unsigned _uploadedGeneration = 0;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    GLenum _depth = GL_LEQUAL; // of the graphic being emitted
 };
 
 } // namespace engine

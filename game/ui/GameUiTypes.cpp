@@ -20,6 +20,7 @@
 #include "game/ui/loading/LoadingWindow.h"
 #include "game/ui/loading/TransitionEffectView.h"
 #include "game/ui/modal/ModalConfig.h"
+#include "game/ui/modal/ModalLayout.h"
 #include "game/ui/modal/ModalWindow.h"
 #include "game/ui/modal/ModalWindowRoot.h"
 #include "game/ui/pooling/WorldUIPoolInstaller.h"
@@ -30,14 +31,18 @@
 #include "game/ui/signals/SignalButton.h"
 #include "game/ui/signals/SignalWindow.h"
 #include "game/ui/shop/ShopTypes.h"
+#include "game/ui/widgets/BlankControl.h"
 #include "game/ui/widgets/ButtonTween.h"
 #include "game/ui/widgets/LanguageButton.h"
 #include "game/ui/widgets/ResultButtonLabel.h"
 #include "game/ui/widgets/MoveInOutAnimation.h"
 #include "game/ui/widgets/OpenURLButton.h"
+#include "game/ui/widgets/ProjectNameLabel.h"
 #include "game/ui/widgets/RewardedPresentButton.h"
 #include "game/ui/widgets/StopwatchIndicator.h"
 #include "game/ui/widgets/ToggleTween.h"
+#include "game/ui/widgets/WorldUiOverEverything.h"
+#include "game/ui/windows/CanvasGroupAnimation.h"
 #include "game/ui/windows/CloseWindowOnGameStart.h"
 #include "game/ui/windows/GameResultWindow.h"
 #include "game/ui/windows/GameStateWindow.h"
@@ -46,6 +51,7 @@
 #include "game/ui/windows/ModalHardwareButton.h"
 #include "game/ui/windows/SingleWindowGroup.h"
 #include "game/ui/windows/Window.h"
+#include "game/ui/windows/WindowCompanions.h"
 
 namespace Velmora {
 
@@ -65,6 +71,24 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Component<GameStateWindow>("GameStateWindow").Field("state", &GameStateWindow::state);
     r.Component<GameResultWindow>("GameResultWindow").Field("result", &GameResultWindow::result);
     r.Component<CloseWindowOnGameStart>("CloseWindowOnGameStart");
+    r.Asset<CanvasGroupFadeAnimation>("CanvasGroupFadeAnimation")
+        .Field("duration", &CanvasGroupFadeAnimation::duration).Min(0)
+        .Field("isIn", &CanvasGroupFadeAnimation::isIn);
+    r.Asset<CanvasGroupBouncyAnimation>("CanvasGroupBouncyAnimation")
+        .Field("fadeDuration", &CanvasGroupBouncyAnimation::fadeDuration).Min(0)
+        .Field("bounceDuration", &CanvasGroupBouncyAnimation::bounceDuration).Min(0)
+        .Field("bounceSize", &CanvasGroupBouncyAnimation::bounceSize);
+    r.Component<ActivateGroupOnWindowOpenClose>("ActivateGroupOnWindowOpenClose")
+        .Field("delayOpen", &ActivateGroupOnWindowOpenClose::delayOpen).Min(0)
+        .Field("delayClose", &ActivateGroupOnWindowOpenClose::delayClose).Min(0);
+    r.Component<AnimateWindowOpenClose>("AnimateWindowOpenClose")
+        .Field("animationOpen", &AnimateWindowOpenClose::animationOpen).Lenient()
+        .Field("animationClose", &AnimateWindowOpenClose::animationClose).Lenient();
+    r.Component<EnableAnimationInWindow>("EnableAnimationInWindow");
+    r.Component<ParticleOnWindowOpen>("ParticleOnWindowOpen");
+    r.Component<TweenAnimateWindow>("TweenAnimateWindow")
+        .Field("OnOpenTweenId", &TweenAnimateWindow::OnOpenTweenId)
+        .Field("OnClosedTweenId", &TweenAnimateWindow::OnClosedTweenId);
     r.Component<HardwareButton>("HardwareButton").Field("priority", &HardwareButton::priority);
     r.Component<ModalHardwareButton>("ModalHardwareButton").Field("priority", &ModalHardwareButton::priority);
     r.Component<MainMenuHardwareButton>("MainMenuHardwareButton").Field("priority", &MainMenuHardwareButton::priority);
@@ -81,6 +105,15 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("buttonsPanel", &ModalWindow::buttonsPanel)
         .Field("bgButton", &ModalWindow::bgButton);
     r.Component<ModalWindowRoot>("ModalWindowRoot");
+    r.Component<ModalLayout>("ModalLayout")
+        .Field("_name", &ModalLayout::_name).Lenient()
+        .Field("_content", &ModalLayout::_content).Lenient()
+        .Field("_header", &ModalLayout::_header).Lenient()
+        .Field("_iconImage", &ModalLayout::_iconImage).Lenient()
+        .Field("_buttonPrefab", &ModalLayout::_buttonPrefab).Lenient()
+        .Field("_closeButton", &ModalLayout::_closeButton).Lenient()
+        .Field("_modalPanelObject", &ModalLayout::_modalPanelObject).Lenient()
+        .Field("_buttonsPanelTransform", &ModalLayout::_buttonsPanelTransform).Lenient();
 
     r.Component<SignalButton>("SignalButton").Field("signal", &SignalButton::signal).Lenient();
     r.Component<SignalWindow>("SignalWindow")
@@ -156,6 +189,13 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Component<ToggleTween>("ToggleTween");
     r.Component<MoveInOutAnimation>("MoveInOutAnimation");
     r.Component<OpenURLButton>("OpenURLButton").Field("_url", &OpenURLButton::_url);
+    r.Component<ProjectNameLabel>("ProjectNameLabel");
+    r.Component<BlankControl>("BlankControl")
+        .Field("raycastTarget", &BlankControl::raycastTarget)
+        .Field("color", &BlankControl::color);
+    r.Component<DrawImageOverEverything>("DrawImageOverEverything").Field("comparison", &DrawImageOverEverything::comparison);
+    r.Component<WorldUiOverEverythingRecursively>("WorldUiOverEverythingRecursively")
+        .Field("comparison", &WorldUiOverEverythingRecursively::comparison);
     r.Component<StopwatchIndicator>("StopwatchIndicator").Field("_timerText", &StopwatchIndicator::_timerText);
 
     r.Component<RewardedPresentButton>("RewardedPresentButton")

@@ -9,6 +9,7 @@
 #include "game/shared/loop/UpdateManager.h"
 #include "game/ui/UiEvents.h"
 #include "game/ui/UiProblems.h"
+#include "game/ui/windows/CanvasGroupExtensions.h"
 
 namespace Velmora {
 
@@ -39,16 +40,13 @@ engine::CanvasGroup* Window::Group() {
 }
 
 void Window::SetActive(bool active) {
-    engine::CanvasGroup* group = Group();
-    group->interactable = active;
-    group->blocksRaycasts = active;
-    group->alpha = active ? 1.0f : 0.0f;
+    CanvasGroupExtensions::SetActive(*Group(), active);
     if (_raycaster) _raycaster->SetEnabled(active);
 }
 
 bool Window::IsActive() const {
     const engine::CanvasGroup* group = _canvasGroup ? _canvasGroup : GetSceneObject().GetComponent<engine::CanvasGroup>();
-    return group && group->alpha > 0;
+    return group && CanvasExtensions::IsVisible(*group);
 }
 
 void Window::Open() {

@@ -105,6 +105,8 @@ TEST_F(InterfaceEndToEndTest, EveryScreenIsReachedByClicksAndTheSettingsSurviveA
         "Paused false",
         "Window WinScreen opened",
         "Window GameOverPanel opened",
+        "Window Loading opened", // the next level loads behind the loading screen
+        "Window Loading closed",
         "Window WinScreen closed", // the result is reset for the next level: no result window stays open
         "Window MainMenu opened",
         "Window GameOverPanel closed",

@@ -141,9 +141,10 @@ protected:
         for (const char* path : {"Hud", "ScoreHud", "PauseButton", "PauseBlende"}) Object(path).SetActive(false);
     }
 
-    // Lays the screen out and checks it; `screen` names it in the failures.
+    // Lays the screen out once its opening animation has settled (a bouncing window overshoots its
+    // size for a moment) and checks it; `screen` names it in the failures.
     void Check(const std::string& screen) {
-        host->RunFrames(2);
+        host->RunFor(1.0);
         const std::vector<Element> elements = Interactive(*canvas);
         EXPECT_FALSE(elements.empty()) << screen << ": nothing to tap";
         const engine::Vector2 size = config.screenSize;
