@@ -7,14 +7,26 @@
 
 namespace Velmora {
 
-void SkyvaultInitializer::Awake() {
+void SkyvaultInitializer::Awake() { InitializeSkyvault(); }
+
+void SkyvaultInitializer::InitializeSkyvault() {
     auto& sdk = GetEngine().GetModule<engine::PublisherSdk>();
-    engine::WeakRef<BootStrapper> boot(bootStrapper);
-    sdk.SetReadyHandler([boot] {
-        if (BootStrapper* b = boot.Get()) b->StartGame();
-        else engine::Log::Error("SkyvaultInitializer: no BootStrapper to start");
+    engine::WeakRef<SkyvaultInitializer> self(this);
+    sdk.SetReadyHandler([self] {
+        if (SkyvaultInitializer* initializer = self.Get()) initializer->OnSkyvaultReady();
     });
     sdk.Initialize();
+}
+
+void SkyvaultInitializer::OnSkyvaultReady() {
+    if (bootStrapper) bootStrapper->StartGame();
+    else engine::Log::Error("SkyvaultInitializer: no BootStrapper to start");
+}
+
+void SkyvaultInitializer::AuthorizationTrackingReceived(int status) {
+    engine::Log::Info("Tracking status received: {}", status);
+    Consent = status == TrackingAuthorized;
+    InitializeSkyvault();
 }
 
 } // namespace Velmora

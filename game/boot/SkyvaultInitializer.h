@@ -1,5 +1,8 @@
 #pragma once
 // Starts the publisher SDK when its object is created; the SDK's ready callback starts the boot.
+// AuthorizationTrackingReceived takes the answer of the platform's tracking-authorisation prompt (3 is
+// "authorised"), keeps it in Consent for whoever reports to the SDK, and asks the SDK to start again
+// (the boot itself starts only once).
 
 #include "engine/scene/Behaviour.h"
 
@@ -9,10 +12,19 @@ class BootStrapper;
 
 class SkyvaultInitializer final : public engine::Behaviour {
 public:
+    static constexpr int TrackingAuthorized = 3;
+    static inline bool Consent = false;
+
     BootStrapper* bootStrapper = nullptr;
+
+    void InitializeSkyvault();
+    void AuthorizationTrackingReceived(int status);
 
 protected:
     void Awake() override;
+
+private:
+    void OnSkyvaultReady();
 };
 
 } // namespace Velmora
