@@ -7,7 +7,7 @@ namespace engine {
 OffscreenCapture::OffscreenCapture(Engine& engine, SdlWindow& window, bool quitWhenDone)
     : _engine(engine), _window(window) {
     _callback = engine.AddFrameCallback(FramePhase::Render, [this, quitWhenDone] {
-        double now = _engine.GetTime().GameTimeD();
+        double now = _window.ScreenshotClock(_engine);
         if (_window.ScreenshotDue(now)) {
             _window.Draw(_engine);
             _written += _window.WriteDueScreenshots(_engine);

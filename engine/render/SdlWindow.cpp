@@ -190,8 +190,12 @@ void SdlWindow::ScheduleScreenshot(std::string file, double atGameSeconds) {
 
 bool SdlWindow::ScreenshotDue(double gameTime) const { return _impl->screenshots.AnyDue(gameTime); }
 
+double SdlWindow::ScreenshotClock(const Engine& engine) const {
+    return _unscaledScreenshots ? engine.GetTime().UnscaledTimeD() : engine.GetTime().GameTimeD();
+}
+
 int SdlWindow::WriteDueScreenshots(Engine& engine) {
-    double now = engine.GetTime().GameTimeD();
+    double now = ScreenshotClock(engine);
     if (!_impl->screenshots.AnyDue(now)) return 0;
     std::vector<std::uint8_t> pixels = ReadPixels();
     int written = 0;

@@ -56,6 +56,9 @@ public:
 
     void ScheduleScreenshot(std::string file, double atGameSeconds);
     bool ScreenshotDue(double gameTime) const;
+    // The clock the scheduled moments are read on: game time, or unscaled time when `unscaled`.
+    void SetScreenshotClock(bool unscaled) { _unscaledScreenshots = unscaled; }
+    double ScreenshotClock(const Engine& engine) const;
     // Writes the screenshots due at the engine's game time from the frame last drawn; returns how many
     // were written (a failure is logged as an error).
     int WriteDueScreenshots(Engine& engine);
@@ -63,6 +66,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    bool _unscaledScreenshots = false;
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
                  "Draw without a display (SDL's offscreen driver) on the virtual clock; for screenshots");
     app.add_option("--screenshot", options.screenshots, "Write a PNG of the frame at the matching --at moment");
     app.add_option("--at", options.at, "Seconds of game time of the matching --screenshot");
+    app.add_flag("--at-unscaled", options.atUnscaled,
+                 "The --at moments are seconds of unscaled time, which runs on while the game is paused");
 }
 
 void CheckWindowOptions(const WindowOptions& options, bool headless, double seconds) {
@@ -42,6 +44,7 @@ void ScheduleScreenshots(SdlWindow& window, const WindowOptions& options) {
             throw std::invalid_argument("--at: moment " + std::to_string(options.at[i]) + " of '" +
                                         options.screenshots[i] + "' is before the start");
         window.ScheduleScreenshot(options.screenshots[i], options.at[i]);
+    window.SetScreenshotClock(options.atUnscaled);
     }
 }
 

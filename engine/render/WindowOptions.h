@@ -1,7 +1,8 @@
 #pragma once
 // The executable's window options: --offscreen (draw with SDL's offscreen driver, no display, on the
 // deterministic virtual clock) and --screenshot FILE --at S pairs (a PNG of the frame at S seconds of
-// game time; several pairs allowed, in window and offscreen runs).
+// game time; several pairs allowed, in window and offscreen runs). With --at-unscaled the moments are
+// seconds of unscaled time instead, so a paused screen (game time stands still) can be pictured.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct WindowOptions {
     bool offscreen = false;
     std::vector<std::string> screenshots;
     std::vector<double> at;
+    bool atUnscaled = false; // the moments count unscaled seconds, which run on while the game is paused
 };
 
 // A day of game time: the latest moment a screenshot may be asked for.
