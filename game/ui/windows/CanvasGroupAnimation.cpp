@@ -11,7 +11,8 @@
 namespace Velmora {
 
 void CanvasGroupAnimation::StopRunning(engine::CanvasGroup& group) {
-    for (const engine::TweenPtr& tween : engine::TweenEngine::Of(group.GetEngine()).TweensOf(group)) {
+    // The group's tweens target its object (as every component tween does).
+    for (const engine::TweenPtr& tween : engine::TweenEngine::Of(group.GetEngine()).TweensOf(group.GetSceneObject())) {
         if (tween->Id() == FadeId) tween->Kill();
         else if (tween->Id() == BounceId) tween->Pause();
     }
@@ -44,7 +45,7 @@ void CanvasGroupBouncyAnimation::Initialize(engine::CanvasGroup& group) {
     bounce->From(scale * bounceSize, false);
     bounce->SetEase(engine::Ease::OutElastic);
     sequence->Insert(0, fade).Insert(0, bounce);
-    sequence->SetUpdate(engine::UpdateType::Unscaled).SetAutoKill(false).SetId(BounceId).SetTarget(&group);
+    sequence->SetUpdate(engine::UpdateType::Unscaled).SetAutoKill(false).SetId(BounceId).SetTarget(&group.GetSceneObject());
     sequence->Pause();
     _tweenCache[group.InstanceId()] = sequence;
 }

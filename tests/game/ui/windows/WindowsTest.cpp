@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/tween/Tweens.h"
 #include "../RecordingUiWatcher.h"
 #include "game/ui/modal/ModalConfig.h"
 #include "game/ui/modal/ModalService.h"
@@ -33,6 +38,8 @@
 #include "game/ui/windows/ModalHardwareButton.h"
 #include "game/ui/windows/SingleWindowGroup.h"
 #include "game/ui/windows/Window.h"
+#include "game/ui/windows/CanvasGroupAnimation.h"
+#include "game/ui/windows/WindowCompanions.h"
 
 using namespace Velmora;
 
@@ -380,3 +387,136 @@ TEST_F(BackKeyTest, TheKeyGoesToTheHighestVisibleBehaviourAndSkipsHiddenWindows)
 }
 
 } // namespace
+
+// ---- the companions that follow a window's opening and closing ----
+
+using WindowCompanionTest = UiFixture;
+
+TEST_F(WindowCompanionTest, FadesRunOnUnscaledTimeAndAReopenedWindowEndsShownWhereverTheFadeOutWas) {
+    Window& window = MakeWindow("Settings");
+    auto& animate = window.GetSceneObject().AddComponent<AnimateWindowOpenClose>();
+    auto in = std::make_shared<CanvasGroupFadeAnimation>();
+    in->duration = 0.2f;
+    auto out = std::make_shared<CanvasGroupFadeAnimation>();
+    out->duration = 0.6f; // outlasts a fade-in started half way through it
+    out->isIn = false;
+    animate.animationOpen = in;
+    animate.animationClose = out;
+    host.Step(); // wakes and listens
+    auto* group = window.GetSceneObject().GetComponent<engine::CanvasGroup>();
+    e.GetTime().SetTimeScale(0); // a screen opened from the pause screen
+
+    window.Open();
+    EXPECT_EQ(group->alpha, 0.0f) << "the fade starts from nothing";
+    EXPECT_TRUE(group->interactable && group->blocksRaycasts) << "the window takes touches at once";
+    host.RunFor(0.1);
+    EXPECT_GT(group->alpha, 0.2f);
+    EXPECT_LT(group->alpha, 0.8f);
+    host.RunFor(0.2);
+    EXPECT_EQ(group->alpha, 1.0f);
+
+    window.Close();
+    EXPECT_EQ(group->alpha, 1.0f) << "the closing window fades from full";
+    EXPECT_FALSE(group->interactable || group->blocksRaycasts) << "a closing window takes no touches";
+    host.RunFor(0.1);
+    EXPECT_GT(group->alpha, 0.0f);
+    window.Open(); // on its way out
+    host.RunFor(0.7);
+    EXPECT_EQ(group->alpha, 1.0f) << "the fade-out was stopped, not left fighting the fade-in";
+    EXPECT_TRUE(window.IsActive());
+}
+
+TEST_F(WindowCompanionTest, TheBounceIsPreparedOnTheShownWindowAndReplaysEachOpening) {
+    Window& window = MakeWindow("Shop");
+    auto& animate = window.GetSceneObject().AddComponent<AnimateWindowOpenClose>();
+    auto bounce = std::make_shared<CanvasGroupBouncyAnimation>();
+    bounce->fadeDuration = 0.1f;
+    bounce->bounceDuration = 0.4f;
+    bounce->bounceSize = 0.5f;
+    animate.animationOpen = bounce;
+    host.Step();
+    auto* group = window.GetSceneObject().GetComponent<engine::CanvasGroup>();
+    engine::Transform& transform = window.GetSceneObject().GetTransform();
+    EXPECT_FALSE(bounce->IsInitialized(*group));
+    bounce->Animate(*group);
+    EXPECT_EQ(group->alpha, 0.0f) << "a group never prepared is left alone";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        window.Open();
+        host.Step();
+        EXPECT_GT(group->alpha, 0.0f) << "opening " << opening << " fades in from nothing";
+        EXPECT_LT(group->alpha, 0.5f);
+        EXPECT_GT(std::abs(transform.LocalScale().x - 1.0f), 0.05f) << "and bounces";
+        host.RunFor(0.6);
+        EXPECT_NEAR(transform.LocalScale().x, 1.0f, 1e-4f) << "and settles at the authored scale";
+        EXPECT_EQ(group->alpha, 1.0f) << "at the opacity of the shown window, not the closed one's 0";
+        window.Close();
+        EXPECT_EQ(group->alpha, 0.0f) << "without a close animation the window snaps shut";
+    }
+}
+
+TEST_F(WindowCompanionTest, ADelayedGroupComesAfterItsRealSecondsAlsoWhilePausedAndNotIfClosedFirst) {
+    Window& window = MakeWindow("WinScreen");
+    engine::SceneObject& earned = Object("Earned", &window.GetSceneObject());
+    auto& group = earned.AddComponent<engine::CanvasGroup>();
+    group.SetVisible(false);
+    auto& later = earned.AddComponent<ActivateGroupOnWindowOpenClose>();
+    later.delayOpen = 0.3f;
+    host.Step();
+    e.GetTime().SetTimeScale(0);
+
+    window.Open();
+    host.RunFor(0.2);
+    EXPECT_EQ(group.alpha, 0.0f);
+    host.RunFor(0.2);
+    EXPECT_EQ(group.alpha, 1.0f);
+    EXPECT_TRUE(group.interactable && group.blocksRaycasts);
+    window.Close();
+    host.Step();
+    EXPECT_EQ(group.alpha, 0.0f) << "no close delay: hidden with the window";
+    EXPECT_FALSE(group.interactable || group.blocksRaycasts);
+
+    window.Open();
+    host.RunFor(0.1);
+    window.Close(); // before the part came
+    host.RunFor(0.5);
+    EXPECT_EQ(group.alpha, 0.0f) << "the pending show was replaced by the close";
+}
+
+TEST_F(WindowCompanionTest, AnimatorsParticlesAndTweensFollowTheWindowOnlyWhileTheCompanionIsEnabled) {
+    Window& window = MakeWindow("MainMenu");
+    engine::SceneObject& title = Object("Title", &window.GetSceneObject());
+    auto& animator = title.AddComponent<engine::Animator>();
+    animator.SetEnabled(false);
+    auto& runs = title.AddComponent<EnableAnimationInWindow>();
+    auto& particle = title.AddComponent<engine::ParticleSystem>();
+    particle.Stop();
+    title.AddComponent<ParticleOnWindowOpen>();
+    auto& tweened = title.AddComponent<TweenAnimateWindow>();
+    tweened.OnOpenTweenId = "MenuOpened";
+    tweened.OnClosedTweenId = "MenuClosed";
+    float opened = 0, closed = 0;
+    auto& tweens = engine::TweenEngine::Of(e);
+    auto openTween = tweens.To<float>([&] { return opened; }, [&](float v) { opened = v; }, 1.0f, 0.1f);
+    openTween->SetId("MenuOpened").SetAutoKill(false);
+    openTween->Pause();
+    auto closeTween = tweens.To<float>([&] { return closed; }, [&](float v) { closed = v; }, 1.0f, 0.1f);
+    closeTween->SetId("MenuClosed").SetAutoKill(false);
+    closeTween->Pause();
+    host.Step();
+
+    window.Open();
+    EXPECT_TRUE(animator.Enabled());
+    EXPECT_TRUE(particle.IsPlaying());
+    host.RunFor(0.2);
+    EXPECT_EQ(opened, 1.0f);
+    EXPECT_EQ(closed, 0.0f) << "the closing tweens wait for the close";
+    window.Close();
+    EXPECT_FALSE(animator.Enabled());
+    host.RunFor(0.2);
+    EXPECT_EQ(closed, 1.0f);
+
+    runs.SetEnabled(false);
+    window.Open();
+    EXPECT_FALSE(animator.Enabled()) << "a disabled companion no longer listens";
+}
