@@ -7,7 +7,10 @@
 
 namespace Velmora {
 
-void SkyvaultInitializer::Awake() { InitializeSkyvault(); }
+void SkyvaultInitializer::Awake() {
+    _boot = bootStrapper;
+    InitializeSkyvault();
+}
 
 void SkyvaultInitializer::InitializeSkyvault() {
     auto& sdk = GetEngine().GetModule<engine::PublisherSdk>();
@@ -19,8 +22,8 @@ void SkyvaultInitializer::InitializeSkyvault() {
 }
 
 void SkyvaultInitializer::OnSkyvaultReady() {
-    if (bootStrapper) bootStrapper->StartGame();
-    else engine::Log::Error("SkyvaultInitializer: no BootStrapper to start");
+    if (BootStrapper* boot = _boot.Get()) boot->StartGame();
+    else if (!bootStrapper) engine::Log::Error("SkyvaultInitializer: no BootStrapper to start");
 }
 
 void SkyvaultInitializer::AuthorizationTrackingReceived(int status) {

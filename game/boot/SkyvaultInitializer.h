@@ -4,6 +4,7 @@
 // "authorised"), keeps it in Consent for whoever reports to the SDK, and asks the SDK to start again
 // (the boot itself starts only once).
 
+#include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Velmora {
@@ -25,6 +26,9 @@ protected:
 
 private:
     void OnSkyvaultReady();
+
+    // The boot object may be gone by the time the SDK is asked again (it removes itself once booted).
+    engine::WeakRef<BootStrapper> _boot;
 };
 
 } // namespace Velmora

@@ -210,3 +210,32 @@ TEST_F(UiRendererTest, TextPreferredSizeComesFromTheFontWhileTheRendererExists) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiRendererTest, AWorldImageWithTheDepthTestAlwaysDrawsOverTheModelInFrontOfIt) {
+    AddMesh("Box", {0, 0, 0}, MakeMaterial({1, 0, 0}));
+    auto& world = engine->Scenes().CreateObject("WorldCanvas");
+    world.GetTransform().SetPosition({0, 0, 2}); // behind the box
+    world.AddComponent<engine::RectTransform>().sizeDelta = {3, 3};
+    world.AddComponent<engine::Canvas>().renderMode = engine::CanvasRenderMode::WorldSpace;
+    auto& plate = engine->Scenes().CreateObject("Plate", &world.GetTransform());
+    auto& rect = plate.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& image = plate.AddComponent<engine::Image>();
+    image.color = {1, 1, 1, 1};
+
+    DrawFrame();
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2), {255, 0, 0}, 40)) << "hidden by the box: " << At(Width / 2, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 + Width / 4 - 2, Height / 2), {255, 255, 255}, 3)) << "beside it the plate shows: " << At(Width / 2 + Width / 4 - 2, Height / 2);
+
+    auto over = engine::Material::CopyOf(image.MaterialForRendering());
+    over->depthTest = engine::CompareFunction::Always;
+    image.SetMaterial(over);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2), {255, 255, 255}, 3)) << "over the box: " << At(Width / 2, Height / 2);
+}
+
+} // namespace

@@ -10,6 +10,7 @@ namespace Velmora {
 class AnalyticsApplicationEvents final : public engine::Behaviour, public engine::di::Injectable<AnalyticsApplicationEvents> {
 public:
     void Init(AnalyticsService& analyticsService) { _analyticsService = &analyticsService; }
+    const AnalyticsService* Hub() const { return _analyticsService; }
 
 protected:
     void OnApplicationFocus(bool focused) override {

@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 #include "game/boot/BootStrapper.h"
+#include "game/boot/SkyvaultInitializer.h"
+#include "game/services/analytics/AnalyticsApplicationEvents.h"
 #include "game/shared/loop/BootEvents.h"
 #include "game/boot/GameApplication.h"
 #include "game/boot/GameController.h"
@@ -287,3 +289,39 @@ TEST(BootSequenceTest, ARestartedGameBootsAgainToTheMainMenu) {
 }
 
 } // namespace
+
+TEST(BootSequenceTest, ATrackingAnswerSetsTheConsentAndAsksTheSdkAgainWithoutBootingTwice) {
+    engine::ScopedLogCapture log;
+    {
+        engine::HeadlessHost host(Config(VELMORA_DATA_DIR));
+        auto& engine = host.GetEngine();
+        Velmora::StartApplication(engine);
+        host.RunFor(1.0);
+        Velmora::SkyvaultInitializer* initializer = nullptr;
+        for (engine::SceneObject* root : engine.Scenes().GetSceneByName("Boot")->RootObjects())
+            if (!initializer) initializer = root->GetComponentInChildren<Velmora::SkyvaultInitializer>(true);
+        ASSERT_NE(initializer, nullptr);
+        // The hub hears the application's pause and focus from the core scene.
+        engine::SceneObject* events = engine.Scenes().Find("AnalyticsEvents");
+        ASSERT_NE(events, nullptr);
+        ASSERT_NE(events->GetComponent<Velmora::AnalyticsApplicationEvents>(), nullptr);
+        EXPECT_NE(events->GetComponent<Velmora::AnalyticsApplicationEvents>()->Hub(), nullptr);
+
+        struct Case {
+            int status;
+            bool consent;
+        };
+        for (const Case& c : {Case{3, true}, Case{2, false}, Case{0, false}}) {
+            initializer->AuthorizationTrackingReceived(c.status);
+            host.RunFor(0.2); // the booted game's boot object is gone by now: the second ready starts nothing
+            EXPECT_EQ(Velmora::SkyvaultInitializer::Consent, c.consent) << c.status;
+            EXPECT_TRUE(log.Sink().Contains("Tracking status received: " + std::to_string(c.status)));
+        }
+        std::size_t starts = 0;
+        for (const auto& entry : log.Sink().Entries()) starts += entry.message == "gamestarted!";
+        EXPECT_EQ(starts, 1u) << "the SDK answers each new start, the game boots once";
+        EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error) + log.Sink().Count(engine::LogLevel::Exception), 0u);
+    }
+    Velmora::SkyvaultInitializer::Consent = false;
+    Velmora::Contexts::sharedInstance().Reset();
+}

@@ -379,3 +379,33 @@ TEST_F(InterfaceProgressEndToEndTest, ABrokenScreenIsReportedWhereItWasAuthoredA
 }
 
 } // namespace
+
+TEST_F(InterfaceEndToEndTest, TheAboutPageSlidesInFromTheSettingsAndOnlyThenOpensThePrivacyLink) {
+    const json script = json::parse(R"([
+        {"at": 1.0, "action": "click", "target": "SettingsButton"},
+        {"at": 1.5, "action": "click", "target": "PrivacyButton"},
+        {"at": 2.0, "action": "click", "target": "AboutButton"},
+        {"at": 2.6, "action": "click", "target": "PrivacyButton"},
+        {"at": 3.0, "action": "click", "target": "AboutBackButton"},
+        {"at": 3.6, "action": "click", "target": "SettingsCloseButton"}
+    ])");
+    std::vector<json> events = Run(script, "about");
+    std::vector<double> opened;
+    int refused = 0;
+    for (const json& e : events) {
+        if (e["event"] == "OpenUrl") {
+            EXPECT_EQ(e["url"], "https://velmora.game/privacy");
+            opened.push_back(e["time"].get<double>());
+        }
+        if (e["event"] == "Log" && e["level"] == "Error" &&
+            e["message"].get<std::string>().find("PrivacyButton") != std::string::npos)
+            ++refused;
+    }
+    // Before the page came in the link is not there to tap.
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_GT(opened[0], 2.5);
+    EXPECT_LT(opened[0], 2.7);
+    EXPECT_EQ(refused, 1);
+    const std::vector<std::string> screens = Screens(events);
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "Window Settings closed"), 1) << "the page's BACK leaves the settings open";
+}

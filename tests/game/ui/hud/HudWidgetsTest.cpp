@@ -37,7 +37,14 @@
 #include "game/ui/signals/ActivateOnSignal.h"
 #include "game/ui/signals/InvokeOnSignal.h"
 #include "game/ui/signals/Signal.h"
+#include "game/ui/widgets/BlankControl.h"
 #include "game/ui/widgets/ButtonTween.h"
+#include "game/ui/widgets/ProjectNameLabel.h"
+#include "game/ui/widgets/WorldUiOverEverything.h"
+#include "game/ui/windows/WindowCompanions.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/ui/widgets/OpenURLButton.h"
 #include "game/ui/widgets/StopwatchIndicator.h"
 #include "game/ui/windows/Window.h"
@@ -68,6 +75,11 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
+    }
+    // Frames (with the Meta events) for `seconds` of unscaled time.
+    void FramesFor(double seconds) {
+        const double end = e.GetTime().UnscaledTimeD() + seconds;
+        while (e.GetTime().UnscaledTimeD() < end) Frame();
     }
 
     flowtest::FlowFixture f;
@@ -192,6 +204,37 @@ TEST_F(LoadingTest, TheLoadingScreenShowsWhileALoadRunsAndStaysUpWhenItFails) {
     failing.Fail(std::make_exception_ptr(std::runtime_error("no such scene")));
     Frames(2);
     EXPECT_TRUE(window.IsActive()) << "a failed load leaves the screen up";
+}
+
+TEST_F(LoadingTest, OnlyALoadLongerThanAMomentSaysSo) {
+    // As the interface has it: the label under the loading window comes half a second after it opens.
+    engine::SceneObject& o = Object("Loading");
+    o.AddComponent<engine::CanvasGroup>();
+    Window& window = o.AddComponent<Window>();
+    window.Init();
+    engine::SceneObject& label = Object("Label", &o);
+    auto& shown = label.AddComponent<engine::CanvasGroup>();
+    shown.SetVisible(false);
+    label.AddComponent<ActivateGroupOnWindowOpenClose>().delayOpen = 0.5f;
+    o.AddComponent<LoadingWindow>().Init(contexts);
+    Frame();
+
+    engine::AsyncOperation quick;
+    contexts.meta.ReplaceLevelLoading(quick);
+    Frames(10);
+    quick.Complete();
+    FramesFor(1.0);
+    EXPECT_FALSE(shown.IsVisible()) << "a load of a few frames flashes no label";
+
+    engine::AsyncOperation slow;
+    contexts.meta.ReplaceLevelLoading(slow);
+    FramesFor(0.7);
+    EXPECT_TRUE(window.IsActive());
+    EXPECT_TRUE(shown.IsVisible());
+    slow.Complete();
+    Frames(2);
+    EXPECT_FALSE(window.IsActive());
+    EXPECT_FALSE(shown.IsVisible());
 }
 
 struct Overlay {
@@ -380,6 +423,52 @@ TEST_F(SmallWidgetsTest, ButtonTweenShrinksOnPressAndGrowsBackOnRelease) {
     tween.OnPointerDown(data);
     Frames(10);
     EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, ButtonTween::scale) << "the same tween, reused";
+}
+
+TEST_F(SmallWidgetsTest, ABlankControlIsHitButDrawsNothingAndTheProductNameIsShown) {
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    engine::SceneObject& catcher = Object("TouchArea");
+    auto& rect = *catcher.GetComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& blank = catcher.AddComponent<BlankControl>();
+    Frames(2);
+    auto hits = e.GetModule<engine::UiEventSystem>().RaycastAll({200, 300});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0], &blank);
+    EXPECT_EQ(catcher.GetComponent<engine::Image>(), nullptr) << "nothing of it is drawn";
+
+    engine::SceneObject& title = Object("ProductName");
+    auto& text = title.AddComponent<engine::Text>();
+    title.SetActive(false);
+    title.AddComponent<ProjectNameLabel>();
+    title.SetActive(true);
+    EXPECT_EQ(text.text, e.Config().productName);
+    EXPECT_FALSE(text.text.empty());
+}
+
+TEST_F(SmallWidgetsTest, WorldImagesDrawOverTheSceneWithPrivateCopiesAndTextsKeepTheirs) {
+    engine::SceneObject& gauge = Object("Gauge");
+    auto& image = gauge.AddComponent<engine::Image>();
+    engine::SceneObject& plate = Object("Plate");
+    plate.SetActive(false);
+    auto& recursive = plate.AddComponent<WorldUiOverEverythingRecursively>();
+    recursive.comparison = engine::CompareFunction::Less;
+    engine::SceneObject& hidden = Object("Hidden", &plate);
+    hidden.SetActive(false);
+    auto& inner = hidden.AddComponent<engine::RawImage>();
+    auto& label = Object("Label", &plate).AddComponent<engine::Text>();
+    auto& own = gauge.AddComponent<DrawImageOverEverything>();
+    Frames(2); // DrawImageOverEverything applies itself when it starts
+    plate.SetActive(true);
+
+    EXPECT_EQ(own.comparison, engine::CompareFunction::Always);
+    EXPECT_EQ(image.MaterialForRendering().depthTest, engine::CompareFunction::Always);
+    EXPECT_TRUE(image.MaterialForRendering().IsCopy()) << "the shared UI material is never changed";
+    EXPECT_EQ(engine::Graphic::DefaultMaterial()->depthTest, engine::CompareFunction::LessEqual);
+    EXPECT_EQ(inner.MaterialForRendering().depthTest, engine::CompareFunction::Less) << "inactive children too";
+    EXPECT_EQ(label.MaterialForRendering().depthTest, engine::CompareFunction::LessEqual) << "texts are not images";
 }
 
 } // namespace
