@@ -214,6 +214,7 @@ public:
     const Value& Lookup(std::string_view key);
     void Write(std::string_view key, std::string_view doing, auto&& bindValue, Value value);
     void Delete(std::string_view key);
+    void DeletePrefix(std::string_view prefix);
     void DeleteAll();
     bool Flush();
 
@@ -244,6 +245,7 @@ private:
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
+    sqlite3_stmt* _deletePrefix = nullptr;
     std::map<std::string, Value, std::less<>> _cache;
 };
 
@@ -355,7 +357,7 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenSessionOnly(
 PreferencesStore::Impl::~Impl() {
     if (_db && !sqlite3_get_autocommit(_db))
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr); // unflushed writes are not kept
-    for (sqlite3_stmt* statement : {_get, _set, _delete, _deleteAll})
+    for (sqlite3_stmt* statement : {_get, _set, _delete, _deleteAll, _deletePrefix})
         sqlite3_finalize(statement);
     sqlite3_close(_db);
 }
@@ -367,7 +369,11 @@ bool PreferencesStore::Impl::Prepare() {
     return prepare("SELECT value FROM preferences WHERE key = ?1", _get) &&
            prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)", _set) &&
            prepare("DELETE FROM preferences WHERE key = ?1", _delete) &&
-           prepare("DELETE FROM preferences", _deleteAll);
+           prepare("DELETE FROM preferences", _deleteAll) &&
+           // Keys compare as bytes (BINARY): the prefix's keys are those from it up to the first key
+           // that no longer starts with it.
+           prepare("DELETE FROM preferences WHERE key >= ?1 AND substr(CAST(key AS BLOB), 1, ?2) = CAST(?1 AS BLOB)",
+                   _deletePrefix);
 }
 
 void PreferencesStore::Impl::LogFailure(std::string_view doing) const {
@@ -462,6 +468,16 @@ void PreferencesStore::Impl::Delete(std::string_view key) {
     if (sqlite3_step(*use) == SQLITE_DONE) return Changed(key);
     _lost.emplace(key);
     WriteFailedWhile(fmt::format("deleting key '{}'", key));
+}
+
+void PreferencesStore::Impl::DeletePrefix(std::string_view prefix) {
+    if (prefix.empty()) return;
+    for (auto it = _cache.lower_bound(prefix); it != _cache.end() && it->first.starts_with(prefix);) it = _cache.erase(it);
+    if (!BeginIfNeeded()) return;
+    StatementUse use(_deletePrefix);
+    sqlite3_bind_text64(*use, 1, TextData(prefix), prefix.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int64(*use, 2, static_cast<sqlite3_int64>(prefix.size()));
+    if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile(fmt::format("deleting the keys beginning with '{}'", prefix));
 }
 
 void PreferencesStore::Impl::DeleteAll() {
@@ -664,6 +680,10 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 
 void PreferencesStore::DeleteKey(std::string_view key) {
     if (_impl) _impl->Delete(key);
+}
+
+void PreferencesStore::DeleteKeysWithPrefix(std::string_view prefix) {
+    if (_impl) _impl->DeletePrefix(prefix);
 }
 
 void PreferencesStore::DeleteAll() {

@@ -82,6 +82,8 @@ public:
 
     // Removals, written at once and made durable by Flush() like the setters.
     void DeleteKey(std::string_view key);
+    // Every key that begins with `prefix` (byte for byte); an empty prefix deletes nothing.
+    void DeleteKeysWithPrefix(std::string_view prefix);
     void DeleteAll();
 
     // Makes every write since the last flush durable. Returns true only when all of them are: false

@@ -3,6 +3,7 @@
 #include "game/gameplay/balls/PickCollectibleBallsSystem.h"
 #include "game/meta/collectibles/CatchCollectibleWithMagnetSystem.h"
 #include "game/meta/collectibles/EnableKeySystem.h"
+#include "game/meta/collectibles/ForgetPassedZoneCollectiblesSystem.h"
 #include "game/meta/collectibles/EndMagnetPullSystem.h"
 #include "game/meta/collectibles/PickCollectibleSystem.h"
 #include "game/meta/collectibles/PullWithMagnetSystem.h"
@@ -13,6 +14,7 @@
 namespace Velmora {
 
 CollectibleSystems::CollectibleSystems(Contexts& contexts) {
+    Add<ForgetPassedZoneCollectiblesSystem>(contexts); // a zone left behind is never played again
     Add<RemoveCollectedCollectibleSystem>(contexts); // taken before in this level: gone before any contact
     Add<PickCollectibleSystem>(contexts);            // coins, gems and keys
     Add<PickCollectibleBallsSystem>(contexts);       // balls into the characters' stacks

@@ -107,6 +107,9 @@ public:
 
     // Forgets an object value (deletes nothing from the store).
     virtual void DeleteKey(std::string_view key) = 0;
+    // Deletes every key that begins with `prefix` from the store (and its object values), durable at
+    // the next flush like any write.
+    virtual void DeleteKeysWithPrefix(std::string_view prefix) = 0;
     // Wipes everything: the object values and every key of the store, whoever wrote it.
     virtual void Clear() = 0;
 

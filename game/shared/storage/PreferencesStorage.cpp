@@ -34,6 +34,11 @@ PreferencesStorage::PreferencesStorage(PreferencesFile& file) : _file(file) {
 
 void PreferencesStorage::SetDontSync(std::string_view) {}
 
+void PreferencesStorage::DeleteKeysWithPrefix(std::string_view prefix) {
+    StorageBase::DeleteKeysWithPrefix(prefix);
+    _file.Store().DeleteKeysWithPrefix(prefix);
+}
+
 bool PreferencesStorage::HasKey(std::string_view key) const {
     return _file.Store().HasKey(key);
 }

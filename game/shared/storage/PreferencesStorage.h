@@ -47,6 +47,7 @@ public:
     void SetStringList(std::string_view key, const std::vector<std::string>& value) override;
     std::optional<std::vector<std::string>> GetStringList(std::string_view key) const override;
 
+    void DeleteKeysWithPrefix(std::string_view prefix) override;
     // Forgets the object values and deletes every key of the store, whoever wrote it.
     void Clear() override;
     void Load(bool isCloudSync) override;

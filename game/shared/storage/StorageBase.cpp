@@ -43,6 +43,12 @@ void StorageBase::DeleteKey(std::string_view key) {
     if (auto it = _objects.find(key); it != _objects.end()) _objects.erase(it);
 }
 
+void StorageBase::DeleteKeysWithPrefix(std::string_view prefix) {
+    if (prefix.empty()) return;
+    for (auto it = _storage.lower_bound(prefix); it != _storage.end() && it->first.starts_with(prefix);) it = _storage.erase(it);
+    for (auto it = _objects.lower_bound(prefix); it != _objects.end() && it->starts_with(prefix);) it = _objects.erase(it);
+}
+
 void StorageBase::Clear() {
     _storage.clear();
     _objects.clear();

@@ -53,6 +53,8 @@ public:
     void SetObjectValue(std::string_view key, std::any value) override;
     const std::any* FindObjectValue(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
+    // The object values under the prefix; a backend also deletes the stored keys.
+    void DeleteKeysWithPrefix(std::string_view prefix) override;
     // Forgets every object value; a backend also wipes its store.
     void Clear() override;
 

@@ -214,6 +214,34 @@ TEST_F(PreferencesStoreTest, HasKeyDeleteKeyAndDeleteAll) {
     EXPECT_FALSE(store.HasKey("c"));
 }
 
+TEST_F(PreferencesStoreTest, DeletingAPrefixTakesExactlyTheKeysThatBeginWithItAndIsDurableOnFlush) {
+    const std::vector<std::string> gone = {"z_1_a", "z_1_", "z_1_(2.000, -1.500)"};
+    const std::vector<std::string> kept = {"z_12_a", "z_1", "z_2_a", "Z_1_a", "y_1_a", "z_0_a", "z_1\xff"};
+    {
+        PreferencesStore store(_file);
+        for (const auto& key : gone) store.SetInt(key, 1);
+        for (const auto& key : kept) store.SetInt(key, 2);
+        store.Flush();
+        EXPECT_EQ(store.GetInt("z_1_a"), 1); // read once: now answered from memory
+        store.DeleteKeysWithPrefix("z_1_");
+        store.DeleteKeysWithPrefix(""); // deletes nothing
+        for (const auto& key : gone) EXPECT_FALSE(store.HasKey(key)) << key;
+        for (const auto& key : kept) EXPECT_EQ(store.GetInt(key), 2) << key;
+        // Not flushed: closing takes the deletion back.
+    }
+    {
+        PreferencesStore store(_file);
+        for (const auto& key : gone) EXPECT_TRUE(store.HasKey(key)) << key;
+        store.DeleteKeysWithPrefix("z_1_");
+        store.SetInt("z_1_b", 3); // written again after the deletion
+        EXPECT_TRUE(store.Flush());
+    }
+    PreferencesStore store(_file);
+    for (const auto& key : gone) EXPECT_FALSE(store.HasKey(key)) << key;
+    for (const auto& key : kept) EXPECT_EQ(store.GetInt(key), 2) << key;
+    EXPECT_EQ(store.GetInt("z_1_b"), 3);
+}
+
 TEST_F(PreferencesStoreTest, OnlyFlushedWritesSurviveClosing) {
     const std::vector<std::pair<const char*, std::function<void(PreferencesStore&)>>> closings = {
         {"Close", [](PreferencesStore& store) { store.Close(); }},

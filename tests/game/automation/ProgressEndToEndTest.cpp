@@ -258,3 +258,26 @@ TEST_F(ProgressEndToEndTest, BadStoredValuesAreLoggedAndReadAsDefaultsWithoutLos
 }
 
 } // namespace
+
+// Zone numbers only count up, so the pickups remembered in zones already left are never read again;
+// they go, and those of the zone in play stay (its lost levels are played again).
+TEST_F(ProgressEndToEndTest, RememberedPickupsOfZonesLeftBehindAreDroppedAndTheCurrentZoneKeepsItsOwn) {
+    Seed({{"vlm.zone", "2"},
+          {"vlm.level", "1"},
+          {"vlm.tutorialDragToMove", "1"},
+          {"vlm.collectible_0_3_(1.000, 0.500, 2.000)", "1"},
+          {"vlm.collectible_1_0_(1.000, 0.500, 2.000)", "1"},
+          {"vlm.collectible_1_4_(-3.000, 0.500, 7.250)", "1"},
+          {"vlm.collectible_2_0_(1.000, 0.500, 2.000)", "1"},
+          {"vlm.collectible_12_0_(1.000, 0.500, 2.000)", "1"},
+          {"vlm.collectibleX", "7"}});
+    auto events = Play(json::array({{{"at", 1.5}, {"action", "quit"}}}), 3);
+    ASSERT_EQ(exitCode, 0);
+    for (const char* gone : {"vlm.collectible_0_3_(1.000, 0.500, 2.000)", "vlm.collectible_1_0_(1.000, 0.500, 2.000)",
+                             "vlm.collectible_1_4_(-3.000, 0.500, 7.250)"})
+        EXPECT_EQ(StoreValue(gone), "") << gone;
+    EXPECT_EQ(StoreValue("vlm.collectible_2_0_(1.000, 0.500, 2.000)"), "1") << "the zone in play keeps its pickups";
+    EXPECT_EQ(StoreValue("vlm.collectible_12_0_(1.000, 0.500, 2.000)"), "1") << "zone 12 is not zone 1";
+    EXPECT_EQ(StoreValue("vlm.collectibleX"), "7") << "a key that only looks alike";
+    EXPECT_EQ(StoreValue("vlm.zone"), "2");
+}
