@@ -3,6 +3,7 @@
 //         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
 //         [--offscreen] [--screenshot FILE --at S]...
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -102,6 +103,16 @@ void TellPage(int code, const std::string& error) {
                        error.c_str());
 }
 
+// Haptic pulses on a phone's browser: navigator.vibrate takes only a length, so a weak pulse is
+// shortened (the page plays it and counts it, index.html).
+class PageVibration final : public engine::IRumbleDevice {
+public:
+    bool Rumble(float strength, float seconds) override {
+        const int ms = std::max(1, static_cast<int>(seconds * 1000.0f * (0.5f + 0.5f * strength) + 0.5f));
+        return MAIN_THREAD_EM_ASM_INT({ return Module['velmoraVibrate'] ? Module['velmoraVibrate']($0) : 0; }, ms) != 0;
+    }
+};
+
 // In the browser the page owns the loop and main returns at once: the run lives on the heap until its
 // last frame, then tells the page how it ended (velmora-pre.js shows a failure).
 struct BrowserRun {
@@ -120,6 +131,7 @@ int StartInBrowser(const AppOptions& options, engine::EngineConfig config, Start
     run->host = std::make_unique<engine::RealtimeHost>(std::move(config), std::move(sdl));
     run->session = std::make_unique<Velmora::AutomationSession>(run->host->GetEngine(), options.engine, startup.Release());
     run->host->SetBeforeFrame([session = run->session.get()](double now) { session->BeforeFrame(now); });
+    engine::Rumble::Of(run->host->GetEngine()).SetDevice(std::make_unique<PageVibration>());
     Velmora::StartApplication(run->host->GetEngine());
     run->host->Start(options.engine.seconds, [run] {
         int code = Finish(*run->host, *run->session, run->options);

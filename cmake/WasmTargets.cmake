@@ -17,13 +17,26 @@ target_link_libraries(velmora_page PRIVATE velmora_game velmora_render CLI11::CL
 target_compile_definitions(velmora_page PRIVATE VELMORA_INSTALLED_CONTENT="../share/velmora")
 set_target_properties(velmora_page PROPERTIES OUTPUT_NAME velmora RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The content goes in as /data; the fonts the renderer opens keep their Debian paths. The fonts for
-# Chinese, Japanese and Korean are large and only fetched for those languages (fonts-cjk.data, below).
+# The content goes in as /data; the fonts the renderer opens keep their Debian paths, cut down to the
+# characters the game's texts use (tools/web/subset_fonts.py). The font for Chinese, Japanese and
+# Korean is only fetched for those languages (fonts-cjk.data, below).
 set(FONT_DIR /usr/share/fonts/truetype)
+set(SUBSET_DIR ${CMAKE_BINARY_DIR}/fonts)
+set(SUBSET_FONTS ${SUBSET_DIR}/DejaVuSans.ttf ${SUBSET_DIR}/DejaVuSans-Bold.ttf ${SUBSET_DIR}/wqy-microhei.ttf)
+file(GLOB_RECURSE subset_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json ${CMAKE_SOURCE_DIR}/data/*.csv
+  ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp)
+add_custom_command(
+  OUTPUT ${SUBSET_FONTS}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${CMAKE_SOURCE_DIR} ${SUBSET_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${subset_sources}
+  COMMENT "Cutting the fonts down to the game's characters"
+  VERBATIM)
+add_custom_target(velmora_page_subset DEPENDS ${SUBSET_FONTS})
+add_dependencies(velmora_page velmora_page_subset)
 set(PAGE_FILES
   "${VELMORA_DATA_DIR}@/data"
-  "${FONT_DIR}/dejavu/DejaVuSans.ttf@${FONT_DIR}/dejavu/DejaVuSans.ttf"
-  "${FONT_DIR}/dejavu/DejaVuSans-Bold.ttf@${FONT_DIR}/dejavu/DejaVuSans-Bold.ttf")
+  "${SUBSET_DIR}/DejaVuSans.ttf@${FONT_DIR}/dejavu/DejaVuSans.ttf"
+  "${SUBSET_DIR}/DejaVuSans-Bold.ttf@${FONT_DIR}/dejavu/DejaVuSans-Bold.ttf")
 set(page_preload "")
 foreach(entry ${PAGE_FILES})
   list(APPEND page_preload "SHELL:--preload-file ${entry}")
@@ -33,7 +46,8 @@ target_link_options(velmora_page PRIVATE
   -lidbfs.js -sFORCE_FILESYSTEM=1 "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
   "SHELL:--pre-js ${WEB_DIR}/velmora-pre.js" ${page_preload})
 file(GLOB_RECURSE page_content CONFIGURE_DEPENDS ${VELMORA_DATA_DIR}/*)
-set_property(TARGET velmora_page APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/velmora-pre.js ${page_content})
+set_property(TARGET velmora_page APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/velmora-pre.js ${page_content}
+  ${SUBSET_DIR}/DejaVuSans.ttf ${SUBSET_DIR}/DejaVuSans-Bold.ttf)
 
 # The page itself, and the language-dependent font package.
 add_custom_command(TARGET velmora_page POST_BUILD
@@ -44,8 +58,8 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/fonts-cjk.data ${CMAKE_BINARY_DIR}/fonts-cjk.js
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
           python3 /usr/share/emscripten/tools/file_packager.py ${CMAKE_BINARY_DIR}/fonts-cjk.data
-          --preload "${CJK_FONT}@${CJK_FONT}" --js-output=${CMAKE_BINARY_DIR}/fonts-cjk.js
-  DEPENDS ${CJK_FONT}
+          --preload "${SUBSET_DIR}/wqy-microhei.ttf@${CJK_FONT}" --js-output=${CMAKE_BINARY_DIR}/fonts-cjk.js
+  DEPENDS ${SUBSET_DIR}/wqy-microhei.ttf
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Packing the font for Chinese, Japanese and Korean"
   VERBATIM)

@@ -6,6 +6,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include "engine/automation/ApplicationObserver.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -26,6 +31,10 @@ struct SdlWindow::Impl {
     const Engine* rendered = nullptr; // the engine the renderer was made for
     IWindowOverlay* overlay = nullptr;
     Screenshots screenshots;
+    // The browser can take the WebGL context away (GPU reset, memory pressure): nothing is drawn
+    // until it gives it back, and then every GPU resource is made again.
+    bool contextLost = false;
+    bool contextRestored = false;
 
     // SDL's y grows downwards; the engine's origin is bottom-left, in drawable pixels.
     Vector2 ToPixels(float xNormalised, float yNormalised) const {
@@ -85,6 +94,25 @@ SdlWindow::SdlWindow(const WindowConfig& config) : _impl(std::make_unique<Impl>(
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     SDL_GL_SetSwapInterval(1);
     SDL_GL_GetDrawableSize(_impl->window, &_impl->pixelWidth, &_impl->pixelHeight);
+#ifdef __EMSCRIPTEN__
+    // Taking the loss (true: its default is prevented) is what lets the browser restore the context.
+    emscripten_set_webglcontextlost_callback("#canvas", _impl.get(), false,
+                                             [](int, const void*, void* impl) -> EM_BOOL {
+                                                 static_cast<Impl*>(impl)->contextLost = true;
+                                                 Log::Warning("The WebGL context was lost; waiting for it to come back");
+                                                 return EM_TRUE;
+                                             });
+    emscripten_set_webglcontextrestored_callback("#canvas", _impl.get(), false,
+                                                 [](int, const void*, void* impl) -> EM_BOOL {
+                                                     auto* self = static_cast<Impl*>(impl);
+                                                     self->contextLost = false;
+                                                     self->contextRestored = true;
+                                                     // The restored context has no extensions enabled yet.
+                                                     EM_ASM({ if (GL.currentContext) GL.initExtensions(GL.currentContext); });
+                                                     Log::Info("The WebGL context is back; rebuilding the GPU resources");
+                                                     return EM_TRUE;
+                                                 });
+#endif
 }
 
 SdlWindow::~SdlWindow() {
@@ -159,6 +187,12 @@ bool SdlWindow::PollEvents(Engine& engine) {
 }
 
 void SdlWindow::Draw(Engine& engine) {
+    if (_impl->contextLost) return;
+    if (_impl->contextRestored) {
+        // The old GL names point at objects the lost context took along; deleting them is harmless.
+        _impl->contextRestored = false;
+        _impl->renderer.reset();
+    }
     SDL_GL_GetDrawableSize(_impl->window, &_impl->pixelWidth, &_impl->pixelHeight);
     if (!_impl->renderer || _impl->rendered != &engine) {
         _impl->renderer.reset();

@@ -1,5 +1,6 @@
 // velmora_art OUTPUT_FOLDER: draws every texture and UI sprite of the game from shapes (rounded
 // rectangles, circles, polygons, gradients) and writes them as PNGs under OUTPUT_FOLDER (data/textures).
+// velmora_art --icons OUTPUT_FOLDER: the browser build's app icons (the web manifest's, the favicon).
 // Shapes are anti-aliased by 4x4 supersampling; UI sprites are white so the images tint them.
 
 #include <algorithm>
@@ -126,11 +127,58 @@ bool Write(const std::filesystem::path& root, const std::string& name, const Can
     return ok;
 }
 
+// The app icon: the ball dropping through an orange hoop on the game's night blue. `content` is the
+// share of the side the drawing may use: a maskable icon keeps it inside the circle every launcher's
+// mask leaves (80 %), a plain one fills the square with rounded corners.
+Canvas AppIcon(int size, bool maskable) {
+    const float s = static_cast<float>(size);
+    Canvas c(size, size);
+    const Rgba night = Hex(0x10131A), orange = Hex(0xF5A524), ball = Hex(0xE8792B);
+    if (maskable) c.Shape([](float, float) { return true; }, night);
+    else c.Shape(RoundedRect(0, 0, s, s, s * 0.22f), night);
+    const float k = maskable ? 0.8f : 1.0f; // the drawing shrinks into the safe zone
+    auto at = [&](float v) { return s * (0.5f + (v - 0.5f) * k); };
+    auto len = [&](float v) { return s * v * k; };
+    // The ball above the hoop, with its seams.
+    const float bx = at(0.5f), by = at(0.38f), br = len(0.2f);
+    c.Shape(Circle(bx, by, br), ball);
+    auto seam = [=](float x, float y) {
+        float dx = x - bx, dy = y - by, w = br * 0.06f;
+        bool cross = std::fabs(dx) < w || std::fabs(dy) < w;
+        float left = std::hypot(x - (bx - br * 1.45f), dy), right = std::hypot(x - (bx + br * 1.45f), dy);
+        return (cross || std::fabs(left - br * 1.05f) < w || std::fabs(right - br * 1.05f) < w) &&
+               dx * dx + dy * dy < br * br * 0.94f;
+    };
+    c.Shape(seam, Hex(0x3A1A08, 0.8f));
+    // The hoop in front of the ball's lower half, and the net under it.
+    c.Shape(RoundedRect(at(0.22f), at(0.6f), at(0.78f), at(0.66f), len(0.03f)), orange);
+    for (int k2 = 0; k2 < 5; ++k2) {
+        const float x0 = 0.27f + 0.115f * static_cast<float>(k2);
+        c.Shape(Polygon({{at(x0 - 0.012f), at(0.66f)}, {at(x0 + 0.012f), at(0.66f)}, {at(0.5f + (x0 - 0.5f) * 0.6f + 0.01f), at(0.86f)},
+                         {at(0.5f + (x0 - 0.5f) * 0.6f - 0.01f), at(0.86f)}}),
+                Hex(0xE8ECF4, 0.85f));
+    }
+    c.Shape(RoundedRect(at(0.33f), at(0.84f), at(0.67f), at(0.87f), len(0.015f)), Hex(0xE8ECF4, 0.85f));
+    return c;
+}
+
+int WriteIcons(const std::filesystem::path& root) {
+    bool ok = true;
+    ok &= Write(root, "icon-512.png", AppIcon(512, false));
+    ok &= Write(root, "icon-192.png", AppIcon(192, false));
+    ok &= Write(root, "icon-maskable-512.png", AppIcon(512, true));
+    ok &= Write(root, "apple-touch-icon.png", AppIcon(180, true)); // iOS rounds the corners itself
+    ok &= Write(root, "favicon-32.png", AppIcon(32, false));
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora_art OUTPUT_FOLDER (the data/textures folder)\n");
+        std::fprintf(stderr, "usage: velmora_art OUTPUT_FOLDER (the data/textures folder)\n"
+                             "       velmora_art --icons OUTPUT_FOLDER (the browser build's app icons)\n");
         return 2;
     }
     std::filesystem::path root = argv[1];
