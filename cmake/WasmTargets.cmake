@@ -1,7 +1,7 @@
 # The browser build's programs (Emscripten). Every program of the tree also runs under Node.js on the
 # real file system (the code generator the build runs, the node copy of the game that plays scripted
 # sessions, the tests); `velmora_page` is the game for the page: build/web/velmora.js and .wasm with
-# the content preloaded into velmora.data, next to index.html.
+# the content preloaded into velmora.data, which scripts/web puts into the site folder build/web/site.
 
 set(VELMORA_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2)
@@ -49,10 +49,8 @@ file(GLOB_RECURSE page_content CONFIGURE_DEPENDS ${VELMORA_DATA_DIR}/*)
 set_property(TARGET velmora_page APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/velmora-pre.js ${page_content}
   ${SUBSET_DIR}/DejaVuSans.ttf ${SUBSET_DIR}/DejaVuSans-Bold.ttf)
 
-# The page itself, and the language-dependent font package.
-add_custom_command(TARGET velmora_page POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html
-  VERBATIM)
+# The language-dependent font package. The page (app/web/index.html) goes into the site folder with
+# the versioned files: tools/web/site.py, run by scripts/web.
 set(CJK_FONT ${FONT_DIR}/wqy/wqy-microhei.ttc)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/fonts-cjk.data ${CMAKE_BINARY_DIR}/fonts-cjk.js

@@ -1,23 +1,32 @@
-// The browser build in Debian's Chromium (headless, loopback only), driven by puppeteer-core:
-//   node tests/web/smoke.mjs <build/web>       (scripts/web --test runs it)
-// - a browser without WebGL 2 gets the page's message, not a blank canvas;
-// - a failed download shows the error and a retry button, and the retry boots the game;
-// - the main menu is drawn (a screenshot of more than one colour) and a tap on START reaches Gameplay;
-// - a hidden page pauses and saves, the Save event comes once IndexedDB holds it, and after a reload
-//   the stored level is the one reached; the back gesture is the back key;
-// - a full IndexedDB is said once as "progress cannot be saved".
-// Prints the time to the first drawn frame; writes main-menu.png next to the build.
-import { mkdtempSync, rmSync, readFileSync, writeFileSync, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+// The browser build as a phone player meets it, in Debian's Chromium (headless, loopback only), driven
+// by puppeteer-core:   node smoke.mjs <source root> <build/web>       (scripts/web --test runs it)
+// The site folders (build/web/site and the developer one, site-dev, whose page takes ?args=) are
+// served by tools/web/serve.py, the server scripts/web --serve runs. A phone: 390x844 CSS pixels at
+// device ratio 3, touch; the timings with Chromium's "Fast 4G" network and the CPU slowed 4 times.
+// - the server: precompressed answers with the right types, nothing but the site, --lan's address;
+// - the page: no WebGL 2 said, only the safe URL arguments taken, a failed download and its retry,
+//   a loading bar that counts decoded bytes, the main menu drawn and START reaching Gameplay;
+// - storage: a durable save on hiding, the coins won back after a reload, a second tab refused
+//   until the first closes, a really full store (a small quota) reported once and retried, no
+//   IndexedDB playing in memory with a note;
+// - the phone: a capped drawing buffer and the frame rate at ratio 3, a WebGL context lost and
+//   restored, the rotate hint sideways, the safe-area insets, vibration on a goal, offline reload;
+// and prints the table of figures of docs/web.md.
+import { mkdtempSync, rmSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { get } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, extname, resolve } from 'node:path';
-import { execFileSync } from 'node:child_process';
-import puppeteer from 'puppeteer-core';
+import { join, resolve } from 'node:path';
+import { execFileSync, spawn } from 'node:child_process';
+import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
 
-const web = resolve(process.argv[2] || 'build/web');
+const root = resolve(process.argv[2] || '.');
+const web = resolve(process.argv[3] || join(root, 'build/web'));
+const out = join(web, '..', 'web-test');
+mkdirSync(out, { recursive: true });
 const events = '/tmp/events.jsonl';
-const pageArgs = encodeURIComponent(`--events ${events}`);
+const eventsArg = `--events ${events}`;
 const failures = [];
+const figures = [];
 let checks = 0;
 
 function check(ok, what, detail = '') {
@@ -26,21 +35,41 @@ function check(ok, what, detail = '') {
   if (!ok) failures.push(what);
   return ok;
 }
+const figure = (what, value) => figures.push([what, value]);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 
-// A static server for build/web; `failOnce` makes the next request of that file fail with 503.
-const failOnce = new Set();
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const server = createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = join(web, name);
-  if (failOnce.delete(name)) { res.writeHead(503, 'Service Unavailable'); res.end(); return; }
-  if (name.includes('..') || !existsSync(file) || !statSync(file).isFile()) { res.writeHead(404); res.end(); return; }
-  const body = readFileSync(file);
-  res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Content-Length': body.length });
-  res.end(body);
-});
-await new Promise((done) => server.listen(0, '127.0.0.1', done));
-const base = `http://127.0.0.1:${server.address().port}/`;
+// tools/web/serve.py on a free port; its first line is the address.
+const servers = [];
+function serve(site, extra = []) {
+  return new Promise((done, fail) => {
+    const proc = spawn('/usr/bin/python3', [join(root, 'tools/web/serve.py'), site, '--port', '0', ...extra]);
+    servers.push(proc);
+    let text = '';
+    proc.stdout.on('data', (chunk) => {
+      text += chunk;
+      const lines = text.split('\n');
+      const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(lines[0]);
+      if (url && (!extra.includes('--lan') || lines.length > 2)) done({ url: url[0], lines, proc });
+    });
+    proc.stderr.on('data', (chunk) => { text += chunk; });
+    proc.on('exit', (code) => fail(new Error(`serve.py ended (${code}): ${text}`)));
+  });
+}
+function request(url, headers = {}) {
+  return new Promise((done, fail) => {
+    get(url, { headers }, (res) => {
+      let length = 0;
+      res.on('data', (c) => { length += c.length; });
+      res.on('end', () => done({ status: res.statusCode, headers: res.headers, length }));
+    }).on('error', fail);
+  });
+}
+
+const sizes = JSON.parse(readFileSync(join(web, 'site-sizes.json'), 'utf8'));
+const siteInfo = JSON.parse(/var site = (\{.*?\});/.exec(readFileSync(join(web, 'site/index.html'), 'utf8'))[1]);
+const firstFrameFiles = ['index.html', ...['velmora.js', 'velmora.wasm', 'velmora.data'].map((n) => siteInfo.files[n].url)];
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -56,30 +85,36 @@ const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   `--user-data-dir=${profile}`];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, ignoreDefaultArgs: ['--headless'],
-  protocolTimeout: 60000 });
-// A phone held upright, one device pixel per CSS pixel (SwiftShader draws on the CPU).
-const phone = { width: 405, height: 720, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+  protocolTimeout: 120000 });
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-async function newPage(setup, context = browser) {
+async function newPage(context = browser, setup = null, viewport = phone) {
   const page = await context.newPage();
-  await page.setViewport(phone);
+  await page.setViewport(viewport);
   page.on('console', (m) => { if (process.env.VERBOSE) console.log('  page:', m.text()); });
-  // The first draw call of the game marks its first drawn frame.
+  // Draw calls mark the first drawn frame and show drawing going on; vibrations are counted.
   await page.evaluateOnNewDocument(() => {
+    window.velmoraDraws = 0;
     const proto = WebGL2RenderingContext.prototype;
     for (const name of ['drawArrays', 'drawElements', 'drawElementsInstanced', 'drawArraysInstanced']) {
       const original = proto[name];
       proto[name] = function (...a) {
         if (!window.velmoraFirstDraw) window.velmoraFirstDraw = performance.now();
+        window.velmoraDraws++;
         return original.apply(this, a);
       };
+    }
+    window.velmoraVibrateCalls = [];
+    if (navigator.vibrate) {
+      const vibrate = navigator.vibrate.bind(navigator);
+      navigator.vibrate = (pattern) => { window.velmoraVibrateCalls.push(pattern); return vibrate(pattern); };
     }
   });
   if (setup) await setup(page);
   return page;
 }
 
-const waitStatus = (page, status, timeout = 30000) =>
+const waitStatus = (page, status, timeout = 60000) =>
   page.waitForFunction((s) => window.velmoraStatus === s, { timeout, polling: 100 }, status);
 
 async function readEvents(page) {
@@ -88,15 +123,17 @@ async function readEvents(page) {
   }, events).then((text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l)));
 }
 
-async function waitEvent(page, what, test, timeout = 30000) {
+// The first event passing `test` (index >= `from`), and the page's clock when it was seen.
+async function waitEvent(page, what, test, timeout = 30000, from = 0) {
   const end = Date.now() + timeout;
   for (;;) {
-    const found = (await readEvents(page)).find((e, i) => test(e, i));
-    if (found) return found;
+    const found = (await readEvents(page)).find((e, i) => i >= from && test(e));
+    if (found) return Object.assign(found, { seenAt: await page.evaluate(() => performance.now()) });
     if (Date.now() > end) { check(false, what, 'not seen within ' + timeout / 1000 + ' s'); return null; }
-    await new Promise((r) => setTimeout(r, 100));
+    await sleep(50);
   }
 }
+const isState = (state) => (e) => e.event === 'GameState' && e.current === state;
 
 // Distinct colours of a screenshot, counted in the page (no image library needed here).
 async function colours(page, png) {
@@ -122,135 +159,378 @@ async function hide(page, hidden) {
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
 }
+// Hides the page and returns the Save event the pause brings.
+async function saveOnHide(page, what) {
+  const before = (await readEvents(page)).length;
+  await hide(page, true);
+  const save = await waitEvent(page, what, (e) => e.event === 'Save', 20000, before);
+  await hide(page, false);
+  return save;
+}
+
+async function tapStart(page) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  // START sits at 79% of the portrait canvas's height, centred.
+  await page.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.79);
+}
+
+async function slowPhone(page) {
+  await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+  await page.emulateCPUThrottling(4);
+}
+
+// Bytes the network carried (encoded) until `until` is true in the page, by CDP's loading events.
+async function countTransfer(page) {
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  const carried = { bytes: 0, files: 0 };
+  session.on('Network.loadingFinished', (e) => { carried.bytes += e.encodedDataLength; carried.files++; });
+  return carried;
+}
 
 try {
+  const site = await serve(join(web, 'site'));
+  const dev = await serve(join(web, 'site-dev'));
+
+  // The server sends the precompressed copies with the right types, and nothing but the site.
+  {
+    const wasm = siteInfo.files['velmora.wasm'].url;
+    const br = await request(site.url + wasm, { 'Accept-Encoding': 'gzip, deflate, br' });
+    check(br.status === 200 && br.headers['content-type'] === 'application/wasm' && br.headers['content-encoding'] === 'br' &&
+      br.length === sizes[wasm].brotli && /immutable/.test(br.headers['cache-control']),
+      'the server sends the wasm brotli-compressed as application/wasm, immutable',
+      `${br.headers['content-type']}, ${br.headers['content-encoding']}, ${br.length} bytes`);
+    const gz = await request(site.url + siteInfo.files['velmora.data'].url, { 'Accept-Encoding': 'gzip' });
+    check(gz.headers['content-encoding'] === 'gzip' && gz.length === sizes[siteInfo.files['velmora.data'].url].gzip,
+      'a browser without brotli gets the gzip copy', `${gz.headers['content-encoding']}, ${gz.length} bytes`);
+    const plain = await request(site.url);
+    check(plain.status === 200 && !plain.headers['content-encoding'] && /text\/html/.test(plain.headers['content-type']) &&
+      plain.headers['cache-control'] === 'no-cache', 'the page itself, uncompressed when not asked for, revalidated each visit',
+      `${plain.headers['content-type']}, ${plain.headers['cache-control']}`);
+    const refused = [];
+    for (const path of ['CMakeCache.txt', 'compile_commands.json', '../CMakeCache.txt', '%2e%2e/CMakeCache.txt', 'icons/', 'velmora.wasm'])
+      if ((await request(site.url + path)).status !== 404) refused.push(path);
+    check(refused.length === 0, 'the server serves the site only (no build files, no listings, no unversioned names)',
+      refused.length ? 'served: ' + refused.join(', ') : '');
+    const lan = await serve(join(web, 'site'), ['--lan']);
+    const phoneUrl = /http:\/\/(\d+\.\d+\.\d+\.\d+):(\d+)\//.exec(lan.lines[1] || '');
+    let reached = false;
+    if (phoneUrl) reached = (await request(phoneUrl[0])).status === 200;
+    check(reached || /No network interface/.test(lan.lines[1]), '--lan listens on all interfaces and prints the phone\'s address',
+      lan.lines[1]);
+    lan.proc.kill();
+  }
+
   // No WebGL 2: a message.
   {
-    const page = await newPage((p) => p.evaluateOnNewDocument(() => {
+    const page = await newPage(browser, (p) => p.evaluateOnNewDocument(() => {
       const original = HTMLCanvasElement.prototype.getContext;
       HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
         return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
       };
     }));
-    await page.goto(base, { waitUntil: 'load' });
+    await page.goto(site.url, { waitUntil: 'load' });
     await waitStatus(page, 'no-webgl2', 10000);
     const text = await page.$eval('#message', (e) => e.textContent);
     check(/WebGL 2/.test(text), 'without WebGL 2 the page says so', text);
     await page.close();
   }
 
-  // A failed download: the error and a retry button; the retry boots the game.
-  const page = await newPage();
-  failOnce.add('velmora.data');
-  const started = Date.now();
-  await page.goto(`${base}?args=${pageArgs}`, { waitUntil: 'load' });
-  await waitStatus(page, 'download-failed', 20000);
-  const error = await page.$eval('#message', (e) => e.textContent);
-  check(/velmora\.data/.test(error) && /503/.test(error), 'a failed download names the file and the answer', error);
-  check(await page.$eval('#retry', (e) => !e.hidden), 'a failed download offers a retry button');
-  await page.click('#retry');
-  await waitStatus(page, 'running', 60000);
-  check(true, 'the retry boots the game', `${((Date.now() - started) / 1000).toFixed(1)} s`);
-
-  // The main menu is drawn, and a tap on START reaches Gameplay.
-  const menu = await waitEvent(page, 'the main menu opens', (e) => e.event === 'GameState' && e.current === 'MainMenu');
-  await new Promise((r) => setTimeout(r, 1500));
-  const shot = await page.screenshot({ type: 'png' });
-  writeFileSync(join(web, '..', 'web-test', 'main-menu.png'), shot);
-  const count = await colours(page, shot);
-  check(count > 20, 'the main menu is drawn (a screenshot of many colours)', `${count} colours`);
-  const box = await (await page.$('#canvas')).boundingBox();
-  // START sits at 79% of the portrait canvas's height, centred.
-  await page.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.79);
-  const play = await waitEvent(page, 'a tap on START reaches Gameplay', (e) => e.event === 'GameState' && e.current === 'Gameplay', 20000);
-  if (play) check(true, 'a tap on START reaches Gameplay', `frame ${play.frame}`);
-  const level = (await readEvents(page)).filter((e) => e.event === 'CurrentLevel').pop();
-
-  // Hidden: the game is paused and saves; the Save event comes after the copy to IndexedDB.
-  const before = (await readEvents(page)).length;
-  await hide(page, true);
-  const save = await waitEvent(page, 'a hidden page saves', (e, i) => i >= before && e.event === 'Save', 10000);
-  if (save) check(save.durable === true, 'a hidden page saves, durably', JSON.stringify(save));
-  // When Save has come, IndexedDB holds every file of the data folder.
-  const held = await page.evaluate(async () => {
-    const db = await new Promise((ok, bad) => {
-      const r = indexedDB.open('/save');
-      r.onsuccess = () => ok(r.result);
-      r.onerror = () => bad(r.error);
-    });
-    const keys = await new Promise((ok) => {
-      const r = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      r.onsuccess = () => ok(r.result);
-    });
-    db.close();
-    const files = Module.FS.readdir('/save').filter((n) => Module.FS.isFile(Module.FS.stat('/save/' + n).mode));
-    return { files, missing: files.filter((n) => !keys.includes('/save/' + n)) };
-  });
-  check(held.files.includes('preferences.db') && held.missing.length === 0, 'IndexedDB holds the saved files',
-    JSON.stringify(held));
-  await hide(page, false);
-
-  // Reload: the stored progress comes back from IndexedDB.
-  await page.reload({ waitUntil: 'load' });
-  await waitStatus(page, 'running', 60000);
-  const stored = await page.evaluate(() => Module.FS.analyzePath('/save/preferences.db').exists);
-  check(stored, 'after a reload the store is read back from IndexedDB');
-  const again = await waitEvent(page, 'after a reload the level is loaded', (e) => e.event === 'CurrentLevel');
-  if (level && again)
-    check(again.number === level.number && again.scene === level.scene, 'after a reload the stored level is the one reached',
-      `${again.scene} (${again.number}), reached ${level.scene} (${level.number})`);
-  // The browser's back gesture is the back key: in the main menu it asks whether to quit.
-  await waitEvent(page, 'the main menu opens again', (e) => e.event === 'GameState' && e.current === 'MainMenu');
-  await page.evaluate(() => history.back());
-  const asked = await waitEvent(page, 'the back gesture opens the quit dialog', (e) => e.event === 'Modal' && e.phase === 'opened', 10000);
-  if (asked) check(true, 'the back gesture opens the quit dialog', asked.title);
-  const first = await page.evaluate(() => window.velmoraFirstDraw);
-  const firstFrame = first / 1000;
-  check(typeof first === 'number', 'time to the first drawn frame (cached files)', `${firstFrame.toFixed(2)} s`);
-  await page.close();
-
-  // A first visit in a fresh context: the time to the first drawn frame with every file downloaded.
+  // The address: only the language and the seed, unless the site is a developer one.
   {
     const context = await browser.createBrowserContext();
-    const fresh = await newPage(null, context);
-    await fresh.goto(base, { waitUntil: 'load' });
-    await fresh.waitForFunction(() => window.velmoraFirstDraw, { timeout: 60000, polling: 50 });
-    const ms = await fresh.evaluate(() => window.velmoraFirstDraw);
-    check(true, 'time to the first drawn frame (first visit)', `${(ms / 1000).toFixed(2)} s`);
-    await fresh.close();
+    const page = await newPage(context);
+    await page.goto(`${site.url}?lang=ru&seed=42&args=${encodeURIComponent('--dev --seconds 1')}`, { waitUntil: 'load' });
+    await waitStatus(page, 'running');
+    const taken = await page.evaluate(() => Module.arguments.join(' '));
+    check(/--lang ru/.test(taken) && /--seed 42/.test(taken) && !/--dev|--seconds/.test(taken),
+      'the page takes only ?lang and ?seed from its address', taken);
+    await page.close();
+    const devPage = await newPage(context);
+    await devPage.goto(`${dev.url}?args=${encodeURIComponent('--dev')}`, { waitUntil: 'load' });
+    await waitStatus(devPage, 'running');
+    check(await devPage.evaluate(() => Module.arguments.includes('--dev')), 'a developer site also takes ?args=');
+    await devPage.close();
     await context.close();
   }
-  // IndexedDB full: said once, with the same message as a read-only store natively.
+
+  // A failed download: the error and a retry button; the retry boots the game.
   {
     const context = await browser.createBrowserContext();
-    const full = await newPage(null, context);
-    await full.evaluateOnNewDocument(() => {
-      IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    const page = await newPage(context);
+    let failed = false;
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      if (!failed && /velmora\.[0-9a-f]+\.data$/.test(r.url())) {
+        failed = true;
+        r.respond({ status: 503, body: '' });
+      } else r.continue();
     });
-    await full.goto(`${base}?args=${pageArgs}`, { waitUntil: 'load' });
-    await waitStatus(full, 'running', 60000);
-    await waitEvent(full, 'the main menu opens (storage full)', (e) => e.event === 'GameState' && e.current === 'MainMenu');
-    for (let i = 0; i < 2; i++) {
-      await hide(full, true);
-      await new Promise((r) => setTimeout(r, 700));
-      await hide(full, false);
-      await new Promise((r) => setTimeout(r, 300));
+    await page.goto(dev.url, { waitUntil: 'load' });
+    await waitStatus(page, 'download-failed', 30000);
+    const error = await page.$eval('#message', (e) => e.textContent);
+    check(/velmora\.data/.test(error) && /503/.test(error), 'a failed download names the file and the answer', error);
+    check(await page.$eval('#retry', (e) => !e.hidden), 'a failed download offers a retry button');
+    await page.click('#retry');
+    await waitStatus(page, 'running');
+    check(true, 'the retry boots the game');
+    await page.close();
+    await context.close();
+  }
+
+  // The first visit of a phone on Fast 4G with its CPU 4 times slower: bytes and times, the loading
+  // bar, the main menu, START, the frame rate at ratio 3, a WebGL context lost and restored.
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context, (p) => p.evaluateOnNewDocument(() => {
+    window.velmoraBar = [];
+    new MutationObserver(() => {
+      const fill = document.getElementById('fill');
+      if (fill) window.velmoraBar.push([performance.now(), parseFloat(fill.style.width) || 0]);
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['style'] });
+  }));
+  await slowPhone(page);
+  const carried = await countTransfer(page);
+  await page.goto(`${dev.url}?args=${encodeURIComponent(eventsArg)}`, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.velmoraFirstDraw, { timeout: 120000, polling: 50 });
+  const firstDraw = await page.evaluate(() => window.velmoraFirstDraw);
+  const bytesFirst = carried.bytes;
+  const rawFirst = firstFrameFiles.reduce((sum, n) => sum + sizes[n].raw, 0);
+  const brotliFirst = firstFrameFiles.reduce((sum, n) => sum + sizes[n].brotli, 0);
+  figure('Bytes before the first frame: raw / brotli (as sent)', `${megabytes(rawFirst)} / ${megabytes(brotliFirst)} (${megabytes(bytesFirst)} carried)`);
+  check(bytesFirst < 2.5e6, 'under 2.5 MB carried before the first frame', megabytes(bytesFirst));
+  const menu = await waitEvent(page, 'the main menu opens', isState('MainMenu'), 120000);
+  const bar = await page.evaluate((names) => {
+    const ends = performance.getEntriesByType('resource').filter((r) => names.some((n) => r.name.endsWith(n))).map((r) => r.responseEnd);
+    return { samples: window.velmoraBar, lastEnd: Math.max(...ends) };
+  }, firstFrameFiles.slice(1));
+  // Full only once the last file is in (100 ms for the last chunk's way to the page's script).
+  const full = bar.samples.find(([, w]) => w >= 99.9);
+  const distinct = new Set(bar.samples.map(([, w]) => Math.round(w))).size;
+  check(full && full[0] >= bar.lastEnd - 100 && distinct >= 5,
+    'the loading bar counts decoded bytes: full only when the last file has arrived',
+    `${distinct} steps, full at ${full ? seconds(full[0]) : '-'}, the last file in at ${seconds(bar.lastEnd)}`);
+  const marks = async (p) => p.evaluate(() => Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime])));
+  const coldMarks = await marks(page);
+  if (menu) {
+    figure('Time to the main menu (Fast 4G, CPU x4), first visit', `${seconds(menu.seenAt)} (compiled ${seconds(coldMarks['velmora-compiled'])}, ` +
+      `running ${seconds(coldMarks['velmora-running'])}, first frame ${seconds(firstDraw)})`);
+    check(menu.seenAt < 5000, 'the main menu within 5 s on Fast 4G with CPU x4', seconds(menu.seenAt));
+    await sleep(1500);
+    const shot = await page.screenshot({ type: 'png' });
+    writeFileSync(join(out, 'main-menu.png'), shot);
+    const count = await colours(page, shot);
+    check(count > 20, 'the main menu is drawn (a screenshot of many colours)', `${count} colours`);
+  }
+  const tapped = await page.evaluate(() => performance.now());
+  await tapStart(page);
+  const play = await waitEvent(page, 'a tap on START reaches Gameplay', isState('Gameplay'), 30000);
+  if (play) {
+    check(true, 'a tap on START reaches Gameplay', `frame ${play.frame}`);
+    figure('Time to play: the menu shown, START tapped, the level running', `${seconds(play.seenAt)} (${seconds(play.seenAt - tapped)} after the tap)`);
+  }
+  // Frames in play at ratio 3 with the CPU slowed 4 times; the governor has had its seconds.
+  await sleep(8000);
+  const fps = await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const start = performance.now();
+    function frame(now) {
+      frames++;
+      if (now - start < 5000) requestAnimationFrame(frame);
+      else done(frames / ((now - start) / 1000));
     }
-    const all = await readEvents(full);
-    const saves = all.filter((e) => e.event === 'Save');
+    requestAnimationFrame(frame);
+  }));
+  const render = await page.evaluate(() => window.velmoraRender());
+  figure('Frames per second in play at DPR 3 with CPU x4 (SwiftShader)',
+    `${fps.toFixed(1)} fps, drawing ${render.width}x${render.height} (${(render.width * render.height / 1e6).toFixed(2)} Mpixels, ratio ${render.ratio.toFixed(2)})`);
+  const capped = render.cssWidth * render.cssHeight * render.cap * render.cap;
+  check(capped > 1.3e6 && capped <= 1.55e6 && render.width * render.height <= capped * 1.01,
+    'the drawing buffer is capped near 1.5 Mpixels at ratio 3, the governor going lower while frames are slow',
+    `cap ratio ${render.cap.toFixed(2)} (${(capped / 1e6).toFixed(2)} Mpixels), drawing ${render.width}x${render.height}`);
+  // A WebGL context lost (WEBGL_lose_context, as the browser does it) and restored.
+  await page.evaluate(() => { window.velmoraLoser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context'); window.velmoraLoser.loseContext(); });
+  await page.waitForFunction(() => window.velmoraContextLost === 1, { timeout: 10000 }).catch(() => {});
+  const lostNote = await page.$eval('#note', (e) => (e.hidden ? '' : e.textContent));
+  check(/graphics/.test(lostNote), 'a lost WebGL context is said while it is away', lostNote);
+  await sleep(500);
+  await page.evaluate(() => window.velmoraLoser.restoreContext());
+  await page.waitForFunction(() => window.velmoraContextRestored === 1, { timeout: 10000 }).catch(() => {});
+  const drawsBefore = await page.evaluate(() => window.velmoraDraws);
+  await sleep(1500);
+  const restoredShot = await page.screenshot({ type: 'png' });
+  writeFileSync(join(out, 'context-restored.png'), restoredShot);
+  const drawsAfter = await page.evaluate(() => window.velmoraDraws);
+  const restoredColours = await colours(page, restoredShot);
+  const recovered = drawsAfter > drawsBefore && restoredColours > 20 && await page.$eval('#note', (e) => e.hidden);
+  check(recovered, 'after the context comes back the game draws again', `${drawsAfter - drawsBefore} draws, ${restoredColours} colours`);
+  figure('WebGL context lost and restored', recovered ? 'recovered: the GPU resources rebuilt, drawing again' : 'NOT recovered');
+
+  // Warm reload: the compiled wasm and the files from the caches (HTTP, service worker).
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.velmoraFirstDraw, { timeout: 60000, polling: 50 });
+  const warm = await page.evaluate(() => window.velmoraFirstDraw);
+  const warmMenu = await waitEvent(page, 'the main menu after a reload', isState('MainMenu'), 60000);
+  const warmMarks = await marks(page);
+  figure('Warm reload (Fast 4G, CPU x4): first frame / main menu', `${seconds(warm)} / ${warmMenu ? seconds(warmMenu.seenAt) : '-'} ` +
+    `(compiled ${seconds(warmMarks['velmora-compiled'])}, running ${seconds(warmMarks['velmora-running'])})`);
+  check(warm < 1500, 'a warm reload draws within 1.5 s', seconds(warm));
+  check(firstDraw > 0, 'time to the first frame, first visit', seconds(firstDraw));
+
+  // Offline: the service worker's copy starts the game.
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  let offline = true;
+  await waitStatus(page, 'running', 60000).catch(() => { offline = false; });
+  check(offline, 'offline, a reload starts the game from the service worker\'s copy');
+  figure('Offline reload', offline ? 'works (the service worker\'s copy)' : 'FAILS');
+  await page.setOfflineMode(false);
+  await page.close();
+  await context.close();
+
+  // Progress: the bot plays; a goal vibrates; what the won level brought is saved on hiding and back
+  // after a reload; a second tab is refused while the first is open.
+  {
+    // One pixel per CSS pixel: this is about play and storage, not drawing.
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, null, { ...phone, deviceScaleFactor: 1 });
+    await page.goto(`${dev.url}?args=${encodeURIComponent(eventsArg + ' --autoplay')}`, { waitUntil: 'load' });
+    await waitStatus(page, 'running');
+    await waitEvent(page, 'the main menu opens (the bot)', isState('MainMenu'));
+    // The tap also gives the page the user activation navigator.vibrate asks for.
+    await tapStart(page);
+    const goal = await waitEvent(page, 'the bot scores a goal', (e) => e.event === 'Goal' && e.who === 'Player', 120000);
+    if (goal) {
+      await sleep(1000);
+      const calls = await page.evaluate(() => ({ game: window.velmoraVibrations, browser: window.velmoraVibrateCalls }));
+      check(calls.game.length > 0 && calls.browser.length === calls.game.length, 'a goal vibrates through navigator.vibrate',
+        `${calls.browser.length} calls (${calls.browser.slice(0, 6).join(', ')} ms)`);
+      figure('navigator.vibrate on a goal', calls.browser.length > 0 ? `called (${calls.browser.length} pulses by the goal)` : 'NOT called');
+    }
+    const won = await waitEvent(page, 'the bot wins the first level', (e) => e.event === 'GameResult' && e.value === 'Success', 180000);
+    const reached = (await readEvents(page)).filter((e) => e.event === 'StoredResources').pop();
+    const save = await saveOnHide(page, 'a hidden page saves');
+    if (save) check(save.durable === true, 'a hidden page saves, durably', JSON.stringify(save));
+    const held = await page.evaluate(async () => {
+      const db = await new Promise((ok, bad) => {
+        const r = indexedDB.open('/save');
+        r.onsuccess = () => ok(r.result);
+        r.onerror = () => bad(r.error);
+      });
+      const keys = await new Promise((ok) => {
+        const r = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+        r.onsuccess = () => ok(r.result);
+      });
+      db.close();
+      const files = Module.FS.readdir('/save').filter((n) => Module.FS.isFile(Module.FS.stat('/save/' + n).mode));
+      return { files, missing: files.filter((n) => !keys.includes('/save/' + n)) };
+    });
+    check(held.files.includes('preferences.db') && held.missing.length === 0, 'IndexedDB holds the saved files', JSON.stringify(held));
+
+    // A second tab while the first plays: refused, and it starts once the first is closed.
+    const other = await newPage(context);
+    await other.goto(`${dev.url}?args=${encodeURIComponent(eventsArg)}`, { waitUntil: 'load' });
+    let refused = true;
+    await waitStatus(other, 'open-elsewhere', 15000).catch(() => { refused = false; });
+    const text = await other.$eval('#message', (e) => e.textContent);
+    check(refused && /another tab/.test(text), 'a second tab is refused while the game is open', text);
+    figure('Second tab', refused ? 'refused ("already open in another tab"), starts when the first closes' : 'NOT refused');
+    await page.close();
+    let took = true;
+    await waitStatus(other, 'running', 60000).catch(() => { took = false; });
+    check(took, 'the second tab starts once the first is closed');
+    // It reads the progress the first saved: the level reached, not the first one again.
+    const again = await waitEvent(other, 'after a reload the stored resources are read', (e) => e.event === 'StoredResources', 60000);
+    if (won && reached && again)
+      check(JSON.stringify(again.values) === JSON.stringify(reached.values) && reached.values.Coin > 0,
+        'after a reload the resources won are there (not a fresh start)',
+        `${JSON.stringify(again.values)}, won ${JSON.stringify(reached.values)}`);
+    // The browser's back gesture is the back key: in the main menu it asks whether to quit.
+    await waitEvent(other, 'the main menu opens again', isState('MainMenu'), 30000);
+    await other.evaluate(() => history.back());
+    const asked = await waitEvent(other, 'the back gesture opens the quit dialog', (e) => e.event === 'Modal' && e.phase === 'opened', 10000);
+    if (asked) check(true, 'the back gesture opens the quit dialog', asked.title);
+    await other.close();
+    await context.close();
+  }
+
+  // A full store: a quota too small for the save (CDP's quota override, so IndexedDB itself aborts
+  // the transaction): said once, every save not durable, and saving again once there is room.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context);
+    const session = await page.createCDPSession();
+    await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(dev.url).origin, quotaSize: 2048 });
+    await page.goto(`${dev.url}?args=${encodeURIComponent(eventsArg)}`, { waitUntil: 'load' });
+    await waitStatus(page, 'running');
+    await waitEvent(page, 'the main menu opens (storage full)', isState('MainMenu'));
+    const saves = [];
+    for (let i = 0; i < 2; i++) saves.push(await saveOnHide(page, 'a save with the store full'));
+    const all = await readEvents(page);
     const told = all.filter((e) => e.event === 'Log' && /progress cannot be saved/.test(e.message));
-    check(saves.length >= 2 && saves.every((e) => e.durable === false), 'with IndexedDB full no save is durable',
-      JSON.stringify(saves.map((e) => e.durable)));
-    check(told.length === 1, 'with IndexedDB full "progress cannot be saved" is said once', `${told.length} times`);
-    await full.close();
+    const notes = await page.evaluate(() => window.velmoraNotes);
+    const full = saves.every((s) => s && s.durable === false) && told.length === 1 && notes.filter((n) => /full/.test(n)).length === 1;
+    check(saves.every((s) => s && s.durable === false), 'with IndexedDB full no save is durable', JSON.stringify(saves.map((s) => s?.durable)));
+    check(told.length === 1 && notes.length === 1, 'with IndexedDB full the player is told once', `${told.length} log lines, notes ${JSON.stringify(notes)}`);
+    await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(dev.url).origin });
+    const later = await saveOnHide(page, 'a save once there is room');
+    check(later?.durable === true, 'once there is room again the next save is durable', JSON.stringify(later));
+    figure('Full store (a 2 KB quota)', full && later?.durable ? 'reported: Save durable:false, told once, the next save with room durable' : 'NOT reported');
+    await page.close();
+    await context.close();
+  }
+
+  // No IndexedDB (some private modes): the game plays in memory and says so.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, (p) => p.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { configurable: true, value: undefined });
+    }));
+    await page.goto(`${dev.url}?args=${encodeURIComponent(eventsArg)}`, { waitUntil: 'load' });
+    let started = true;
+    await waitStatus(page, 'running').catch(() => { started = false; });
+    const notes = await page.evaluate(() => window.velmoraNotes);
+    check(started && notes.some((n) => /will not be kept/.test(n)), 'without IndexedDB the game starts and says progress will not be kept',
+      JSON.stringify(notes));
+    if (started) {
+      await waitEvent(page, 'the main menu opens (no IndexedDB)', isState('MainMenu'));
+      const save = await saveOnHide(page, 'a save without IndexedDB');
+      check(save?.durable === false, 'without IndexedDB no save is durable', JSON.stringify(save));
+    }
+    await page.close();
+    await context.close();
+  }
+
+  // Sideways: the rotate hint. The safe-area insets keep the canvas out of the notch.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, null, { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+    await page.goto(site.url, { waitUntil: 'load' });
+    await waitStatus(page, 'running');
+    check(await page.$eval('#rotate', (e) => !e.hidden && getComputedStyle(e).display !== 'none'), 'a phone held sideways shows the rotate hint');
+    await page.setViewport(phone);
+    await sleep(300);
+    check(await page.$eval('#rotate', (e) => e.hidden), 'held upright, the hint goes');
+    const session = await page.createCDPSession();
+    const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+    const supported = await session.send('Emulation.setSafeAreaInsetsOverride', { insets }).then(() => true, () => false);
+    if (supported) {
+      await sleep(300);
+      const box = await page.$eval('#canvas', (e) => { const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom }; });
+      check(box.top >= insets.top && box.bottom <= phone.height - insets.bottom, 'the canvas stays inside the safe area',
+        `canvas ${box.top}..${box.bottom} of ${phone.height}`);
+    } else console.log('note: this Chromium cannot emulate safe-area insets; not checked');
+    await page.close();
     await context.close();
   }
 } catch (e) {
-  check(false, 'the smoke test ran to its end', e.stack || String(e));
+  check(false, 'the browser test ran to its end', e.stack || String(e));
 } finally {
   await browser.close();
-  server.close();
+  for (const s of servers) s.kill();
   rmSync(profile, { recursive: true, force: true });
 }
-console.log(`${checks - failures.length} passed, ${failures.length} failed`);
+console.log('\n| What (390x844 at DPR 3, headless Chromium, SwiftShader) | Value |\n|---|---|');
+for (const [what, value] of figures) console.log(`| ${what} | ${value} |`);
+console.log(`\n${checks - failures.length} passed, ${failures.length} failed`);
 process.exit(failures.length ? 1 : 0);
