@@ -1,5 +1,8 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
@@ -20,10 +23,49 @@ struct FrameRenderer::Parts {
     FontAtlas font;
     SceneRenderer scene;
     UiRenderer ui;
+    // The smaller target the scene is drawn into while RenderSettings::sceneScale is below 1.
+    GLuint sceneTarget = 0, sceneColour = 0, sceneDepth = 0;
+    int targetWidth = 0, targetHeight = 0;
 
     explicit Parts(Engine& engine)
         : textures(engine.Config().dataRoot, report), font(report), scene(engine.Config().dataRoot, report, textures),
           ui(report, textures, font) {}
+    ~Parts() { DropTarget(); }
+
+    void DropTarget() {
+        if (sceneTarget) glDeleteFramebuffers(1, &sceneTarget);
+        if (sceneColour) glDeleteRenderbuffers(1, &sceneColour);
+        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+        sceneTarget = sceneColour = sceneDepth = 0;
+        targetWidth = targetHeight = 0;
+    }
+    // Binds a target of that size for drawing; false (and nothing bound) when the driver refuses it.
+    bool BindTarget(int width, int height) {
+        if (width != targetWidth || height != targetHeight) {
+            DropTarget();
+            glGenFramebuffers(1, &sceneTarget);
+            glGenRenderbuffers(1, &sceneColour);
+            glGenRenderbuffers(1, &sceneDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneColour);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+            const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (!complete) {
+                DropTarget();
+                return false;
+            }
+            targetWidth = width;
+            targetHeight = height;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
+        return true;
+    }
 };
 
 FrameRenderer::FrameRenderer(Engine& engine) : _engine(engine), _parts(std::make_unique<Parts>(engine)) {
@@ -37,16 +79,30 @@ FontAtlas& FrameRenderer::Font() { return _parts->font; }
 
 void FrameRenderer::Render(int pixelWidth, int pixelHeight) {
     _stats = {};
-    glViewport(0, 0, pixelWidth, pixelHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     Camera* camera = Camera::Main(_engine);
     Color background = camera ? camera->backgroundColor : Color{0.08f, 0.1f, 0.18f, 1};
+    // The scene at a share of the resolution: drawn into a smaller target, then stretched over the frame.
+    const float scale = std::clamp(_settings.sceneScale, 0.25f, 1.0f);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelWidth) * scale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelHeight) * scale)));
+    const bool scaled = camera && scale < 1.0f && _parts->BindTarget(sceneWidth, sceneHeight);
+    if (scaled) glViewport(0, 0, sceneWidth, sceneHeight);
+    else glViewport(0, 0, pixelWidth, pixelHeight);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
         _parts->scene.Draw(_engine, *camera, &_engine.GetModule<PoseInterpolator>(), _settings, _stats);
         _parts->ui.DrawWorld(_engine, _parts->scene.ViewProjection(), _stats);
+    }
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _parts->sceneTarget);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, pixelWidth, pixelHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, pixelWidth, pixelHeight);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     Vector2 screen = _engine.GetInput().ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) screen = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};

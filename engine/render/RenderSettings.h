@@ -12,6 +12,9 @@ struct RenderSettings {
     Color skyAmbient{0.46f, 0.52f, 0.64f, 1};
     Color groundAmbient{0.34f, 0.30f, 0.30f, 1};
     float horizonLightening = 0.55f; // how much lighter the background gets towards the bottom
+    // The 3D scene's share of the framebuffer's resolution (0.25..1): below 1 it is drawn smaller and
+    // stretched, while the screen UI keeps every pixel (the browser's frame-time governor sets it).
+    float sceneScale = 1.0f;
 };
 
 } // namespace engine

@@ -19,6 +19,13 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// The 3D scene's share of the resolution the page's frame-time governor asks for (index.html).
+float pageSceneScale = 1.0f;
+} // namespace
+#endif
+
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -199,6 +206,9 @@ void SdlWindow::Draw(Engine& engine) {
         _impl->renderer = std::make_unique<FrameRenderer>(engine);
         _impl->rendered = &engine;
     }
+#ifdef __EMSCRIPTEN__
+    _impl->renderer->Settings().sceneScale = pageSceneScale;
+#endif
     _impl->renderer->Render(_impl->pixelWidth, _impl->pixelHeight);
     if (_impl->overlay) _impl->overlay->Draw(_impl->pixelWidth, _impl->pixelHeight);
 }
@@ -252,3 +262,7 @@ void SdlWindow::Present(Engine& engine) {
 }
 
 } // namespace engine
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_set_scene_scale(float scale) { engine::pageSceneScale = scale; }
+#endif

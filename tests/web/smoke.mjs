@@ -342,11 +342,13 @@ try {
   }));
   const render = await page.evaluate(() => window.velmoraRender());
   figure('Frames per second in play at DPR 3 with CPU x4 (SwiftShader)',
-    `${fps.toFixed(1)} fps, drawing ${render.width}x${render.height} (${(render.width * render.height / 1e6).toFixed(2)} Mpixels, ratio ${render.ratio.toFixed(2)})`);
-  const capped = render.cssWidth * render.cssHeight * render.cap * render.cap;
-  check(capped > 1.3e6 && capped <= 1.55e6 && render.width * render.height <= capped * 1.01,
-    'the drawing buffer is capped near 1.5 Mpixels at ratio 3, the governor going lower while frames are slow',
-    `cap ratio ${render.cap.toFixed(2)} (${(capped / 1e6).toFixed(2)} Mpixels), drawing ${render.width}x${render.height}`);
+    `${fps.toFixed(1)} fps: canvas ${render.width}x${render.height}, 3D at ${render.sceneWidth}x${render.sceneHeight}`);
+  const fullWidth = Math.round(render.cssWidth * render.fullRatio), fullHeight = Math.round(render.cssHeight * render.fullRatio);
+  const capped = fullWidth * fullHeight * render.fullSceneCap * render.fullSceneCap;
+  check(fullWidth === 1170 && fullHeight === 2532 && capped > 1.3e6 && capped <= 1.55e6 &&
+    render.sceneWidth * render.sceneHeight <= capped * 1.01,
+    'the UI at the device ratio (1170x2532), the 3D capped near 1.5 Mpixels, the governor going lower while frames are slow',
+    `the 3D capped at ${(capped / 1e6).toFixed(2)} Mpixels; now canvas ${render.width}x${render.height}, 3D ${render.sceneWidth}x${render.sceneHeight}`);
   // A WebGL context lost (WEBGL_lose_context, as the browser does it) and restored.
   await page.evaluate(() => { window.velmoraLoser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context'); window.velmoraLoser.loseContext(); });
   await page.waitForFunction(() => window.velmoraContextLost === 1, { timeout: 10000 }).catch(() => {});
