@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "RenderTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -114,6 +116,56 @@ TEST_F(SceneRendererTest, DepthTestOverrideDrawsOverNearerGeometry) {
     far.sortingOrder = 1;
     DrawFrame();
     EXPECT_TRUE(Near(At(Width / 2, Height / 2), {0, 255, 0}, 3)) << At(Width / 2, Height / 2);
+}
+
+// The scene at a share of the resolution (the browser's governor) is drawn smaller and stretched over
+// the whole frame: the cube stays where it was at full resolution, only its edges soften.
+TEST_F(SceneRendererTest, ASceneScaleBelowOneStretchesTheSmallerSceneOverTheWholeFrame) {
+    AddCamera();
+    const engine::Vector3 at{0.6f, 0.3f, 0};
+    auto& cube = AddMesh("Cube", at, MakeMaterial({1, 0.5f, 0}));
+    struct Span {
+        int first = -1, last = -1;
+    };
+    auto orange = [&](int x, int y) { return Near(At(x, y), {255, 128, 0}, 40); };
+    auto across = [&](int y) {
+        Span span;
+        for (int x = 0; x < Width; ++x)
+            if (orange(x, y)) span.last = x, span.first = span.first < 0 ? x : span.first;
+        return span;
+    };
+    auto down = [&](int x) {
+        Span span;
+        for (int y = 0; y < Height; ++y)
+            if (orange(x, y)) span.last = y, span.first = span.first < 0 ? y : span.first;
+        return span;
+    };
+    DrawFrame();
+    const Span wide = across(Height / 2);
+    ASSERT_GE(wide.first, 0);
+    const int middle = (wide.first + wide.last) / 2;
+    const Span tall = down(middle);
+    // Off centre both ways, so a stretch from the wrong corner or of the wrong size moves it.
+    ASSERT_TRUE(std::abs(middle - Width / 2) > 4 && std::abs((tall.first + tall.last) / 2 - Height / 2) > 4)
+        << middle << " " << tall.first << ".." << tall.last;
+    for (float scale : {0.5f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        // A frame without the cube first: what the stretched scene leaves uncovered would show it.
+        cube.GetTransform().SetPosition({0, 100, 0});
+        window->Renderer()->Settings().sceneScale = 1;
+        DrawFrame();
+        cube.GetTransform().SetPosition(at);
+        window->Renderer()->Settings().sceneScale = scale;
+        DrawFrame();
+        const float slack = 2.0f / scale;
+        const Span w = across(Height / 2), t = down(middle);
+        EXPECT_NEAR(w.first, wide.first, slack);
+        EXPECT_NEAR(w.last, wide.last, slack);
+        EXPECT_NEAR(t.first, tall.first, slack);
+        EXPECT_NEAR(t.last, tall.last, slack);
+        EXPECT_TRUE(Near(At(2, 2), {0, 0, 0}, 3)) << At(2, 2);
+        EXPECT_TRUE(Near(At(Width - 3, Height - 3), {0, 0, 0}, 3)) << At(Width - 3, Height - 3);
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 // - storage: a durable save on hiding, the coins won back after a reload, a second tab refused
 //   until the first closes, a really full store (a small quota) reported once and retried, no
 //   IndexedDB playing in memory with a note;
-// - the phone: a capped drawing buffer and the frame rate at ratio 3, a WebGL context lost and
+// - the phone: the UI at the device ratio, the 3D capped, the frame rate at ratio 3, a WebGL context lost and
 //   restored, the rotate hint sideways, the safe-area insets, vibration on a goal, offline reload;
 // and prints the table of figures of docs/web.md.
 import { mkdtempSync, rmSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -407,7 +407,7 @@ try {
       const calls = await page.evaluate(() => ({ game: window.velmoraVibrations, browser: window.velmoraVibrateCalls }));
       check(calls.game.length > 0 && calls.browser.length === calls.game.length, 'a goal vibrates through navigator.vibrate',
         `${calls.browser.length} calls (${calls.browser.slice(0, 6).join(', ')} ms)`);
-      figure('navigator.vibrate on a goal', calls.browser.length > 0 ? `called (${calls.browser.length} pulses by the goal)` : 'NOT called');
+      figure('navigator.vibrate on a goal', calls.browser.length > 0 ? `called (${calls.browser.join(', ')} ms)` : 'NOT called');
     }
     const won = await waitEvent(page, 'the bot wins the first level', (e) => e.event === 'GameResult' && e.value === 'Success', 180000);
     const reached = (await readEvents(page)).filter((e) => e.event === 'StoredResources').pop();
