@@ -33,7 +33,7 @@ namespace {
 
 constexpr int InstanceFloats = 24; // model matrix, colour, params
 constexpr int StripFloats = 10;    // position, uv, colour, kind
-constexpr int MaxBlobs = 16;
+constexpr int MaxBlobs = 24; // uBlobs in the mesh fragment shader
 
 GLenum DepthFunction(CompareFunction f) {
     switch (f) {
@@ -64,6 +64,11 @@ struct SceneRenderer::GpuMesh {
     float radius = 0;
     bool placeholder = false;
     std::shared_ptr<const MeshData> shapes; // kept on the CPU when the mesh has blend shapes
+    // A skinned mesh: joints and weights in a buffer of their own, the joints' names and rest matrices.
+    GLuint skinVbo = 0;
+    std::vector<std::string> jointNames;
+    std::vector<Matrix4> inverseBind;
+    Vector3 restRoot{0}; // the first joint's place at rest
 };
 
 struct SceneRenderer::DrawItem {
@@ -78,10 +83,11 @@ struct SceneRenderer::DrawItem {
     Matrix4 world{1};
     Color color;
     float desaturate = 0;
+    int palette = -1; // a skinned draw's joint matrices (never shared with another draw)
 
     auto Key() const {
-        return std::make_tuple(sortingOrder, mesh, texture, texST.x, texST.y, texST.z, texST.w, depth, depthTest,
-                               unlit);
+        return std::make_tuple(sortingOrder, palette, mesh, texture, texST.x, texST.y, texST.z, texST.w, depth,
+                               depthTest, unlit);
     }
 };
 
@@ -98,6 +104,7 @@ bool SceneRenderer::BuildProgram(GlShader& shader, const std::string& name, cons
 SceneRenderer::SceneRenderer(std::filesystem::path dataRoot, RenderReport& report, TextureCache& textures)
     : _dataRoot(std::move(dataRoot)), _report(report), _textures(textures) {
     BuildProgram(_mesh, "Standard", shaders::MeshVertex, shaders::MeshFragment, report);
+    BuildProgram(_skinnedMesh, "Skinned", shaders::SkinnedMeshVertex, shaders::MeshFragment, report);
     BuildProgram(_sky, "Sky", shaders::SkyVertex, shaders::SkyFragment, report);
     BuildProgram(_particle, "Particles", shaders::ParticleVertex, shaders::ParticleFragment, report);
     BuildProgram(_sprite, "Sprites", shaders::SpriteVertex, shaders::SpriteFragment, report);
@@ -136,6 +143,7 @@ SceneRenderer::~SceneRenderer() {
         glDeleteVertexArrays(1, &mesh->vao);
         glDeleteBuffers(1, &mesh->vbo);
         glDeleteBuffers(1, &mesh->ibo);
+        if (mesh->skinVbo) glDeleteBuffers(1, &mesh->skinVbo);
     }
     for (auto& mesh : _blended) { // the index buffer is the source mesh's
         glDeleteVertexArrays(1, &mesh->vao);
@@ -159,6 +167,9 @@ void VertexLayout() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
     for (GLuint a = 3; a <= 8; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -204,6 +215,26 @@ std::unique_ptr<SceneRenderer::GpuMesh> SceneRenderer::Upload(const MeshData& da
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     VertexLayout();
+    if (!data.skin.Empty()) {
+        std::vector<float> skin;
+        skin.reserve(data.vertices.size() * 8);
+        for (std::size_t i = 0; i < data.vertices.size(); ++i) {
+            const Vector4 j = i < data.skin.joints.size() ? data.skin.joints[i] : Vector4(0);
+            const Vector4 w = i < data.skin.weights.size() ? data.skin.weights[i] : Vector4(1, 0, 0, 0);
+            skin.insert(skin.end(), {j.x, j.y, j.z, j.w, w.x, w.y, w.z, w.w});
+        }
+        glGenBuffers(1, &mesh->skinVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh->skinVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(float)), skin.data(), GL_STATIC_DRAW);
+        for (GLuint a = 10; a <= 11; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                                  reinterpret_cast<const void*>(static_cast<std::uintptr_t>((a - 10) * 4 * sizeof(float))));
+        }
+        mesh->jointNames = data.skin.jointNames;
+        mesh->inverseBind = data.skin.inverseBind;
+        mesh->restRoot = Vector3(glm::inverse(data.skin.inverseBind.front())[3]);
+    }
     glGenBuffers(1, &mesh->ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
@@ -265,7 +296,11 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
     if (meshName.empty())
         _report.Once("mesh:#empty:" + object.Name(),
                      "MeshRenderer on '" + object.Name() + "': no mesh named; drawn as the magenta placeholder");
-    Vector3 centre = Vector3(world * Vector4(mesh->centre, 1));
+    const bool posed = skinned && mesh->skinVbo;
+    int palette = posed ? Pose(*skinned, *mesh, world) : -1;
+    // A posed mesh is culled and casts its shadow around its bones.
+    const Matrix4 root = palette >= 0 ? _palettes[static_cast<std::size_t>(palette)].front() : Matrix4(1);
+    Vector3 centre = Vector3(world * root * Vector4(mesh->centre, 1));
     float radius = mesh->radius * MaxScale(world);
     for (const Vector4& p : _planes)
         if (glm::dot(Vector3(p), centre) + p.w < -radius) {
@@ -273,7 +308,8 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
             return;
         }
     DrawItem item;
-    item.mesh = skinned ? Blended(mesh, *skinned) : mesh;
+    item.mesh = skinned && !posed ? Blended(mesh, *skinned) : mesh;
+    item.palette = palette;
     item.world = world;
     item.sortingOrder = sortingOrder;
     item.texture = _textures.White().id;
@@ -304,13 +340,71 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
     }
     item.distance = glm::length(centre - _cameraPosition);
     (transparent ? _transparent : _opaque).push_back(item);
+    if (palette >= 0 && _caster < 0) { // a posed character casts even while its controller is off
+        _caster = static_cast<int>(_casters.size());
+        _casters.push_back({});
+    }
     if (_caster >= 0) {
         Caster& caster = _casters[static_cast<std::size_t>(_caster)];
         Vector3 lo = centre - Vector3(radius), hi = centre + Vector3(radius);
+        if (palette >= 0) { // the bones' spread, a hand's breadth around them
+            lo = hi = _jointPlaces.front();
+            for (const Vector3& p : _jointPlaces) lo = glm::min(lo, p), hi = glm::max(hi, p);
+            lo -= Vector3(0.12f), hi += Vector3(0.12f);
+        }
         caster.min = caster.any ? glm::min(caster.min, lo) : lo;
         caster.max = caster.any ? glm::max(caster.max, hi) : hi;
         caster.any = true;
     }
+}
+
+Matrix4 SceneRenderer::DrawnWorld(const Transform& t, int depth) const {
+    const SceneObject& object = t.GetSceneObject();
+    if (_poses)
+        for (const auto& c : object.Components()) {
+            auto* body = dynamic_cast<const Rigidbody*>(c.get());
+            if (!body || body->IsDestroyed() || body->IsKinematic() || !body->Enabled()) continue;
+            Vector3 p;
+            Quaternion q;
+            if (_poses->Pose(object, p, q)) return glm::translate(Matrix4(1), p) * glm::mat4_cast(q);
+        }
+    const Matrix4 local = glm::translate(Matrix4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                          glm::scale(Matrix4(1), t.LocalScale());
+    return t.Parent() && depth < 64 ? DrawnWorld(*t.Parent(), depth + 1) * local : local;
+}
+
+int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world) {
+    // The skeleton: the authored root bone, else the nearest object named like the first joint below the
+    // renderer's parent or one of the two above it. Without one the mesh stands at rest.
+    const std::string& rootName = mesh.jointNames.front();
+    const Transform* root = renderer.rootBone;
+    const Transform* from = renderer.GetTransform().Parent();
+    for (int level = 0; !root && from && level < 3; ++level, from = from->Parent()) root = from->FindDeep(rootName);
+    if (_palettesUsed == _palettes.size()) _palettes.emplace_back();
+    const auto index = _palettesUsed++;
+    auto& joints = _palettes[index];
+    _jointPlaces.clear();
+    if (!root) {
+        std::fill(joints.begin(), joints.end(), Matrix4(1));
+        for (const Matrix4& inverse : mesh.inverseBind) _jointPlaces.push_back(Vector3(world * glm::inverse(inverse)[3]));
+        return static_cast<int>(index);
+    }
+    const Matrix4 toModel = glm::inverse(world);
+    for (std::size_t j = 0; j < mesh.jointNames.size(); ++j) {
+        const Transform* bone = j == 0 ? root : root->FindDeep(mesh.jointNames[j]);
+        if (!bone) {
+            _report.Once("joint:" + renderer.mesh + ":" + mesh.jointNames[j],
+                         "SkinnedMeshRenderer on '" + renderer.GetSceneObject().Name() + "': no bone '" + mesh.jointNames[j] +
+                             "' below '" + root->GetSceneObject().Name() + "'; that joint stays at rest");
+            joints[j] = j == 0 ? Matrix4(1) : joints[0];
+            continue;
+        }
+        const Matrix4 boneWorld = DrawnWorld(*bone, 0);
+        _jointPlaces.push_back(Vector3(boneWorld[3]));
+        joints[j] = toModel * boneWorld * mesh.inverseBind[j];
+    }
+    if (_jointPlaces.empty()) _jointPlaces.push_back(Vector3(world[3]));
+    return static_cast<int>(index);
 }
 
 void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses) {
@@ -322,10 +416,10 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
     const auto& components = object.Components();
     for (const auto& c : components) {
         if (c->IsDestroyed()) continue;
-        bool simulated = false;
+        bool casts = false; // bodies, simulated or moved by code, and characters cast shadows
         if (auto* body = dynamic_cast<Rigidbody*>(c.get())) {
+            casts = body->Enabled();
             if (!body->IsKinematic() && body->Enabled()) {
-                simulated = true;
                 if (poses) {
                     poses->Watch(object);
                     Vector3 p;
@@ -338,9 +432,9 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
                 }
             }
         } else if (auto* controller = dynamic_cast<CharacterController*>(c.get())) {
-            simulated = controller->Enabled();
+            casts = controller->Enabled();
         }
-        if (simulated && _caster == outerCaster) {
+        if (casts && _caster == outerCaster) {
             _caster = static_cast<int>(_casters.size());
             _casters.push_back({});
         }
@@ -370,6 +464,7 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
 }
 
 void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
+    _poses = poses;
     _opaque.clear();
     _transparent.clear();
     _systems.clear();
@@ -379,6 +474,7 @@ void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
     _caster = -1;
     _culled = 0;
     _blendedUsed = 0;
+    _palettesUsed = 0;
     // A later scene's light wins over an earlier one's.
     const Light* light = nullptr;
     Matrix4 lightWorld{1};
@@ -430,10 +526,22 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
                  GL_STREAM_DRAW);
     GLint texST = _mesh.Uniform("uTexST");
     const GLsizei stride = InstanceFloats * sizeof(float);
+    bool skinnedProgram = false;
     for (std::size_t start = 0; start < items.size();) {
         std::size_t end = start + 1;
         const DrawItem& first = items[start];
         while (end < items.size() && items[end].Key() == first.Key()) ++end;
+        if ((first.palette >= 0) != skinnedProgram) {
+            skinnedProgram = first.palette >= 0;
+            GlShader& program = skinnedProgram ? _skinnedMesh : _mesh;
+            program.Use();
+            texST = program.Uniform("uTexST");
+        }
+        if (skinnedProgram) {
+            const auto& joints = _palettes[static_cast<std::size_t>(first.palette)];
+            glUniformMatrix4fv(_skinnedMesh.Uniform("uJoints"), static_cast<GLsizei>(first.mesh->jointNames.size()), GL_FALSE,
+                               glm::value_ptr(joints.front()));
+        }
         glBindVertexArray(first.mesh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint k = 0; k < 6; ++k)
@@ -454,6 +562,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
         stats.triangles += first.mesh->count / 3 * static_cast<int>(end - start);
         start = end;
     }
+    if (skinnedProgram) _mesh.Use();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 }
@@ -589,7 +698,10 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
         if (!c.any) continue;
         Vector3 centre = (c.min + c.max) * 0.5f;
         Vector3 extent = (c.max - c.min) * 0.5f;
-        _blobs.push_back({centre.x, centre.y, centre.z, std::max(extent.x, extent.z) * 0.9f});
+        // The shader shades what lies more than 0.6 radii below the blob: set just above the caster's
+        // bottom, a body lying flat darkens the floor as well as one standing.
+        const float radius = std::max(extent.x, extent.z) * 0.9f;
+        _blobs.push_back({centre.x, std::min(centre.y, c.min.y + radius * 0.6f + 0.05f), centre.z, radius});
     }
     std::sort(_blobs.begin(), _blobs.end(), [&](const Vector4& a, const Vector4& b) {
         return glm::length(Vector3(a) - _cameraPosition) < glm::length(Vector3(b) - _cameraPosition);
@@ -597,18 +709,20 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     if (_blobs.size() > MaxBlobs) _blobs.resize(MaxBlobs);
     stats.blobShadows = static_cast<int>(_blobs.size());
 
-    _mesh.Use();
-    glUniformMatrix4fv(_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
     Vector3 light = math::Normalize(settings.lightDirection);
-    glUniform3f(_mesh.Uniform("uLightDirection"), light.x, light.y, light.z);
-    SetColor(_mesh.Uniform("uLightColor"), settings.lightColor);
-    SetColor(_mesh.Uniform("uSkyAmbient"), settings.skyAmbient);
-    SetColor(_mesh.Uniform("uGroundAmbient"), settings.groundAmbient);
-    glUniform3f(_mesh.Uniform("uCamera"), _cameraPosition.x, _cameraPosition.y, _cameraPosition.z);
-    glUniform1i(_mesh.Uniform("uBlobCount"), static_cast<GLint>(_blobs.size()));
-    if (!_blobs.empty())
-        glUniform4fv(_mesh.Uniform("uBlobs"), static_cast<GLsizei>(_blobs.size()), glm::value_ptr(_blobs.front()));
-    glUniform1i(_mesh.Uniform("uTexture"), 0);
+    for (GlShader* program : {&_skinnedMesh, &_mesh}) { // the plain one stays in use
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+        glUniform3f(program->Uniform("uLightDirection"), light.x, light.y, light.z);
+        SetColor(program->Uniform("uLightColor"), settings.lightColor);
+        SetColor(program->Uniform("uSkyAmbient"), settings.skyAmbient);
+        SetColor(program->Uniform("uGroundAmbient"), settings.groundAmbient);
+        glUniform3f(program->Uniform("uCamera"), _cameraPosition.x, _cameraPosition.y, _cameraPosition.z);
+        glUniform1i(program->Uniform("uBlobCount"), static_cast<GLint>(_blobs.size()));
+        if (!_blobs.empty())
+            glUniform4fv(program->Uniform("uBlobs"), static_cast<GLsizei>(_blobs.size()), glm::value_ptr(_blobs.front()));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);

@@ -4,6 +4,7 @@
 // meshes back to front, particles as camera-facing billboards, lines and trails, lit by the scenes'
 // Light (else the settings' light). Simulated bodies are drawn through the pose interpolator. Internal to the render library.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@ class PoseInterpolator;
 class RenderReport;
 class SceneObject;
 class TextureCache;
+class Transform;
 
 class SceneRenderer {
 public:
@@ -65,6 +67,11 @@ private:
     const GpuMesh* Blended(const GpuMesh* mesh, const SkinnedMeshRenderer& renderer);
     void Collect(Engine& engine, PoseInterpolator* poses);
     void Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses);
+    // Fills the next joint palette for a skinned mesh from its skeleton's bones as drawn (or its rest
+    // pose without a skeleton) and returns its index; `_jointPlaces` holds the bones' world places.
+    int Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world);
+    // An object's world matrix as this frame draws it (simulated bodies at their interpolated pose).
+    Matrix4 DrawnWorld(const Transform& t, int depth) const;
     void AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName, const Material* material,
                  int sortingOrder, const SkinnedMeshRenderer* skinned = nullptr);
     // The settings with the frame's scene light and ambient in place of the built-in ones.
@@ -76,11 +83,15 @@ private:
     std::filesystem::path _dataRoot;
     RenderReport& _report;
     TextureCache& _textures;
-    GlShader _mesh, _sky, _particle, _sprite;
+    GlShader _mesh, _skinnedMesh, _sky, _particle, _sprite;
     std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
     std::vector<std::unique_ptr<GpuMesh>> _blended; // this frame's blend-shaped meshes, reused
     std::size_t _blendedUsed = 0;
     std::vector<float> _weights;
+    std::vector<std::array<Matrix4, MeshSkin::MaxJoints>> _palettes; // this frame's skinned poses, reused
+    std::size_t _palettesUsed = 0;
+    std::vector<Vector3> _jointPlaces;
+    PoseInterpolator* _poses = nullptr; // this frame's
     std::vector<MeshVertex> _blendedVertices;
     // Opaque and transparent instances in buffers of their own: rewriting one that earlier draws of the
     // frame still read makes the driver wait for them.
