@@ -23,7 +23,7 @@ struct FrameRenderer::Parts {
 
     explicit Parts(Engine& engine)
         : textures(engine.Config().dataRoot, report), font(report), scene(engine.Config().dataRoot, report, textures),
-          ui(report, textures, font) {}
+          ui(report, textures, font, &scene) {}
 };
 
 FrameRenderer::FrameRenderer(Engine& engine) : _engine(engine), _parts(std::make_unique<Parts>(engine)) {

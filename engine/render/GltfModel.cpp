@@ -339,6 +339,19 @@ private:
                 return _read.Fail("skin '" + skin.name + "': joint node " + std::to_string(joint) + " does not exist");
             out.jointNames.push_back(_model.nodes[static_cast<std::size_t>(joint)].name);
         }
+        // The pose the file places its joints in: what the mesh shows without a skeleton to follow.
+        std::vector<int> parents(_model.nodes.size(), -1);
+        for (std::size_t n = 0; n < _model.nodes.size(); ++n)
+            for (int c : _model.nodes[n].children)
+                if (c >= 0 && c < static_cast<int>(parents.size())) parents[static_cast<std::size_t>(c)] = static_cast<int>(n);
+        for (int joint : skin.joints) {
+            Matrix4 world(1);
+            int depth = 0;
+            for (int n = joint; n >= 0 && depth <= 64; n = parents[static_cast<std::size_t>(n)], ++depth)
+                world = NodeMatrix(_model.nodes[static_cast<std::size_t>(n)]) * world;
+            if (depth > 64) return _read.Fail("skin '" + skin.name + "': joints nest deeper than 64 levels");
+            out.restPose.push_back(world);
+        }
         out.inverseBind.assign(skin.joints.size(), Matrix4(1));
         if (skin.inverseBindMatrices >= 0) {
             std::vector<float> matrices;

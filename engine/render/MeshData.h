@@ -25,6 +25,7 @@ struct MeshSkin {
     static constexpr std::size_t MaxJoints = 32; // the skinning shader's uniform array
     std::vector<std::string> jointNames;
     std::vector<Matrix4> inverseBind; // from the model's space to each joint's, at rest
+    std::vector<Matrix4> restPose;    // each joint's placement as the file poses it, in the model's space
     std::vector<Vector4> joints;
     std::vector<Vector4> weights;
 

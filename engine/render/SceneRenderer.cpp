@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,7 @@ struct SceneRenderer::GpuMesh {
     GLuint skinVbo = 0;
     std::vector<std::string> jointNames;
     std::vector<Matrix4> inverseBind;
-    Vector3 restRoot{0}; // the first joint's place at rest
+    std::vector<Matrix4> restPose; // joint matrices of the file's own pose
 };
 
 struct SceneRenderer::DrawItem {
@@ -233,7 +234,8 @@ std::unique_ptr<SceneRenderer::GpuMesh> SceneRenderer::Upload(const MeshData& da
         }
         mesh->jointNames = data.skin.jointNames;
         mesh->inverseBind = data.skin.inverseBind;
-        mesh->restRoot = Vector3(glm::inverse(data.skin.inverseBind.front())[3]);
+        for (std::size_t j = 0; j < data.skin.jointNames.size(); ++j)
+            mesh->restPose.push_back(data.skin.restPose[j] * data.skin.inverseBind[j]);
     }
     glGenBuffers(1, &mesh->ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
@@ -303,7 +305,7 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
     Vector3 centre = Vector3(world * root * Vector4(mesh->centre, 1));
     float radius = mesh->radius * MaxScale(world);
     for (const Vector4& p : _planes)
-        if (glm::dot(Vector3(p), centre) + p.w < -radius) {
+        if (!_overlay && glm::dot(Vector3(p), centre) + p.w < -radius) {
             ++_culled;
             return;
         }
@@ -339,7 +341,8 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
         item.texture = _textures.White().id;
     }
     item.distance = glm::length(centre - _cameraPosition);
-    (transparent ? _transparent : _opaque).push_back(item);
+    (transparent || _overlay ? _transparent : _opaque).push_back(item);
+    if (_overlay) return;
     if (palette >= 0 && _caster < 0) { // a posed character casts even while its controller is off
         _caster = static_cast<int>(_casters.size());
         _casters.push_back({});
@@ -375,7 +378,7 @@ Matrix4 SceneRenderer::DrawnWorld(const Transform& t, int depth) const {
 
 int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world) {
     // The skeleton: the authored root bone, else the nearest object named like the first joint below the
-    // renderer's parent or one of the two above it. Without one the mesh stands at rest.
+    // renderer's parent or one of the two above it. Without one the mesh stands in the file's own pose.
     const std::string& rootName = mesh.jointNames.front();
     const Transform* root = renderer.rootBone;
     const Transform* from = renderer.GetTransform().Parent();
@@ -385,8 +388,9 @@ int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh
     auto& joints = _palettes[index];
     _jointPlaces.clear();
     if (!root) {
-        std::fill(joints.begin(), joints.end(), Matrix4(1));
-        for (const Matrix4& inverse : mesh.inverseBind) _jointPlaces.push_back(Vector3(world * glm::inverse(inverse)[3]));
+        std::copy(mesh.restPose.begin(), mesh.restPose.end(), joints.begin());
+        for (std::size_t j = 0; j < mesh.restPose.size(); ++j)
+            _jointPlaces.push_back(Vector3(world * mesh.restPose[j] * glm::inverse(mesh.inverseBind[j])[3]));
         return static_cast<int>(index);
     }
     const Matrix4 toModel = glm::inverse(world);
@@ -409,6 +413,8 @@ int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh
 
 void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // A screen-space canvas is not in the world: its models are drawn with the UI (DrawOverlay).
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsScreenSpace()) return;
     Transform& t = object.GetTransform();
     Matrix4 world = parent * glm::translate(Matrix4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
                     glm::scale(Matrix4(1), t.LocalScale());
@@ -678,6 +684,8 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
 
     Collect(engine, poses);
     const RenderSettings settings = Lighting(defaults);
+    _lit = settings;
+    _cameraForward = eye.Forward();
 
     // Background gradient.
     Color top = camera.backgroundColor;
@@ -745,6 +753,52 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     stats.meshesCulled += _culled;
+}
+
+void SceneRenderer::DrawOverlay(const Renderer& renderer, const Matrix4& world, const Matrix4& projection, float alpha,
+                                bool clip, Vector2 clipMin, Vector2 clipMax, RenderStats& stats) {
+    _transparent.clear();
+    _overlay = true;
+    if (auto* mr = dynamic_cast<const MeshRenderer*>(&renderer))
+        AddMesh(renderer.GetSceneObject(), world, mr->mesh, mr->SharedMaterial(0), mr->sortingOrder);
+    else if (auto* smr = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); smr && !smr->mesh.empty())
+        AddMesh(renderer.GetSceneObject(), world, smr->mesh, smr->SharedMaterial(0), smr->sortingOrder, smr);
+    _overlay = false;
+    if (_transparent.empty()) return;
+    for (DrawItem& item : _transparent) item.color.a *= alpha;
+    // Screen space: x right, y up, z towards the eye; the light comes as the main camera sees it.
+    auto toScreen = [&](Vector3 v) { return Vector3(glm::dot(v, _cameraRight), glm::dot(v, _cameraUp), -glm::dot(v, _cameraForward)); };
+    const Vector3 light = math::Normalize(toScreen(math::Normalize(_lit.lightDirection)));
+    for (GlShader* program : {&_skinnedMesh, &_mesh}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+        glUniform3f(program->Uniform("uLightDirection"), light.x, light.y, light.z);
+        SetColor(program->Uniform("uLightColor"), _lit.lightColor);
+        SetColor(program->Uniform("uSkyAmbient"), _lit.skyAmbient);
+        SetColor(program->Uniform("uGroundAmbient"), _lit.groundAmbient);
+        const Vector3 eye = Vector3(world[3]) + Vector3(0, 0, 5000);
+        glUniform3f(program->Uniform("uCamera"), eye.x, eye.y, eye.z);
+        glUniform1i(program->Uniform("uBlobCount"), 0);
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        auto x = static_cast<GLint>(std::floor(clipMin.x)), y = static_cast<GLint>(std::floor(clipMin.y));
+        glScissor(x, y, std::max(0, static_cast<GLsizei>(std::ceil(clipMax.x) - static_cast<float>(x))),
+                  std::max(0, static_cast<GLsizei>(std::ceil(clipMax.y) - static_cast<float>(y))));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // Its own depth: the model hides its own far side, nothing else.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    DrawItems(_transparent, true, stats);
+    glDisable(GL_SCISSOR_TEST);
+    _transparent.clear();
 }
 
 } // namespace engine

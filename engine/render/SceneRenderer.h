@@ -30,6 +30,7 @@ class ParticleSystem;
 class SkinnedMeshRenderer;
 class TrailRenderer;
 class PoseInterpolator;
+class Renderer;
 class RenderReport;
 class SceneObject;
 class TextureCache;
@@ -48,6 +49,12 @@ public:
               RenderStats& stats);
     // The world matrices of the last Draw's objects (the UI draws world-space canvases with them).
     const Matrix4& ViewProjection() const { return _viewProjection; }
+
+    // Draws a mesh renderer that hangs in a screen-space canvas (a shop's model) at its place on screen,
+    // in front of what the UI drew so far: through `projection` (screen pixels), lit by the last Draw's
+    // light as the camera sees it, faded by `alpha`, clipped to `clipMin`..`clipMax` when `clip`.
+    void DrawOverlay(const Renderer& renderer, const Matrix4& world, const Matrix4& projection, float alpha, bool clip,
+                     Vector2 clipMin, Vector2 clipMax, RenderStats& stats);
 
     // Builds a program, reporting a failure once under `name` with the compiler's log; the placeholder
     // program is used instead.
@@ -92,6 +99,9 @@ private:
     std::size_t _palettesUsed = 0;
     std::vector<Vector3> _jointPlaces;
     PoseInterpolator* _poses = nullptr; // this frame's
+    RenderSettings _lit;                // the last Draw's lighting
+    Vector3 _cameraForward{0, 0, 1};
+    bool _overlay = false; // drawing a canvas's mesh: no culling, no shadows
     std::vector<MeshVertex> _blendedVertices;
     // Opaque and transparent instances in buffers of their own: rewriting one that earlier draws of the
     // frame still read makes the driver wait for them.

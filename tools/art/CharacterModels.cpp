@@ -177,6 +177,23 @@ void Torus(Mesh& m, V3 c, V3 axis, float major, float minor, const Paint& paint,
     m.Grid(base, rings, sides);
 }
 
+// A horizontal ring of elliptical plan (half widths `rx`, `rz`) around `c`, tube radius `minor`.
+void Band(Mesh& m, V3 c, float rx, float rz, float minor, const Paint& paint, const Weigh& weigh, int rings = 20,
+          int sides = 6) {
+    const std::size_t base = m.positions.size();
+    for (int i = 0; i <= rings; ++i) {
+        float phi = static_cast<float>(i) / static_cast<float>(rings) * 2 * Pi;
+        V3 out = Unit({std::sin(phi) / rx, 0, std::cos(phi) / rz});
+        V3 at = c + V3{rx * std::sin(phi), 0, rz * std::cos(phi)};
+        for (int j = 0; j <= sides; ++j) {
+            float theta = static_cast<float>(j) / static_cast<float>(sides) * 2 * Pi;
+            V3 n = out * std::cos(theta) + V3{0, 1, 0} * std::sin(theta);
+            m.Vertex(at + n * minor, n, paint, weigh);
+        }
+    }
+    m.Grid(base, rings, sides, true);
+}
+
 // A cone (or a cylinder when `rt` equals `rb`) from `a` (radius rb) to `b` (radius rt), capped.
 void Cone(Mesh& m, V3 a, V3 b, float rb, float rt, const Paint& paint, const Weigh& weigh, int segments = 10) {
     Frame f(b - a);
@@ -288,32 +305,39 @@ Mesh Build(const Look& look) {
     const Weigh torsoWeigh = Along(Hips, Spine, {0, 1.0f, 0}, {0, 1.22f, 0});
     const Weigh headWeigh = Rigid(Head);
 
-    // Torso and shorts in one body: jersey above the waist (with a collar and side trim), shorts below.
-    Ellipsoid(
-        m, {0, 1.27f, 0}, {0.25f, 0.36f, 0.185f},
-        [&](V3 p) {
-            if (p.y < 1.02f) return look.shorts;
-            if (p.y < 1.06f) return look.trim; // waistband
-            if (p.y > 1.57f) return look.trim; // collar
-            if (look.stripes && std::fmod(p.y + 10, 0.12f) < 0.045f) return look.trim;
-            if (std::fabs(p.x) > 0.225f) return look.trim;
-            return look.jersey;
-        },
-        torsoWeigh, 18, 12);
-    Ellipsoid(m, {0, 0.98f, 0}, {0.235f, 0.16f, 0.17f}, Flat(look.shorts), Rigid(Hips), 16, 8);
+    // Torso: the jersey, shorts over its lower part, a waistband, a collar and (some looks) stripes.
+    const V3 chest{0, 1.27f, 0};
+    const V3 torso{0.25f, 0.36f, 0.185f};
+    auto torsoAt = [&](float y, float grow) { // half widths of the torso's plan at height y
+        float k = std::sqrt(std::max(0.0f, 1 - (y - chest.y) * (y - chest.y) / (torso.y * torso.y)));
+        return std::pair<float, float>{torso.x * k + grow, torso.z * k + grow};
+    };
+    Ellipsoid(m, chest, torso, Flat(look.jersey), torsoWeigh, 18, 12);
+    Ellipsoid(m, {0, 0.99f, 0}, {0.245f, 0.17f, 0.19f}, Flat(look.shorts), Rigid(Hips), 16, 8, -90, 70);
+    {
+        auto [rx, rz] = torsoAt(1.08f, 0.012f);
+        Band(m, {0, 1.08f, 0}, rx, rz, 0.022f, Flat(look.trim), torsoWeigh);
+        auto [cx, cz] = torsoAt(1.585f, 0.0f);
+        Band(m, {0, 1.585f, 0}, cx + 0.01f, cz + 0.01f, 0.028f, Flat(look.trim), torsoWeigh, 16);
+        if (look.stripes)
+            for (float y : {1.3f, 1.4f}) {
+                auto [sx, sz] = torsoAt(y, 0.004f);
+                Band(m, {0, y, 0}, sx, sz, 0.018f, Flat(look.trim), torsoWeigh);
+            }
+    }
     // Neck.
     Capsule(m, {0, 1.56f, 0}, {0, 1.72f, 0}, 0.075f, 0.07f, Flat(look.skin), Along(Spine, Head, {0, 1.6f, 0}, {0, 1.7f, 0}), 10);
 
-    // Arms: sleeves, then bare forearms and big round hands (gloves or skin).
+    // Arms: short sleeves over bare arms, and big round hands (gloves or skin).
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
         const int arm = side < 0 ? LeftArm : RightArm, fore = side < 0 ? LeftForeArm : RightForeArm;
         const V3 shoulder{0.21f * s, 1.55f, 0}, elbow{0.52f * s, 1.55f, 0}, wrist{0.77f * s, 1.55f, 0};
         const Weigh upper = Along(arm, fore, {0.42f * s, 1.55f, 0}, {0.56f * s, 1.55f, 0});
-        Capsule(m, shoulder, elbow, 0.082f, 0.066f,
-                [&](V3 p) { return std::fabs(p.x) < 0.34f ? (std::fabs(p.x) > 0.31f ? look.trim : look.jersey) : look.skin; },
-                upper);
-        Capsule(m, elbow, wrist, 0.064f, 0.056f, Flat(look.skin), upper);
+        Capsule(m, shoulder, {0.35f * s, 1.55f, 0}, 0.1f, 0.088f, Flat(look.jersey), Rigid(arm));
+        Torus(m, {0.375f * s, 1.55f, 0}, {1, 0, 0}, 0.082f, 0.016f, Flat(look.trim), Rigid(arm), 14, 5);
+        Capsule(m, {0.3f * s, 1.55f, 0}, elbow, 0.07f, 0.064f, Flat(look.skin), upper);
+        Capsule(m, elbow, wrist, 0.063f, 0.056f, Flat(look.skin), upper);
         Ellipsoid(m, {0.84f * s, 1.55f, 0.01f}, {0.1f, 0.095f, 0.1f}, Flat(look.gloves ? look.accent : look.skin),
                   Rigid(fore), 12, 8);
         if (look.gloves) Torus(m, {0.76f * s, 1.55f, 0}, {1, 0, 0}, 0.07f, 0.025f, Flat(look.trim), Rigid(fore), 12, 6);
@@ -321,17 +345,17 @@ Mesh Build(const Look& look) {
             Torus(m, {0.71f * s, 1.55f, 0}, {1, 0, 0}, 0.06f, 0.028f, Flat(look.accent), Rigid(fore), 12, 6);
     }
 
-    // Legs: shorts over the thighs, socks and chunky shoes.
+    // Legs: shorts legs over the thighs, socks over the shins, chunky shoes.
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
         const int up = side < 0 ? LeftUpLeg : RightUpLeg, low = side < 0 ? LeftLeg : RightLeg;
         const Weigh knee = Along(up, low, {0.12f * s, 0.55f, 0}, {0.12f * s, 0.4f, 0});
-        Capsule(m, {0.12f * s, 0.92f, 0}, {0.12f * s, 0.46f, 0}, 0.1f, 0.08f,
-                [&](V3 p) { return p.y > 0.7f ? look.shorts : look.skin; }, knee);
-        Capsule(m, {0.12f * s, 0.45f, 0}, {0.12f * s, 0.12f, 0}, 0.075f, 0.066f,
-                [&](V3 p) { return p.y < 0.3f ? look.socks : look.skin; }, knee);
+        Capsule(m, {0.12f * s, 0.93f, 0}, {0.125f * s, 0.7f, 0}, 0.115f, 0.11f, Flat(look.shorts), Rigid(up));
+        Capsule(m, {0.12f * s, 0.8f, 0}, {0.12f * s, 0.46f, 0}, 0.085f, 0.075f, Flat(look.skin), knee);
+        Capsule(m, {0.12f * s, 0.45f, 0}, {0.12f * s, 0.28f, 0}, 0.07f, 0.066f, Flat(look.skin), knee);
+        Capsule(m, {0.12f * s, 0.3f, 0}, {0.12f * s, 0.12f, 0}, 0.072f, 0.07f, Flat(look.socks), Rigid(low));
         Ellipsoid(m, {0.12f * s, 0.075f, 0.05f}, {0.095f, 0.075f, 0.16f},
-                  [&](V3 p) { return p.y < 0.03f ? look.trim : look.shoes; }, Rigid(low), 12, 8);
+                  [&](V3 p) { return p.y < 0.035f ? look.trim : look.shoes; }, Rigid(low), 12, 8);
     }
 
     // Head and face.
@@ -472,7 +496,7 @@ std::vector<Look> Looks() {
     add(l);
     l = {};
     l.name = "Lime", l.jersey = Hex(0x8EDB2C), l.trim = Hex(0x1E3A12), l.shorts = Hex(0x1E3A12), l.skin = tan,
-    l.hair = Hex(0x2B1B12), l.shoes = Hex(0x1E3A12), l.socks = white, l.accent = Hex(0x1E3A12), l.hat = Hat::BackwardsCap,
+    l.hair = Hex(0x2B1B12), l.shoes = Hex(0x1E3A12), l.socks = white, l.accent = white, l.hat = Hat::BackwardsCap,
     l.number = 11;
     add(l);
     l = {};
@@ -600,6 +624,13 @@ bool Write(const Mesh& m, const std::string& name, const std::filesystem::path& 
         node.name = bone.name;
         V3 local = bone.parent < 0 ? bone.at : bone.at - Bones[static_cast<std::size_t>(bone.parent)].at;
         node.translation = {local.x, local.y, local.z};
+        // The file's own pose, shown where no skeleton moves the model (the shop): arms down and a
+        // little forward, elbows bent.
+        const double arm = 0.62, fore = 0.2; // sin of half the angle
+        if (b == LeftArm) node.rotation = {0.08, 0, arm, std::sqrt(1 - arm * arm - 0.0064)};
+        if (b == RightArm) node.rotation = {0.08, 0, -arm, std::sqrt(1 - arm * arm - 0.0064)};
+        if (b == LeftForeArm) node.rotation = {0, -fore, 0, std::sqrt(1 - fore * fore)};
+        if (b == RightForeArm) node.rotation = {0, fore, 0, std::sqrt(1 - fore * fore)};
         for (int c = 0; c < BoneCount; ++c)
             if (Bones[static_cast<std::size_t>(c)].parent == b) node.children.push_back(1 + c);
         model.nodes.push_back(node);
