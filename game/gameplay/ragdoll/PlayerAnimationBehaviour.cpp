@@ -65,6 +65,8 @@ void PlayerAnimationBehaviour::Update() {
             self->sceneObject()->instance->GetTransform().SetPosition(to);
         }
     }
+    // The arms hold the ball in the hands while the stack has one.
+    if (_animator) _animator->SetBool("carrying", self->hasBallStack() && !self->ballStack()->stack.empty());
     if (!_animator || !self->hasMoving() || self->hasPushed()) return;
     const float speed = self->moving()->speed;
     _animator->SetBool("isMoving", speed > 0);

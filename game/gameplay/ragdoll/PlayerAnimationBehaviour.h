@@ -2,7 +2,8 @@
 // On both characters: feeds the animator from the entity.
 //   every frame in Gameplay   "isMoving" / "speed" (Moving.speed / 29, clamped) unless pushed; a
 //                             player whose head fell below -2 is stood up at the respawn point (or
-//                             the origin) at once
+//                             the origin) at once; "carrying" while the stack holds a ball (the
+//                             arms' layer holds it in the hands)
 //   StrikeAttack added/replaced  "striking" (and "success" when it won); the player's dash starts
 //   StrikeAttack removed      "striking" and "success" off
 //   Pushed by a tackle/capture  the "pushed" trigger (no ragdoll)
