@@ -377,17 +377,17 @@ Matrix4 SceneRenderer::DrawnWorld(const Transform& t, int depth) const {
 }
 
 int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world) {
-    // The skeleton: the authored root bone, else the nearest object named like the first joint below the
-    // renderer's parent or one of the two above it. Without one the mesh stands in the file's own pose.
-    const std::string& rootName = mesh.jointNames.front();
-    const Transform* root = renderer.rootBone;
-    const Transform* from = renderer.GetTransform().Parent();
-    for (int level = 0; !root && from && level < 3; ++level, from = from->Parent()) root = from->FindDeep(rootName);
+    SkinnedMeshRenderer::BoneBinding& binding = renderer.boneBinding;
+    const Transform* parent = renderer.GetTransform().Parent();
+    const SceneObject* parentObject = parent ? &parent->GetSceneObject() : nullptr;
+    bool valid = binding.bound && binding.mesh == renderer.mesh && binding.parent.Get() == parentObject;
+    for (std::size_t j = 0; valid && j < binding.bones.size(); ++j) valid = binding.bones[j].Get() != nullptr;
+    if (!valid) Bind(renderer, mesh);
     if (_palettesUsed == _palettes.size()) _palettes.emplace_back();
     const auto index = _palettesUsed++;
     auto& joints = _palettes[index];
     _jointPlaces.clear();
-    if (!root) {
+    if (binding.bones.empty()) {
         std::copy(mesh.restPose.begin(), mesh.restPose.end(), joints.begin());
         for (std::size_t j = 0; j < mesh.restPose.size(); ++j)
             _jointPlaces.push_back(Vector3(world * mesh.restPose[j] * glm::inverse(mesh.inverseBind[j])[3]));
@@ -395,20 +395,34 @@ int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh
     }
     const Matrix4 toModel = glm::inverse(world);
     for (std::size_t j = 0; j < mesh.jointNames.size(); ++j) {
-        const Transform* bone = j == 0 ? root : root->FindDeep(mesh.jointNames[j]);
-        if (!bone) {
-            _report.Once("joint:" + renderer.mesh + ":" + mesh.jointNames[j],
-                         "SkinnedMeshRenderer on '" + renderer.GetSceneObject().Name() + "': no bone '" + mesh.jointNames[j] +
-                             "' below '" + root->GetSceneObject().Name() + "'; that joint stays at rest");
-            joints[j] = j == 0 ? Matrix4(1) : joints[0];
-            continue;
-        }
-        const Matrix4 boneWorld = DrawnWorld(*bone, 0);
+        const Matrix4 boneWorld = DrawnWorld(binding.bones[j].Get()->GetTransform(), 0);
         _jointPlaces.push_back(Vector3(boneWorld[3]));
         joints[j] = toModel * boneWorld * mesh.inverseBind[j];
     }
-    if (_jointPlaces.empty()) _jointPlaces.push_back(Vector3(world[3]));
     return static_cast<int>(index);
+}
+
+void SceneRenderer::Bind(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh) {
+    // The skeleton: the authored root bone, else the nearest object named like the first joint below the
+    // renderer's parent or one of the two above it.
+    SkinnedMeshRenderer::BoneBinding& binding = renderer.boneBinding;
+    const Transform* parent = renderer.GetTransform().Parent();
+    binding = {true, renderer.mesh, parent ? &parent->GetSceneObject() : nullptr, {}};
+    Transform* root = renderer.rootBone;
+    for (int level = 0; !root && parent && level < 3; ++level, parent = parent->Parent())
+        root = parent->FindDeep(mesh.jointNames.front());
+    if (!root) return;
+    for (std::size_t j = 0; j < mesh.jointNames.size(); ++j) {
+        Transform* bone = j == 0 ? root : root->FindDeep(mesh.jointNames[j]);
+        if (!bone) {
+            _report.Once("joint:" + renderer.mesh + ":" + mesh.jointNames[j],
+                         "SkinnedMeshRenderer on '" + renderer.GetSceneObject().Name() + "': no bone '" + mesh.jointNames[j] +
+                             "' below '" + root->GetSceneObject().Name() + "'; the model stands in its own pose");
+            binding.bones.clear();
+            return;
+        }
+        binding.bones.emplace_back(&bone->GetSceneObject());
+    }
 }
 
 void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses) {

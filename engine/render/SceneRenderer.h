@@ -77,6 +77,8 @@ private:
     // Fills the next joint palette for a skinned mesh from its skeleton's bones as drawn (or its rest
     // pose without a skeleton) and returns its index; `_jointPlaces` holds the bones' world places.
     int Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world);
+    // Finds the renderer's bones again (its binding was never made, or its mesh, parent or a bone changed).
+    void Bind(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh);
     // An object's world matrix as this frame draws it (simulated bodies at their interpolated pose).
     Matrix4 DrawnWorld(const Transform& t, int depth) const;
     void AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName, const Material* material,

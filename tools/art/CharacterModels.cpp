@@ -121,7 +121,7 @@ struct Frame {
 };
 
 // An ellipsoid around `c` (radii along x, y, z), between latitudes `lo` and `hi` (-90..90 degrees).
-void Ellipsoid(Mesh& m, V3 c, V3 r, const Paint& paint, const Weigh& weigh, int segments = 14, int rings = 10,
+void Ellipsoid(Mesh& m, V3 c, V3 r, const Paint& paint, const Weigh& weigh, int segments = 12, int rings = 8,
                float lo = -90, float hi = 90) {
     const std::size_t base = m.positions.size();
     for (int i = 0; i <= rings; ++i) {
@@ -137,9 +137,9 @@ void Ellipsoid(Mesh& m, V3 c, V3 r, const Paint& paint, const Weigh& weigh, int 
 }
 
 // A capsule from `a` (radius ra) to `b` (radius rb).
-void Capsule(Mesh& m, V3 a, V3 b, float ra, float rb, const Paint& paint, const Weigh& weigh, int segments = 12) {
+void Capsule(Mesh& m, V3 a, V3 b, float ra, float rb, const Paint& paint, const Weigh& weigh, int segments = 9) {
     Frame f(b - a);
-    const int half = 4;
+    const int half = 2;
     const std::size_t base = m.positions.size();
     int rows = 0;
     for (int side = 0; side < 2; ++side) {
@@ -161,8 +161,8 @@ void Capsule(Mesh& m, V3 a, V3 b, float ra, float rb, const Paint& paint, const 
 }
 
 // A torus around `axis` through `c`.
-void Torus(Mesh& m, V3 c, V3 axis, float major, float minor, const Paint& paint, const Weigh& weigh, int rings = 16,
-           int sides = 8) {
+void Torus(Mesh& m, V3 c, V3 axis, float major, float minor, const Paint& paint, const Weigh& weigh, int rings = 12,
+           int sides = 5) {
     Frame f(axis);
     const std::size_t base = m.positions.size();
     for (int i = 0; i <= rings; ++i) {
@@ -178,8 +178,8 @@ void Torus(Mesh& m, V3 c, V3 axis, float major, float minor, const Paint& paint,
 }
 
 // A horizontal ring of elliptical plan (half widths `rx`, `rz`) around `c`, tube radius `minor`.
-void Band(Mesh& m, V3 c, float rx, float rz, float minor, const Paint& paint, const Weigh& weigh, int rings = 20,
-          int sides = 6) {
+void Band(Mesh& m, V3 c, float rx, float rz, float minor, const Paint& paint, const Weigh& weigh, int rings = 18,
+          int sides = 4) {
     const std::size_t base = m.positions.size();
     for (int i = 0; i <= rings; ++i) {
         float phi = static_cast<float>(i) / static_cast<float>(rings) * 2 * Pi;
@@ -312,16 +312,16 @@ Mesh Build(const Look& look) {
         float k = std::sqrt(std::max(0.0f, 1 - (y - chest.y) * (y - chest.y) / (torso.y * torso.y)));
         return std::pair<float, float>{torso.x * k + grow, torso.z * k + grow};
     };
-    Ellipsoid(m, chest, torso, Flat(look.jersey), torsoWeigh, 18, 12);
+    Ellipsoid(m, chest, torso, Flat(look.jersey), torsoWeigh, 16, 10);
     Ellipsoid(m, {0, 0.99f, 0}, {0.245f, 0.17f, 0.19f}, Flat(look.shorts), Rigid(Hips), 16, 8, -90, 70);
     {
-        auto [rx, rz] = torsoAt(1.08f, 0.012f);
+        auto [rx, rz] = torsoAt(1.08f, 0.018f);
         Band(m, {0, 1.08f, 0}, rx, rz, 0.022f, Flat(look.trim), torsoWeigh);
         auto [cx, cz] = torsoAt(1.585f, 0.0f);
-        Band(m, {0, 1.585f, 0}, cx + 0.01f, cz + 0.01f, 0.028f, Flat(look.trim), torsoWeigh, 16);
+        Band(m, {0, 1.585f, 0}, cx + 0.02f, cz + 0.02f, 0.03f, Flat(look.trim), torsoWeigh, 16);
         if (look.stripes)
             for (float y : {1.3f, 1.4f}) {
-                auto [sx, sz] = torsoAt(y, 0.004f);
+                auto [sx, sz] = torsoAt(y, 0.012f);
                 Band(m, {0, y, 0}, sx, sz, 0.018f, Flat(look.trim), torsoWeigh);
             }
     }
@@ -339,7 +339,7 @@ Mesh Build(const Look& look) {
         Capsule(m, {0.3f * s, 1.55f, 0}, elbow, 0.07f, 0.064f, Flat(look.skin), upper);
         Capsule(m, elbow, wrist, 0.063f, 0.056f, Flat(look.skin), upper);
         Ellipsoid(m, {0.84f * s, 1.55f, 0.01f}, {0.1f, 0.095f, 0.1f}, Flat(look.gloves ? look.accent : look.skin),
-                  Rigid(fore), 12, 8);
+                  Rigid(fore), 10, 7);
         if (look.gloves) Torus(m, {0.76f * s, 1.55f, 0}, {1, 0, 0}, 0.07f, 0.025f, Flat(look.trim), Rigid(fore), 12, 6);
         if (look.wristBands)
             Torus(m, {0.71f * s, 1.55f, 0}, {1, 0, 0}, 0.06f, 0.028f, Flat(look.accent), Rigid(fore), 12, 6);
@@ -355,7 +355,7 @@ Mesh Build(const Look& look) {
         Capsule(m, {0.12f * s, 0.45f, 0}, {0.12f * s, 0.28f, 0}, 0.07f, 0.066f, Flat(look.skin), knee);
         Capsule(m, {0.12f * s, 0.3f, 0}, {0.12f * s, 0.12f, 0}, 0.072f, 0.07f, Flat(look.socks), Rigid(low));
         Ellipsoid(m, {0.12f * s, 0.075f, 0.05f}, {0.095f, 0.075f, 0.16f},
-                  [&](V3 p) { return p.y < 0.035f ? look.trim : look.shoes; }, Rigid(low), 12, 8);
+                  [&](V3 p) { return p.y < 0.035f ? look.trim : look.shoes; }, Rigid(low), 10, 7);
     }
 
     // Head and face.
@@ -368,7 +368,7 @@ Mesh Build(const Look& look) {
             Cone(m, head + V3{0.22f * static_cast<float>(side), 0, 0}, head + V3{0.27f * static_cast<float>(side), 0, 0}, 0.07f,
                  0.06f, Flat(look.trim), headWeigh, 10);
     } else {
-        Ellipsoid(m, head, {headR, headR * 0.97f, headR * 0.94f}, Flat(look.skin), headWeigh, 18, 12);
+        Ellipsoid(m, head, {headR, headR * 0.97f, headR * 0.94f}, Flat(look.skin), headWeigh, 16, 10);
         // Ears.
         for (int side = -1; side <= 1; side += 2)
             Ellipsoid(m, head + V3{0.235f * static_cast<float>(side), -0.01f, 0}, {0.035f, 0.055f, 0.04f}, Flat(look.skin),
@@ -397,7 +397,7 @@ Mesh Build(const Look& look) {
     const V3 top = head + V3{0, headR * 0.95f, 0};
     switch (look.hair_) {
     case Hair::None: break;
-    case Hair::Short: Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.258f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 18, 8, -10, 90); break;
+    case Hair::Short: Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.258f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 16, 6, -10, 90); break;
     case Hair::Spiky:
         Ellipsoid(m, head + V3{0, 0.05f, -0.03f}, {0.255f, 0.21f, 0.245f}, Flat(look.hair), headWeigh, 16, 8, -10, 90);
         for (int i = 0; i < 7; ++i) {
@@ -417,12 +417,12 @@ Mesh Build(const Look& look) {
         }
         break;
     case Hair::Ponytail:
-        Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.26f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 18, 8, -10, 90);
+        Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.26f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 16, 6, -10, 90);
         Ellipsoid(m, head + V3{0, 0.12f, -0.27f}, {0.06f, 0.06f, 0.06f}, Flat(look.accent), headWeigh, 8, 6);
         Capsule(m, head + V3{0, 0.08f, -0.3f}, head + V3{0, -0.2f, -0.36f}, 0.075f, 0.03f, Flat(look.hair), headWeigh, 10);
         break;
     case Hair::Bun:
-        Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.258f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 18, 8, -10, 90);
+        Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.258f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 16, 6, -10, 90);
         Ellipsoid(m, top + V3{0, 0.05f, -0.06f}, {0.11f, 0.1f, 0.11f}, Flat(look.hair), headWeigh, 12, 8);
         break;
     }
@@ -433,18 +433,18 @@ Mesh Build(const Look& look) {
     case Hat::Cap:
     case Hat::BackwardsCap: {
         const float dir = look.hat == Hat::Cap ? 1.0f : -1.0f;
-        Ellipsoid(m, head + V3{0, 0.06f, 0}, {0.262f, 0.22f, 0.262f}, Flat(look.accent), headWeigh, 18, 7, 0, 90);
+        Ellipsoid(m, head + V3{0, 0.06f, 0}, {0.262f, 0.22f, 0.262f}, Flat(look.accent), headWeigh, 16, 6, 0, 90);
         Ellipsoid(m, head + V3{0, 0.065f, 0.25f * dir}, {0.19f, 0.018f, 0.16f}, Flat(look.trim), headWeigh, 14, 4);
         Ellipsoid(m, top + V3{0, 0.02f, 0}, {0.025f, 0.02f, 0.025f}, Flat(look.trim), headWeigh, 6, 4);
         break;
     }
     case Hat::Beanie:
-        Ellipsoid(m, head + V3{0, 0.07f, 0}, {0.265f, 0.24f, 0.265f}, Flat(look.accent), headWeigh, 18, 8, 0, 90);
-        Torus(m, head + V3{0, 0.08f, 0}, {0, 1, 0}, 0.255f, 0.04f, Flat(look.trim), headWeigh, 18, 6);
+        Ellipsoid(m, head + V3{0, 0.07f, 0}, {0.265f, 0.24f, 0.265f}, Flat(look.accent), headWeigh, 16, 6, 0, 90);
+        Torus(m, head + V3{0, 0.08f, 0}, {0, 1, 0}, 0.255f, 0.04f, Flat(look.trim), headWeigh, 16, 5);
         Ellipsoid(m, top + V3{0, 0.1f, 0}, {0.08f, 0.08f, 0.08f}, Flat(look.trim), headWeigh, 10, 8);
         break;
     case Hat::Visor:
-        Torus(m, head + V3{0, 0.1f, 0}, {0, 1, 0}, 0.245f, 0.03f, Flat(look.accent), headWeigh, 18, 6);
+        Torus(m, head + V3{0, 0.1f, 0}, {0, 1, 0}, 0.245f, 0.03f, Flat(look.accent), headWeigh, 16, 5);
         Ellipsoid(m, head + V3{0, 0.1f, 0.27f}, {0.19f, 0.016f, 0.14f}, Flat(look.accent), headWeigh, 14, 4);
         break;
     case Hat::Crown: {
@@ -463,15 +463,15 @@ Mesh Build(const Look& look) {
         break;
     }
     case Hat::Headguard:
-        Ellipsoid(m, head + V3{0, 0.05f, -0.01f}, {0.27f, 0.24f, 0.26f}, Flat(look.accent), headWeigh, 18, 8, 5, 90);
+        Ellipsoid(m, head + V3{0, 0.05f, -0.01f}, {0.27f, 0.24f, 0.26f}, Flat(look.accent), headWeigh, 16, 6, 5, 90);
         for (int side = -1; side <= 1; side += 2)
             Ellipsoid(m, head + V3{0.235f * static_cast<float>(side), -0.02f, 0}, {0.06f, 0.1f, 0.1f}, Flat(look.accent),
                       headWeigh, 10, 6);
-        Torus(m, head + V3{0, 0.06f, 0}, {0, 1, 0}, 0.255f, 0.03f, Flat(look.trim), headWeigh, 18, 6);
+        Torus(m, head + V3{0, 0.06f, 0}, {0, 1, 0}, 0.255f, 0.03f, Flat(look.trim), headWeigh, 16, 5);
         break;
     case Hat::Antenna: break; // the robot's head carries its own
     }
-    if (look.headband) Torus(m, head + V3{0, 0.1f, 0}, {0, 1, 0.12f}, 0.245f, 0.032f, Flat(look.accent), headWeigh, 18, 6);
+    if (look.headband) Torus(m, head + V3{0, 0.1f, 0}, {0, 1, 0.12f}, 0.245f, 0.032f, Flat(look.accent), headWeigh, 16, 5);
     if (look.halo) Torus(m, top + V3{0, look.hat == Hat::Crown ? 0.3f : 0.14f, 0}, {0, 1, 0}, 0.2f, 0.025f, Flat(Hex(0xFFF2A0)),
                          headWeigh, 20, 6);
     if (look.number >= 0) Number(m, look.number, look.trim, torsoWeigh);
