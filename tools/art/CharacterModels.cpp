@@ -121,13 +121,14 @@ struct Frame {
 };
 
 // An ellipsoid around `c` (radii along x, y, z), between latitudes `lo` and `hi` (-90..90 degrees).
+// Longitudes go from +Z (0) towards +X; `from`..`to` limits them (degrees).
 void Ellipsoid(Mesh& m, V3 c, V3 r, const Paint& paint, const Weigh& weigh, int segments = 12, int rings = 8,
-               float lo = -90, float hi = 90) {
+               float lo = -90, float hi = 90, float from = 0, float to = 360) {
     const std::size_t base = m.positions.size();
     for (int i = 0; i <= rings; ++i) {
         float lat = (lo + (hi - lo) * static_cast<float>(i) / static_cast<float>(rings)) * Pi / 180;
         for (int j = 0; j <= segments; ++j) {
-            float lon = static_cast<float>(j) / static_cast<float>(segments) * 2 * Pi;
+            float lon = (from + (to - from) * static_cast<float>(j) / static_cast<float>(segments)) * Pi / 180;
             V3 s{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
             V3 p = c + V3{s.x * r.x, s.y * r.y, s.z * r.z};
             m.Vertex(p, {s.x / r.x, s.y / r.y, s.z / r.z}, paint, weigh);
@@ -393,8 +394,10 @@ Mesh Build(const Look& look) {
         Ellipsoid(m, head + V3{0, -0.01f, 0.235f}, {0.028f, 0.024f, 0.022f}, Flat(look.skin), headWeigh, 8, 5);
     }
 
-    // Hair.
+    // Hair, down to the nape at the back.
     const V3 top = head + V3{0, headR * 0.95f, 0};
+    if (look.hair_ == Hair::Short || look.hair_ == Hair::Spiky || look.hair_ == Hair::Ponytail || look.hair_ == Hair::Bun)
+        Ellipsoid(m, head + V3{0, 0.0f, -0.02f}, {0.255f, 0.245f, 0.245f}, Flat(look.hair), headWeigh, 10, 6, -62, 20, 95, 265);
     switch (look.hair_) {
     case Hair::None: break;
     case Hair::Short: Ellipsoid(m, head + V3{0, 0.055f, -0.025f}, {0.258f, 0.215f, 0.25f}, Flat(look.hair), headWeigh, 16, 6, -10, 90); break;
@@ -472,7 +475,7 @@ Mesh Build(const Look& look) {
     case Hat::Antenna: break; // the robot's head carries its own
     }
     if (look.headband) Torus(m, head + V3{0, 0.1f, 0}, {0, 1, 0.12f}, 0.245f, 0.032f, Flat(look.accent), headWeigh, 16, 5);
-    if (look.halo) Torus(m, top + V3{0, look.hat == Hat::Crown ? 0.3f : 0.14f, 0}, {0, 1, 0}, 0.2f, 0.025f, Flat(Hex(0xFFF2A0)),
+    if (look.halo) Torus(m, top + V3{0, look.hat == Hat::Crown ? 0.24f : 0.14f, 0}, {0, 1, 0}, 0.19f, 0.022f, Flat(Hex(0xFFF2A0)),
                          headWeigh, 20, 6);
     if (look.number >= 0) Number(m, look.number, look.trim, torsoWeigh);
     return m;

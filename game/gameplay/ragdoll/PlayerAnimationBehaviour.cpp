@@ -101,6 +101,7 @@ void PlayerAnimationBehaviour::OnAnyGameResult(MetaEntity*, GameResult value) {
     if (!_animator || !self || value == GameResult::None) return;
     const bool won = (value == GameResult::Success) == self->isPlayer();
     _animator->SetTrigger(won ? "victory" : "defeated");
+    _animator->SetBool("carrying", false); // the whole body celebrates (or slumps), ball or not
 }
 
 } // namespace Velmora
