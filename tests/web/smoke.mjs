@@ -5,8 +5,11 @@
 // - the main menu is drawn (a screenshot of more than one colour) and a tap on START reaches Gameplay;
 // - a hidden page pauses and saves, the Save event comes once IndexedDB holds it, and after a reload
 //   the stored level is the one reached; the back gesture is the back key;
-// - a full IndexedDB is said once as "progress cannot be saved".
-// Prints the time to the first drawn frame; writes main-menu.png next to the build.
+// - a full IndexedDB is said once as "progress cannot be saved";
+// - the characters (data/automation/Characters.json): the Violet skin worn through the console and a
+//   knockdown in the menu's level lie on the floor, and the shop's preview shows the skin worn.
+// Prints the time to the first drawn frame; writes main-menu.png, knockdown.png and shop.png next to the
+// build.
 import { mkdtempSync, rmSync, readFileSync, writeFileSync, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -115,6 +118,30 @@ async function colours(page, png) {
   }, png.toString('base64'));
 }
 
+// The Violet skin's purple in a region of a screenshot (fractions from the top-left): how many pixels
+// and their bounding box.
+async function purple(page, png, x0, y0, x1, y1) {
+  return page.evaluate(async (b64, r) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    let count = 0, lx = c.width, ly = c.height, hx = -1, hy = -1;
+    for (let y = Math.floor(r[1] * c.height); y < Math.floor(r[3] * c.height); y++)
+      for (let x = Math.floor(r[0] * c.width); x < Math.floor(r[2] * c.width); x++) {
+        const i = (y * c.width + x) * 4, red = d[i], green = d[i + 1], blue = d[i + 2];
+        if (!(blue > green + 45 && red > green + 15 && blue > 70)) continue;
+        count++;
+        lx = Math.min(lx, x); ly = Math.min(ly, y); hx = Math.max(hx, x); hy = Math.max(hy, y);
+      }
+    return { count, width: hx - lx + 1, height: hy - ly + 1 };
+  }, png.toString('base64'), [x0, y0, x1, y1]);
+}
+
 async function hide(page, hidden) {
   await page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
@@ -209,6 +236,33 @@ try {
   check(typeof first === 'number', 'time to the first drawn frame (cached files)', `${firstFrame.toFixed(2)} s`);
   await page.close();
 
+  // The characters: skinned and drawn as natively. The script wears Violet at 1 s, knocks the player
+  // down at 1.5 s (he lies until about 2.7 s) and opens the shop at 4.5 s.
+  {
+    const context = await browser.createBrowserContext();
+    const dev = await newPage(null, context);
+    const devArgs = encodeURIComponent(`--events ${events} --dev --input /data/automation/Characters.json`);
+    await dev.goto(`${base}?args=${devArgs}`, { waitUntil: 'load' });
+    await waitStatus(dev, 'running', 60000);
+    const pushed = await waitEvent(dev, 'a console knockdown in the browser', (e) => e.event === 'Pushed' && e.who === 'Player');
+    if (pushed) {
+      await new Promise((r) => setTimeout(r, 700));
+      const down = await dev.screenshot({ type: 'png' });
+      writeFileSync(join(web, '..', 'web-test', 'knockdown.png'), down);
+      const body = await purple(dev, down, 0, 0.3, 1, 1);
+      check(body.count > 50 && body.height < body.width, 'the knocked-down character lies on the floor', JSON.stringify(body));
+    }
+    const shop = await waitEvent(dev, 'the shop opens', (e) => e.event === 'Window' && e.name === 'Shop' && e.phase === 'opened', 20000);
+    if (shop) {
+      await new Promise((r) => setTimeout(r, 1000));
+      const shown = await dev.screenshot({ type: 'png' });
+      writeFileSync(join(web, '..', 'web-test', 'shop.png'), shown);
+      const preview = await purple(dev, shown, 0.38, 0.07, 0.62, 0.21);
+      check(preview.count > 50, "the shop's preview shows the skin worn", JSON.stringify(preview));
+    }
+    await dev.close();
+    await context.close();
+  }
   // A first visit in a fresh context: the time to the first drawn frame with every file downloaded.
   {
     const context = await browser.createBrowserContext();
