@@ -395,8 +395,8 @@ private:
         if (joints.size() < count * 4 || w.size() < count * 4)
             return _read.Fail("mesh '" + mesh.name + "': JOINTS_0 or WEIGHTS_0 has fewer elements than POSITION");
         MeshSkin& skin = _data.skin;
-        skin.joints.resize(base, Vector4(0));
-        skin.weights.resize(base, Vector4(1, 0, 0, 0));
+        if (skin.joints.size() != base) // vertices of an unskinned mesh came first
+            return _read.Fail("mesh '" + mesh.name + "': a skinned mesh beside meshes without a skin");
         for (std::size_t i = 0; i < count; ++i) {
             Vector4 j, weight;
             for (int k = 0; k < 4; ++k) {

@@ -135,11 +135,18 @@ TEST(GltfModelTest, EveryCharacterLookIsSkinnedToTheBonesOfBothSkeletons) {
     EXPECT_EQ(looks, 13); // twelve skins and the opponent
 }
 
-TEST(GltfModelTest, ASkinnedPrimitiveWithoutWeightsIsRefusedSayingSo) {
-    std::string error;
-    EXPECT_FALSE(engine::GltfModel::Load(std::string(VELMORA_TEST_DATA_DIR) + "/models/SkinnedNoWeights.gltf", error));
-    EXPECT_NE(error.find("WEIGHTS_0"), std::string::npos) << error;
-    EXPECT_NE(error.find("SkinnedCard"), std::string::npos) << error;
+TEST(GltfModelTest, BadSkinsAreRefusedNamingTheMeshAndTheProblem) {
+    struct Case {
+        const char* file;
+        const char* problem;
+    };
+    for (Case c : {Case{"SkinnedNoWeights.gltf", "mesh 'SkinnedCard': a skinned primitive without JOINTS_0 and WEIGHTS_0"},
+                   Case{"SkinnedBesidePlain.gltf", "mesh 'SkinnedCard': a skinned mesh beside meshes without a skin"}}) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        EXPECT_FALSE(engine::GltfModel::Load(std::string(VELMORA_TEST_DATA_DIR) + "/models/" + c.file, error));
+        EXPECT_EQ(error, c.problem);
+    }
 }
 
 TEST(GltfModelTest, ModelNamesAreTheFileExtensions) {
