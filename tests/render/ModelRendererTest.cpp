@@ -188,13 +188,13 @@ TEST_F(ModelRendererTest, ASkinnedMeshFollowsItsBonesAndStandsInTheFilesPoseWith
     DrawFrame();
     EXPECT_TRUE(Near(At(Width / 2, Height / 2 - Metre / 2), Orange, 3)) << At(Width / 2, Height / 2 - Metre / 2);
     EXPECT_TRUE(Near(At(Width / 2, Height / 2 + Metre / 3), Black, 3)) << At(Width / 2, Height / 2 + Metre / 3);
-    // Beside a skeleton whose Slider is a metre along +X (the screen's left), at the skeleton's height.
+    // Beside a skeleton whose Slider is a metre along +X (the screen's right), at the skeleton's height.
     auto& root = engine->Scenes().CreateObject("Root", &rig.GetTransform());
     auto& slider = engine->Scenes().CreateObject("Slider", &root.GetTransform());
     slider.GetTransform().SetLocalPosition({1, 0, 0});
     holder.GetTransform().SetParent(&rig.GetTransform(), false);
     DrawFrame();
-    EXPECT_TRUE(Near(At(Width / 2 - Metre, Height / 2), Orange, 3)) << At(Width / 2 - Metre, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 + Metre, Height / 2), Orange, 3)) << At(Width / 2 + Metre, Height / 2);
     EXPECT_TRUE(Near(At(Width / 2, Height / 2), Black, 3)) << At(Width / 2, Height / 2);
     // The bones move, the mesh follows: down a metre, turned a quarter about Z (a square stays a square).
     slider.GetTransform().SetLocalPosition({0, -1, 0});
@@ -202,7 +202,7 @@ TEST_F(ModelRendererTest, ASkinnedMeshFollowsItsBonesAndStandsInTheFilesPoseWith
     rig.GetTransform().SetPosition({0, 0.5f, 0});
     DrawFrame();
     EXPECT_TRUE(Near(At(Width / 2, Height / 2 + Metre / 2), Orange, 3)) << At(Width / 2, Height / 2 + Metre / 2);
-    EXPECT_TRUE(Near(At(Width / 2 - Metre, Height / 2), Black, 3)) << At(Width / 2 - Metre, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2 + Metre, Height / 2), Black, 3)) << At(Width / 2 + Metre, Height / 2);
 }
 
 TEST_F(ModelRendererTest, AWeightOnAShapeTheMeshLacksIsReportedOnceAndIgnored) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -280,8 +281,9 @@ TEST_F(ScreenshotTest, TheWornSkinChangesOnTheCharacterInPlayAndInTheShopPreview
     EXPECT_GT(preview(shopAfter), 0.015);
 }
 
-// A knockdown throws the whole body: standing, the character is taller than wide on the screen; lying
-// after the throw, wider than tall (the body once stayed upright while only its limbs flailed).
+// A knockdown throws the whole body: standing, the character is much taller than wide on the screen;
+// lying after the throw (it lands at about 3.4 s and gets up from 4 s) it is flat on the floor, however
+// it lies: far less tall than it stood (the body once stayed upright while only its limbs flailed).
 TEST_F(ScreenshotTest, AKnockdownThrowsTheWholeBodyOffItsFeet) {
     std::ofstream(folder / "knock.json") << R"([{"at": 0.5, "action": "click", "target": "StartButton"},
         {"at": 2.5, "action": "command", "line": "KnockDown Player"}])";
@@ -289,8 +291,8 @@ TEST_F(ScreenshotTest, AKnockdownThrowsTheWholeBodyOffItsFeet) {
     for (const char* step : {"DragToMove", "SwipeToShoot", "BallCapture", "SwipeToAttack"})
         steps += std::string(" --command \"CompleteTutorial ") + step + "\"";
     ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --command \"UnlocSkin Violet\"" + steps + " --input " +
-                  (folder / "knock.json").string() + " --seconds 3.5 --screenshot " + (folder / "standing.png").string() +
-                  " " + (folder / "lying.png").string() + " --at 2.4 3.2"),
+                  (folder / "knock.json").string() + " --seconds 4 --screenshot " + (folder / "standing.png").string() +
+                  " " + (folder / "lying.png").string() + " --at 2.4 3.6"),
               0);
     Png standing, lying;
     ASSERT_TRUE(standing.Load(folder / "standing.png"));
@@ -300,7 +302,7 @@ TEST_F(ScreenshotTest, AKnockdownThrowsTheWholeBodyOffItsFeet) {
     ASSERT_GT(standW, 5);
     ASSERT_GT(lieW, 5);
     EXPECT_GT(standH, standW * 3 / 2) << standW << "x" << standH;
-    EXPECT_LT(lieH, lieW) << lieW << "x" << lieH;
+    EXPECT_LT(lieH, standH * 3 / 5) << "standing " << standW << "x" << standH << ", lying " << lieW << "x" << lieH;
 }
 
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {

@@ -267,7 +267,7 @@ constexpr Rgb Hex(std::uint32_t rgb) {
             static_cast<float>(rgb & 255) / 255.0f};
 }
 
-// Seven-segment digits on the jersey's back (drawn from behind: the first digit on the viewer's left).
+// Seven-segment digits on the jersey's back, read from behind.
 void Number(Mesh& m, int number, Rgb colour, const Weigh& weigh) {
     static const std::uint8_t segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     std::string digits = std::to_string(number);
@@ -276,17 +276,16 @@ void Number(Mesh& m, int number, Rgb colour, const Weigh& weigh) {
     const float y0 = 1.22f;
     for (std::size_t d = 0; d < digits.size(); ++d) {
         const std::uint8_t s = segments[digits[d] - '0'];
-        // Seen from behind, the viewer's left is +X: digits and segments are laid out in the viewer's
-        // frame, then mirrored.
+        // Seen from behind, the viewer's right is +X (the camera's right on screen, Camera.h).
         const float left = -total / 2 + static_cast<float>(d) * (width + gap);
-        const float cx = -(left + width / 2);
+        const float cx = left + width / 2;
         auto z = [](float x, float y) { // on the back of the torso ellipsoid, a little proud of it
             float ex = x / 0.25f, ey = (y - 1.28f) / 0.34f;
             return -0.185f * std::sqrt(std::max(0.05f, 1 - ex * ex - ey * ey)) - 0.004f;
         };
         auto horizontal = [&](float y) { Box(m, {cx, y, z(cx, y)}, {width / 2, bar / 2, 0.012f}, Flat(colour), weigh); };
         auto vertical = [&](float x, float y) {
-            Box(m, {-x, y, z(-x, y)}, {bar / 2, height / 4, 0.012f}, Flat(colour), weigh);
+            Box(m, {x, y, z(x, y)}, {bar / 2, height / 4, 0.012f}, Flat(colour), weigh);
         };
         const float xl = left + bar / 2, xr = left + width - bar / 2;
         if (s & 0x01) horizontal(y0 + height);
