@@ -239,16 +239,29 @@ TEST_F(ScreenshotTest, ALevelLoadsBehindTheTransitionOverlay) {
 // shop is this colour (the Classic skin is blue, the opponent red, the court wood).
 bool Purple(int r, int g, int b) { return b > g + 45 && r > g + 15 && b > 70; }
 
-// The purple pixels' bounding box in a region (fractions from the top-left): {width, height} in pixels.
-std::pair<int, int> PurpleExtent(const Png& p, double x0, double y0, double x1, double y1) {
-    int lo[2] = {p.width, p.height}, hi[2] = {-1, -1};
-    for (int y = static_cast<int>(y0 * p.height); y < static_cast<int>(y1 * p.height); ++y)
-        for (int x = static_cast<int>(x0 * p.width); x < static_cast<int>(x1 * p.width); ++x) {
-            const unsigned char* c = &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)];
+// How far below the Violet skin's trunk (its purple jersey and shorts) its head is drawn, in pixels
+// (negative: above): the centroid of the dark hair near the trunk against the trunk's, in the play area.
+double HeadBelowTrunk(const Png& p) {
+    double tx = 0, ty = 0;
+    int n = 0, lo[2] = {p.width, p.height}, hi[2] = {-1, -1};
+    auto at = [&](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)]; };
+    for (int y = static_cast<int>(0.4 * p.height); y < static_cast<int>(0.95 * p.height); ++y)
+        for (int x = static_cast<int>(0.1 * p.width); x < static_cast<int>(0.9 * p.width); ++x) {
+            const unsigned char* c = at(x, y);
             if (!Purple(c[0], c[1], c[2])) continue;
+            tx += x, ty += y, ++n;
             lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y), hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
         }
-    return {hi[0] - lo[0] + 1, hi[1] - lo[1] + 1};
+    if (n < 20) return 0;
+    const int w = hi[0] - lo[0] + 1, h = hi[1] - lo[1] + 1;
+    double hair = 0;
+    int dark = 0;
+    for (int y = std::max(0, lo[1] - h); y < std::min(p.height, hi[1] + h); ++y)
+        for (int x = std::max(0, lo[0] - w); x < std::min(p.width, hi[0] + w); ++x) {
+            const unsigned char* c = at(x, y);
+            if (c[0] < 60 && c[1] < 50 && c[2] < 70) hair += y, ++dark;
+        }
+    return dark < 20 ? 0 : hair / dark - ty / n;
 }
 
 // Wearing another skin through the console changes the model on the character in play and in the
@@ -281,9 +294,8 @@ TEST_F(ScreenshotTest, TheWornSkinChangesOnTheCharacterInPlayAndInTheShopPreview
     EXPECT_GT(preview(shopAfter), 0.015);
 }
 
-// A knockdown throws the whole body: standing, the character is much taller than wide on the screen;
-// lying after the throw (it lands at about 3.4 s and gets up from 4 s) it is flat on the floor, however
-// it lies: far less tall than it stood (the body once stayed upright while only its limbs flailed).
+// A knockdown throws the whole body off its feet (it once stayed upright while only its limbs flailed):
+// it lands at about 3 s and gets up from 3.7 s.
 TEST_F(ScreenshotTest, AKnockdownThrowsTheWholeBodyOffItsFeet) {
     std::ofstream(folder / "knock.json") << R"([{"at": 0.5, "action": "click", "target": "StartButton"},
         {"at": 2.5, "action": "command", "line": "KnockDown Player"}])";
@@ -292,17 +304,15 @@ TEST_F(ScreenshotTest, AKnockdownThrowsTheWholeBodyOffItsFeet) {
         steps += std::string(" --command \"CompleteTutorial ") + step + "\"";
     ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --command \"UnlocSkin Violet\"" + steps + " --input " +
                   (folder / "knock.json").string() + " --seconds 4 --screenshot " + (folder / "standing.png").string() +
-                  " " + (folder / "lying.png").string() + " --at 2.4 3.6"),
+                  " " + (folder / "lying.png").string() + " --at 2.4 3.2"),
               0);
     Png standing, lying;
     ASSERT_TRUE(standing.Load(folder / "standing.png"));
     ASSERT_TRUE(lying.Load(folder / "lying.png"));
-    const auto [standW, standH] = PurpleExtent(standing, 0.1, 0.4, 0.9, 0.95);
-    const auto [lieW, lieH] = PurpleExtent(lying, 0.1, 0.4, 0.9, 0.95);
-    ASSERT_GT(standW, 5);
-    ASSERT_GT(lieW, 5);
-    EXPECT_GT(standH, standW * 3 / 2) << standW << "x" << standH;
-    EXPECT_LT(lieH, standH * 3 / 5) << "standing " << standW << "x" << standH << ", lying " << lieW << "x" << lieH;
+    // Seen from behind, the head is above the trunk; thrown towards the camera (away from the opponent
+    // up the court) the body lies on its back with the head nearest: drawn below the trunk.
+    EXPECT_LT(HeadBelowTrunk(standing), -5);
+    EXPECT_GT(HeadBelowTrunk(lying), 5);
 }
 
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {

@@ -40,9 +40,10 @@ std::string RagdollCommands::KnockDown(const std::string& who) {
     const engine::Vector3 at = target->transform()->instance->Position();
     engine::Vector3 away = other && other->hasTransform() ? at - other->transform()->instance->Position() : engine::Vector3(0, 0, 1);
     away.y = 0;
-    away = glm::length(away) > 1e-3f ? glm::normalize(away) * 4.0f : engine::Vector3(0, 0, 4);
+    // A knockout from a metre and a half, thrown up less than a ball throws: the body is down at once.
+    away = glm::length(away) > 1e-3f ? glm::normalize(away) * 1.5f : engine::Vector3(0, 0, 1.5f);
     ragdoll.ApplyCustomForce(away * _movementConfig.knockoutForceBallPower, engine::ForceMode::Impulse);
-    ragdoll.ApplyCustomForce(engine::Vector3(0, _movementConfig.knockoutBallVerticalUpPower, 0), engine::ForceMode::Impulse);
+    ragdoll.ApplyCustomForce(engine::Vector3(0, _movementConfig.knockoutBallVerticalUpPower * 0.4f, 0), engine::ForceMode::Impulse);
     return who + " knocked down";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The developer command of the ragdolls, registered with the developer console while the holder lives:
 //   KnockDown who   knocks the player ("Player") or the opponent ("Enemy") down as a knockout ball
-//                   does: a ragdoll flung away from the other character and up, that later gets up
+//                   does from close by: a ragdoll flung away from the other character, that gets up
 // It answers why when there is nobody of that name to knock down, or when he is down already.
 
 #include <string>
