@@ -518,19 +518,21 @@ void Animator::SamplePose(int layer, int state, float normalizedTime, std::vecto
 
 void Animator::ApplyPose() {
     if (_bindings.empty()) return;
-    auto defaults = [&](std::vector<Pose>& poses) {
+    // The base layer starts from the bound pose; a layer above it from the pose below, so that blending
+    // from a state that leaves a bone alone to one that moves it starts where the bone is.
+    auto defaults = [&](std::vector<Pose>& poses, int layer) {
         for (std::size_t i = 0; i < _bindings.size(); ++i)
-            poses[i] = {_bindings[i].defaultPosition, _bindings[i].defaultRotation, _bindings[i].defaultScale,
-                        0};
+            poses[i] = layer == 0 ? Pose{_bindings[i].defaultPosition, _bindings[i].defaultRotation, _bindings[i].defaultScale, 0}
+                                  : Pose{_pose[i].position, _pose[i].rotation, _pose[i].scale, 0};
     };
-    defaults(_pose);
+    defaults(_pose, 0);
     for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer) {
         const LayerRuntime& rt = _layers[static_cast<std::size_t>(layer)];
         if (rt.current < 0) continue;
-        defaults(_layerPose);
+        defaults(_layerPose, layer);
         SamplePose(layer, rt.current, rt.time, _layerPose);
         if (rt.next >= 0) {
-            defaults(_blendPose);
+            defaults(_blendPose, layer);
             SamplePose(layer, rt.next, rt.nextTime, _blendPose);
             float w = rt.duration > 0 ? std::clamp(rt.elapsed / rt.duration, 0.0f, 1.0f) : 1.0f;
             for (std::size_t i = 0; i < _bindings.size(); ++i) {

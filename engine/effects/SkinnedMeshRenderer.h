@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/effects/Renderer.h"
 
 namespace engine {
 
+class SceneObject;
 class Transform;
 
 class SkinnedMeshRenderer final : public Renderer {
@@ -27,6 +29,17 @@ public:
     float GetBlendShapeWeight(int index) const;
     // An index out of range is logged as an error and ignored.
     void SetBlendShapeWeight(int index, float weight);
+
+    // Kept by the window's renderer: the objects a skinned model's joints were found on (by name, below
+    // the skeleton beside it), for as long as they live and the renderer keeps its mesh and parent. No
+    // bones: the model stands in its own pose.
+    struct BoneBinding {
+        bool bound = false;
+        std::string mesh;
+        WeakRef<SceneObject> parent;
+        std::vector<WeakRef<SceneObject>> bones;
+    };
+    mutable BoneBinding boneBinding;
 };
 
 } // namespace engine

@@ -11,8 +11,8 @@ float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 float SoftEdge(float d, float inner, float outer) { return 1.0 - smoothstep(inner, outer, d); }
 )";
 
-// Meshes: per vertex 0 position, 1 normal, 2 uv; per instance 3..6 model matrix, 7 colour, 8 params
-// (x desaturate, y unlit).
+// Meshes: per vertex 0 position, 1 normal, 2 uv, 9 colour; per instance 3..6 model matrix, 7 colour,
+// 8 params (x desaturate, y unlit).
 inline constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,6 +23,7 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aParams;
+layout(location = 9) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform vec4 uTexST;
 out vec3 vWorld;
@@ -38,7 +39,46 @@ void main() {
     vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
     vWorld = world.xyz;
     vUv = aUv * uTexST.xy + uTexST.zw;
-    vColor = aColor;
+    vColor = aColor * aVertexColor;
+    vParams = aParams;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Skinned meshes: the mesh attributes plus 10 joints and 11 weights per vertex; each joint's matrix
+// takes the model's space at rest to the model's space as posed (bones without scale).
+inline constexpr const char* SkinnedMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+layout(location = 9) in vec4 aVertexColor;
+layout(location = 10) in vec4 aJoints;
+layout(location = 11) in vec4 aWeights;
+uniform mat4 uViewProjection;
+uniform vec4 uTexST;
+uniform mat4 uJoints[32];
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vParams;
+void main() {
+    mat4 skin = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+                uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3) * skin;
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor * aVertexColor;
     vParams = aParams;
     gl_Position = uViewProjection * world;
 }
@@ -57,7 +97,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCamera;
 uniform int uBlobCount;
-uniform vec4 uBlobs[16];
+uniform vec4 uBlobs[24];
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
@@ -69,7 +109,7 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 l = -uLightDirection;
     float shadow = 1.0;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 24; ++i) {
         if (i >= uBlobCount) break;
         vec4 blob = uBlobs[i];
         float height = blob.y - vWorld.y;

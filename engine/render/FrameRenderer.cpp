@@ -29,7 +29,7 @@ struct FrameRenderer::Parts {
 
     explicit Parts(Engine& engine)
         : textures(engine.Config().dataRoot, report), font(report), scene(engine.Config().dataRoot, report, textures),
-          ui(report, textures, font) {}
+          ui(report, textures, font, &scene) {}
     ~Parts() { DropTarget(); }
 
     void DropTarget() {

@@ -127,6 +127,27 @@ struct Reader {
         return true;
     }
 
+    // Joint indices, four per vertex, as unsigned bytes or shorts.
+    bool Joints(int index, std::vector<std::uint32_t>& out) const {
+        if (index < 0 || index >= static_cast<int>(model.accessors.size()))
+            return Fail("JOINTS_0: accessor " + std::to_string(index) + " does not exist");
+        const tinygltf::Accessor& a = model.accessors[static_cast<std::size_t>(index)];
+        const std::size_t size = a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE    ? 1
+                                 : a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ? 2
+                                                                                             : 0;
+        if (!size || a.type != TINYGLTF_TYPE_VEC4) return Fail("JOINTS_0: expected four unsigned bytes or shorts per element");
+        const unsigned char* base = nullptr;
+        std::size_t stride = 0;
+        if (!Bytes(a, size * 4, base, stride, "JOINTS_0")) return false;
+        out.resize(a.count * 4);
+        for (std::size_t i = 0; i < a.count; ++i)
+            for (std::size_t k = 0; k < 4; ++k) {
+                const unsigned char* p = base + i * stride + k * size;
+                out[i * 4 + k] = size == 1 ? *p : static_cast<std::uint32_t>(p[0] | (p[1] << 8));
+            }
+        return true;
+    }
+
     // Where the accessor's elements start and how far apart they are, checked against the buffer.
     bool Bytes(const tinygltf::Accessor& a, std::size_t element, const unsigned char*& base, std::size_t& stride,
                const char* what) const {
@@ -199,7 +220,10 @@ public:
         const Matrix4 world = parent * NodeMatrix(node);
         if (node.mesh >= 0) {
             if (node.mesh >= static_cast<int>(_model.meshes.size())) return _read.Fail("node '" + node.name + "' names a missing mesh");
-            if (!Mesh(_model.meshes[static_cast<std::size_t>(node.mesh)], world)) return false;
+            // A skinned mesh lies in its bind space: its node's placement does not apply.
+            if (node.skin >= 0 && !Skin(node)) return false;
+            _skinned = node.skin >= 0;
+            if (!Mesh(_model.meshes[static_cast<std::size_t>(node.mesh)], _skinned ? Matrix4(1) : world)) return false;
         }
         for (int child : node.children)
             if (!Node(child, world, depth + 1)) return false;
@@ -252,6 +276,7 @@ private:
                 _data.indices.push_back(base + i);
             }
             if (!Targets(primitive, names, world, normalMatrix, count)) return false;
+            if (!Extras(primitive, mesh, base, count)) return false;
         }
         return true;
     }
@@ -299,10 +324,103 @@ private:
         return true;
     }
 
+    // The model's one skin: joint names and inverse bind matrices.
+    bool Skin(const tinygltf::Node& node) {
+        if (node.skin >= static_cast<int>(_model.skins.size())) return _read.Fail("node '" + node.name + "' names a missing skin");
+        if (_skin >= 0 && _skin != node.skin) return _read.Fail("node '" + node.name + "': more than one skin in the model");
+        if (_skin >= 0) return true;
+        const tinygltf::Skin& skin = _model.skins[static_cast<std::size_t>(node.skin)];
+        if (skin.joints.empty() || skin.joints.size() > MeshSkin::MaxJoints)
+            return _read.Fail("skin '" + skin.name + "': " + std::to_string(skin.joints.size()) + " joints (1 to " +
+                              std::to_string(MeshSkin::MaxJoints) + " are read)");
+        MeshSkin& out = _data.skin;
+        for (int joint : skin.joints) {
+            if (joint < 0 || joint >= static_cast<int>(_model.nodes.size()))
+                return _read.Fail("skin '" + skin.name + "': joint node " + std::to_string(joint) + " does not exist");
+            out.jointNames.push_back(_model.nodes[static_cast<std::size_t>(joint)].name);
+        }
+        // The pose the file places its joints in: what the mesh shows without a skeleton to follow.
+        std::vector<int> parents(_model.nodes.size(), -1);
+        for (std::size_t n = 0; n < _model.nodes.size(); ++n)
+            for (int c : _model.nodes[n].children)
+                if (c >= 0 && c < static_cast<int>(parents.size())) parents[static_cast<std::size_t>(c)] = static_cast<int>(n);
+        for (int joint : skin.joints) {
+            Matrix4 world(1);
+            int depth = 0;
+            for (int n = joint; n >= 0 && depth <= 64; n = parents[static_cast<std::size_t>(n)], ++depth)
+                world = NodeMatrix(_model.nodes[static_cast<std::size_t>(n)]) * world;
+            if (depth > 64) return _read.Fail("skin '" + skin.name + "': joints nest deeper than 64 levels");
+            out.restPose.push_back(world);
+        }
+        out.inverseBind.assign(skin.joints.size(), Matrix4(1));
+        if (skin.inverseBindMatrices >= 0) {
+            std::vector<float> matrices;
+            if (!_read.Floats(skin.inverseBindMatrices, 16, matrices, "inverseBindMatrices")) return false;
+            if (matrices.size() != skin.joints.size() * 16)
+                return _read.Fail("skin '" + skin.name + "': inverseBindMatrices does not hold one matrix per joint");
+            for (std::size_t j = 0; j < skin.joints.size(); ++j)
+                std::memcpy(glm::value_ptr(out.inverseBind[j]), &matrices[j * 16], 16 * sizeof(float));
+        }
+        _skin = node.skin;
+        return true;
+    }
+
+    // Vertex colours and, on a skinned node, joints and weights of the vertices just added from `base`.
+    bool Extras(const tinygltf::Primitive& primitive, const tinygltf::Mesh& mesh, std::uint32_t base, std::size_t count) {
+        if (auto c = primitive.attributes.find("COLOR_0"); c != primitive.attributes.end()) {
+            const int width = c->second >= 0 && c->second < static_cast<int>(_model.accessors.size()) &&
+                                      _model.accessors[static_cast<std::size_t>(c->second)].type == TINYGLTF_TYPE_VEC3
+                                  ? 3
+                                  : 4;
+            std::vector<float> colors;
+            if (!_read.Floats(c->second, width, colors, "COLOR_0")) return false;
+            for (std::size_t i = 0; i < count && (i + 1) * static_cast<std::size_t>(width) <= colors.size(); ++i) {
+                const float* p = &colors[i * static_cast<std::size_t>(width)];
+                _data.vertices[base + i].color = {p[0], p[1], p[2], width == 4 ? p[3] : 1.0f};
+            }
+        }
+        const bool hasJoints = primitive.attributes.count("JOINTS_0") > 0;
+        if (!_skinned) {
+            if (hasJoints) return _read.Fail("mesh '" + mesh.name + "': JOINTS_0 on a node without a skin");
+            if (_skin >= 0) return _read.Fail("mesh '" + mesh.name + "': a mesh without a skin in a skinned model");
+            return true;
+        }
+        auto weights = primitive.attributes.find("WEIGHTS_0");
+        if (!hasJoints || weights == primitive.attributes.end())
+            return _read.Fail("mesh '" + mesh.name + "': a skinned primitive without JOINTS_0 and WEIGHTS_0");
+        std::vector<std::uint32_t> joints;
+        std::vector<float> w;
+        if (!_read.Joints(primitive.attributes.at("JOINTS_0"), joints) || !_read.Floats(weights->second, 4, w, "WEIGHTS_0"))
+            return false;
+        if (joints.size() < count * 4 || w.size() < count * 4)
+            return _read.Fail("mesh '" + mesh.name + "': JOINTS_0 or WEIGHTS_0 has fewer elements than POSITION");
+        MeshSkin& skin = _data.skin;
+        if (skin.joints.size() != base) // vertices of an unskinned mesh came first
+            return _read.Fail("mesh '" + mesh.name + "': a skinned mesh beside meshes without a skin");
+        for (std::size_t i = 0; i < count; ++i) {
+            Vector4 j, weight;
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t joint = joints[i * 4 + static_cast<std::size_t>(k)];
+                if (joint >= skin.jointNames.size())
+                    return _read.Fail("mesh '" + mesh.name + "': vertex " + std::to_string(i) + " names joint " +
+                                      std::to_string(joint) + " of " + std::to_string(skin.jointNames.size()));
+                j[k] = static_cast<float>(joint);
+                weight[k] = w[i * 4 + static_cast<std::size_t>(k)];
+            }
+            const float sum = weight.x + weight.y + weight.z + weight.w;
+            if (!(sum > 1e-6f)) return _read.Fail("mesh '" + mesh.name + "': vertex " + std::to_string(i) + " has no weight");
+            skin.joints.push_back(j);
+            skin.weights.push_back(weight / sum);
+        }
+        return true;
+    }
+
     const tinygltf::Model& _model;
     Reader _read;
     MeshData _data;
     std::size_t _instances = 0;
+    int _skin = -1;        // the model's skin, once a skinned node is met
+    bool _skinned = false; // the node being read has the skin
 };
 
 } // namespace

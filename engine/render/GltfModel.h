@@ -3,8 +3,11 @@
 // (`"mesh": "models/Hoop.gltf"`; `.gltf` with embedded or neighbouring buffers, or `.glb`). Every
 // triangle primitive of every mesh node of the default scene is merged into one mesh in the model's
 // space (node transforms applied). Morph targets become blend shapes, named from the mesh's
-// `extras.targetNames` (else "Shape0", "Shape1", ...). Materials, textures, skins and animations in
-// the file are ignored: the MeshRenderer's materials colour the model. Internal to the render library.
+// `extras.targetNames` (else "Shape0", "Shape1", ...). Vertex colours (COLOR_0) are kept to multiply the
+// renderer's material colour. A skinned mesh (its node has a skin; one skin per file) keeps its bind
+// space, its joints' names, inverse bind matrices and the pose the file gives them, and four joints and
+// weights per vertex (weights normalised); a mesh without a skin beside it is refused. Materials,
+// textures and animations in the file are ignored. Internal to the render library.
 //
 // A model is content from outside: it is refused (never half-read) when its JSON nests deeper than 64
 // levels, a file it reads is over 64 MiB, an accessor runs past its buffer, a float is not finite or a

@@ -16,6 +16,20 @@ struct MeshVertex {
     Vector3 position{0};
     Vector3 normal{0, 1, 0};
     Vector2 uv{0};
+    Vector4 color{1}; // multiplies the material's colour
+};
+
+// A mesh bound to bones: per vertex up to four joints (indices into `jointNames`, as floats) and their
+// weights (summing to 1); the joints are found by name among the objects of the skeleton that draws it.
+struct MeshSkin {
+    static constexpr std::size_t MaxJoints = 32; // the skinning shader's uniform array
+    std::vector<std::string> jointNames;
+    std::vector<Matrix4> inverseBind; // from the model's space to each joint's, at rest
+    std::vector<Matrix4> restPose;    // each joint's placement as the file poses it, in the model's space
+    std::vector<Vector4> joints;
+    std::vector<Vector4> weights;
+
+    bool Empty() const { return jointNames.empty(); }
 };
 
 // Offsets of every vertex (positions and normals) at full weight.
@@ -31,6 +45,7 @@ struct MeshData {
     Vector3 boundsMin{0};
     Vector3 boundsMax{0};
     std::vector<BlendShape> blendShapes;
+    MeshSkin skin;
 
     void ComputeBounds();
     // Radius of the sphere around the bounds' centre that holds every vertex.

@@ -27,13 +27,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
 constexpr int InstanceFloats = 24; // model matrix, colour, params
 constexpr int StripFloats = 10;    // position, uv, colour, kind
-constexpr int MaxBlobs = 16;
+constexpr int MaxBlobs = 24; // uBlobs in the mesh fragment shader
 
 GLenum DepthFunction(CompareFunction f) {
     switch (f) {
@@ -64,6 +65,11 @@ struct SceneRenderer::GpuMesh {
     float radius = 0;
     bool placeholder = false;
     std::shared_ptr<const MeshData> shapes; // kept on the CPU when the mesh has blend shapes
+    // A skinned mesh: joints and weights in a buffer of their own, the joints' names and rest matrices.
+    GLuint skinVbo = 0;
+    std::vector<std::string> jointNames;
+    std::vector<Matrix4> inverseBind;
+    std::vector<Matrix4> restPose; // joint matrices of the file's own pose
 };
 
 struct SceneRenderer::DrawItem {
@@ -78,10 +84,11 @@ struct SceneRenderer::DrawItem {
     Matrix4 world{1};
     Color color;
     float desaturate = 0;
+    int palette = -1; // a skinned draw's joint matrices (never shared with another draw)
 
     auto Key() const {
-        return std::make_tuple(sortingOrder, mesh, texture, texST.x, texST.y, texST.z, texST.w, depth, depthTest,
-                               unlit);
+        return std::make_tuple(sortingOrder, palette, mesh, texture, texST.x, texST.y, texST.z, texST.w, depth,
+                               depthTest, unlit);
     }
 };
 
@@ -98,6 +105,7 @@ bool SceneRenderer::BuildProgram(GlShader& shader, const std::string& name, cons
 SceneRenderer::SceneRenderer(std::filesystem::path dataRoot, RenderReport& report, TextureCache& textures)
     : _dataRoot(std::move(dataRoot)), _report(report), _textures(textures) {
     BuildProgram(_mesh, "Standard", shaders::MeshVertex, shaders::MeshFragment, report);
+    BuildProgram(_skinnedMesh, "Skinned", shaders::SkinnedMeshVertex, shaders::MeshFragment, report);
     BuildProgram(_sky, "Sky", shaders::SkyVertex, shaders::SkyFragment, report);
     BuildProgram(_particle, "Particles", shaders::ParticleVertex, shaders::ParticleFragment, report);
     BuildProgram(_sprite, "Sprites", shaders::SpriteVertex, shaders::SpriteFragment, report);
@@ -136,6 +144,7 @@ SceneRenderer::~SceneRenderer() {
         glDeleteVertexArrays(1, &mesh->vao);
         glDeleteBuffers(1, &mesh->vbo);
         glDeleteBuffers(1, &mesh->ibo);
+        if (mesh->skinVbo) glDeleteBuffers(1, &mesh->skinVbo);
     }
     for (auto& mesh : _blended) { // the index buffer is the source mesh's
         glDeleteVertexArrays(1, &mesh->vao);
@@ -159,6 +168,9 @@ void VertexLayout() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
     for (GLuint a = 3; a <= 8; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -204,6 +216,27 @@ std::unique_ptr<SceneRenderer::GpuMesh> SceneRenderer::Upload(const MeshData& da
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     VertexLayout();
+    if (!data.skin.Empty()) {
+        std::vector<float> skin;
+        skin.reserve(data.vertices.size() * 8);
+        for (std::size_t i = 0; i < data.vertices.size(); ++i) {
+            const Vector4 j = i < data.skin.joints.size() ? data.skin.joints[i] : Vector4(0);
+            const Vector4 w = i < data.skin.weights.size() ? data.skin.weights[i] : Vector4(1, 0, 0, 0);
+            skin.insert(skin.end(), {j.x, j.y, j.z, j.w, w.x, w.y, w.z, w.w});
+        }
+        glGenBuffers(1, &mesh->skinVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh->skinVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(float)), skin.data(), GL_STATIC_DRAW);
+        for (GLuint a = 10; a <= 11; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                                  reinterpret_cast<const void*>(static_cast<std::uintptr_t>((a - 10) * 4 * sizeof(float))));
+        }
+        mesh->jointNames = data.skin.jointNames;
+        mesh->inverseBind = data.skin.inverseBind;
+        for (std::size_t j = 0; j < data.skin.jointNames.size(); ++j)
+            mesh->restPose.push_back(data.skin.restPose[j] * data.skin.inverseBind[j]);
+    }
     glGenBuffers(1, &mesh->ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
@@ -265,15 +298,20 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
     if (meshName.empty())
         _report.Once("mesh:#empty:" + object.Name(),
                      "MeshRenderer on '" + object.Name() + "': no mesh named; drawn as the magenta placeholder");
-    Vector3 centre = Vector3(world * Vector4(mesh->centre, 1));
+    const bool posed = skinned && mesh->skinVbo;
+    int palette = posed ? Pose(*skinned, *mesh, world) : -1;
+    // A posed mesh is culled and casts its shadow around its bones.
+    const Matrix4 root = palette >= 0 ? _palettes[static_cast<std::size_t>(palette)].front() : Matrix4(1);
+    Vector3 centre = Vector3(world * root * Vector4(mesh->centre, 1));
     float radius = mesh->radius * MaxScale(world);
     for (const Vector4& p : _planes)
-        if (glm::dot(Vector3(p), centre) + p.w < -radius) {
+        if (!_overlay && glm::dot(Vector3(p), centre) + p.w < -radius) {
             ++_culled;
             return;
         }
     DrawItem item;
-    item.mesh = skinned ? Blended(mesh, *skinned) : mesh;
+    item.mesh = skinned && !posed ? Blended(mesh, *skinned) : mesh;
+    item.palette = palette;
     item.world = world;
     item.sortingOrder = sortingOrder;
     item.texture = _textures.White().id;
@@ -303,18 +341,94 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
         item.texture = _textures.White().id;
     }
     item.distance = glm::length(centre - _cameraPosition);
-    (transparent ? _transparent : _opaque).push_back(item);
+    (transparent || _overlay ? _transparent : _opaque).push_back(item);
+    if (_overlay) return;
+    if (palette >= 0 && _caster < 0) { // a posed character casts even while its controller is off
+        _caster = static_cast<int>(_casters.size());
+        _casters.push_back({});
+    }
     if (_caster >= 0) {
         Caster& caster = _casters[static_cast<std::size_t>(_caster)];
         Vector3 lo = centre - Vector3(radius), hi = centre + Vector3(radius);
+        if (palette >= 0) { // the bones' spread, a hand's breadth around them
+            lo = hi = _jointPlaces.front();
+            for (const Vector3& p : _jointPlaces) lo = glm::min(lo, p), hi = glm::max(hi, p);
+            lo -= Vector3(0.12f), hi += Vector3(0.12f);
+        }
         caster.min = caster.any ? glm::min(caster.min, lo) : lo;
         caster.max = caster.any ? glm::max(caster.max, hi) : hi;
         caster.any = true;
     }
 }
 
+Matrix4 SceneRenderer::DrawnWorld(const Transform& t, int depth) const {
+    const SceneObject& object = t.GetSceneObject();
+    if (_poses)
+        for (const auto& c : object.Components()) {
+            auto* body = dynamic_cast<const Rigidbody*>(c.get());
+            if (!body || body->IsDestroyed() || body->IsKinematic() || !body->Enabled()) continue;
+            Vector3 p;
+            Quaternion q;
+            if (_poses->Pose(object, p, q)) return glm::translate(Matrix4(1), p) * glm::mat4_cast(q);
+        }
+    const Matrix4 local = glm::translate(Matrix4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                          glm::scale(Matrix4(1), t.LocalScale());
+    return t.Parent() && depth < 64 ? DrawnWorld(*t.Parent(), depth + 1) * local : local;
+}
+
+int SceneRenderer::Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world) {
+    SkinnedMeshRenderer::BoneBinding& binding = renderer.boneBinding;
+    const Transform* parent = renderer.GetTransform().Parent();
+    const SceneObject* parentObject = parent ? &parent->GetSceneObject() : nullptr;
+    bool valid = binding.bound && binding.mesh == renderer.mesh && binding.parent.Get() == parentObject;
+    for (std::size_t j = 0; valid && j < binding.bones.size(); ++j) valid = binding.bones[j].Get() != nullptr;
+    if (!valid) Bind(renderer, mesh);
+    if (_palettesUsed == _palettes.size()) _palettes.emplace_back();
+    const auto index = _palettesUsed++;
+    auto& joints = _palettes[index];
+    _jointPlaces.clear();
+    if (binding.bones.empty()) {
+        std::copy(mesh.restPose.begin(), mesh.restPose.end(), joints.begin());
+        for (std::size_t j = 0; j < mesh.restPose.size(); ++j)
+            _jointPlaces.push_back(Vector3(world * mesh.restPose[j] * glm::inverse(mesh.inverseBind[j])[3]));
+        return static_cast<int>(index);
+    }
+    const Matrix4 toModel = glm::inverse(world);
+    for (std::size_t j = 0; j < mesh.jointNames.size(); ++j) {
+        const Matrix4 boneWorld = DrawnWorld(binding.bones[j].Get()->GetTransform(), 0);
+        _jointPlaces.push_back(Vector3(boneWorld[3]));
+        joints[j] = toModel * boneWorld * mesh.inverseBind[j];
+    }
+    return static_cast<int>(index);
+}
+
+void SceneRenderer::Bind(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh) {
+    // The skeleton: the authored root bone, else the nearest object named like the first joint below the
+    // renderer's parent or one of the two above it.
+    SkinnedMeshRenderer::BoneBinding& binding = renderer.boneBinding;
+    const Transform* parent = renderer.GetTransform().Parent();
+    binding = {true, renderer.mesh, parent ? &parent->GetSceneObject() : nullptr, {}};
+    Transform* root = renderer.rootBone;
+    for (int level = 0; !root && parent && level < 3; ++level, parent = parent->Parent())
+        root = parent->FindDeep(mesh.jointNames.front());
+    if (!root) return;
+    for (std::size_t j = 0; j < mesh.jointNames.size(); ++j) {
+        Transform* bone = j == 0 ? root : root->FindDeep(mesh.jointNames[j]);
+        if (!bone) {
+            _report.Once("joint:" + renderer.mesh + ":" + mesh.jointNames[j],
+                         "SkinnedMeshRenderer on '" + renderer.GetSceneObject().Name() + "': no bone '" + mesh.jointNames[j] +
+                             "' below '" + root->GetSceneObject().Name() + "'; the model stands in its own pose");
+            binding.bones.clear();
+            return;
+        }
+        binding.bones.emplace_back(&bone->GetSceneObject());
+    }
+}
+
 void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // A screen-space canvas is not in the world: its models are drawn with the UI (DrawOverlay).
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsScreenSpace()) return;
     Transform& t = object.GetTransform();
     Matrix4 world = parent * glm::translate(Matrix4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
                     glm::scale(Matrix4(1), t.LocalScale());
@@ -322,10 +436,10 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
     const auto& components = object.Components();
     for (const auto& c : components) {
         if (c->IsDestroyed()) continue;
-        bool simulated = false;
+        bool casts = false; // bodies, simulated or moved by code, and characters cast shadows
         if (auto* body = dynamic_cast<Rigidbody*>(c.get())) {
+            casts = body->Enabled();
             if (!body->IsKinematic() && body->Enabled()) {
-                simulated = true;
                 if (poses) {
                     poses->Watch(object);
                     Vector3 p;
@@ -338,9 +452,9 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
                 }
             }
         } else if (auto* controller = dynamic_cast<CharacterController*>(c.get())) {
-            simulated = controller->Enabled();
+            casts = controller->Enabled();
         }
-        if (simulated && _caster == outerCaster) {
+        if (casts && _caster == outerCaster) {
             _caster = static_cast<int>(_casters.size());
             _casters.push_back({});
         }
@@ -370,6 +484,7 @@ void SceneRenderer::Visit(SceneObject& object, const Matrix4& parent, PoseInterp
 }
 
 void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
+    _poses = poses;
     _opaque.clear();
     _transparent.clear();
     _systems.clear();
@@ -379,6 +494,7 @@ void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
     _caster = -1;
     _culled = 0;
     _blendedUsed = 0;
+    _palettesUsed = 0;
     // A later scene's light wins over an earlier one's.
     const Light* light = nullptr;
     Matrix4 lightWorld{1};
@@ -430,10 +546,22 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
                  GL_STREAM_DRAW);
     GLint texST = _mesh.Uniform("uTexST");
     const GLsizei stride = InstanceFloats * sizeof(float);
+    bool skinnedProgram = false;
     for (std::size_t start = 0; start < items.size();) {
         std::size_t end = start + 1;
         const DrawItem& first = items[start];
         while (end < items.size() && items[end].Key() == first.Key()) ++end;
+        if ((first.palette >= 0) != skinnedProgram) {
+            skinnedProgram = first.palette >= 0;
+            GlShader& program = skinnedProgram ? _skinnedMesh : _mesh;
+            program.Use();
+            texST = program.Uniform("uTexST");
+        }
+        if (skinnedProgram) {
+            const auto& joints = _palettes[static_cast<std::size_t>(first.palette)];
+            glUniformMatrix4fv(_skinnedMesh.Uniform("uJoints"), static_cast<GLsizei>(first.mesh->jointNames.size()), GL_FALSE,
+                               glm::value_ptr(joints.front()));
+        }
         glBindVertexArray(first.mesh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint k = 0; k < 6; ++k)
@@ -454,6 +582,7 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
         stats.triangles += first.mesh->count / 3 * static_cast<int>(end - start);
         start = end;
     }
+    if (skinnedProgram) _mesh.Use();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 }
@@ -569,6 +698,8 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
 
     Collect(engine, poses);
     const RenderSettings settings = Lighting(defaults);
+    _lit = settings;
+    _cameraForward = eye.Forward();
 
     // Background gradient.
     Color top = camera.backgroundColor;
@@ -589,7 +720,10 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
         if (!c.any) continue;
         Vector3 centre = (c.min + c.max) * 0.5f;
         Vector3 extent = (c.max - c.min) * 0.5f;
-        _blobs.push_back({centre.x, centre.y, centre.z, std::max(extent.x, extent.z) * 0.9f});
+        // The shader shades what lies more than 0.6 radii below the blob: set just above the caster's
+        // bottom, a body lying flat darkens the floor as well as one standing.
+        const float radius = std::max(extent.x, extent.z) * 0.9f;
+        _blobs.push_back({centre.x, std::min(centre.y, c.min.y + radius * 0.6f + 0.05f), centre.z, radius});
     }
     std::sort(_blobs.begin(), _blobs.end(), [&](const Vector4& a, const Vector4& b) {
         return glm::length(Vector3(a) - _cameraPosition) < glm::length(Vector3(b) - _cameraPosition);
@@ -597,18 +731,20 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     if (_blobs.size() > MaxBlobs) _blobs.resize(MaxBlobs);
     stats.blobShadows = static_cast<int>(_blobs.size());
 
-    _mesh.Use();
-    glUniformMatrix4fv(_mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
     Vector3 light = math::Normalize(settings.lightDirection);
-    glUniform3f(_mesh.Uniform("uLightDirection"), light.x, light.y, light.z);
-    SetColor(_mesh.Uniform("uLightColor"), settings.lightColor);
-    SetColor(_mesh.Uniform("uSkyAmbient"), settings.skyAmbient);
-    SetColor(_mesh.Uniform("uGroundAmbient"), settings.groundAmbient);
-    glUniform3f(_mesh.Uniform("uCamera"), _cameraPosition.x, _cameraPosition.y, _cameraPosition.z);
-    glUniform1i(_mesh.Uniform("uBlobCount"), static_cast<GLint>(_blobs.size()));
-    if (!_blobs.empty())
-        glUniform4fv(_mesh.Uniform("uBlobs"), static_cast<GLsizei>(_blobs.size()), glm::value_ptr(_blobs.front()));
-    glUniform1i(_mesh.Uniform("uTexture"), 0);
+    for (GlShader* program : {&_skinnedMesh, &_mesh}) { // the plain one stays in use
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(_viewProjection));
+        glUniform3f(program->Uniform("uLightDirection"), light.x, light.y, light.z);
+        SetColor(program->Uniform("uLightColor"), settings.lightColor);
+        SetColor(program->Uniform("uSkyAmbient"), settings.skyAmbient);
+        SetColor(program->Uniform("uGroundAmbient"), settings.groundAmbient);
+        glUniform3f(program->Uniform("uCamera"), _cameraPosition.x, _cameraPosition.y, _cameraPosition.z);
+        glUniform1i(program->Uniform("uBlobCount"), static_cast<GLint>(_blobs.size()));
+        if (!_blobs.empty())
+            glUniform4fv(program->Uniform("uBlobs"), static_cast<GLsizei>(_blobs.size()), glm::value_ptr(_blobs.front()));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -631,6 +767,52 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     stats.meshesCulled += _culled;
+}
+
+void SceneRenderer::DrawOverlay(const Renderer& renderer, const Matrix4& world, const Matrix4& projection, float alpha,
+                                bool clip, Vector2 clipMin, Vector2 clipMax, RenderStats& stats) {
+    _transparent.clear();
+    _overlay = true;
+    if (auto* mr = dynamic_cast<const MeshRenderer*>(&renderer))
+        AddMesh(renderer.GetSceneObject(), world, mr->mesh, mr->SharedMaterial(0), mr->sortingOrder);
+    else if (auto* smr = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); smr && !smr->mesh.empty())
+        AddMesh(renderer.GetSceneObject(), world, smr->mesh, smr->SharedMaterial(0), smr->sortingOrder, smr);
+    _overlay = false;
+    if (_transparent.empty()) return;
+    for (DrawItem& item : _transparent) item.color.a *= alpha;
+    // Screen space: x right, y up, z towards the eye; the light comes as the main camera sees it.
+    auto toScreen = [&](Vector3 v) { return Vector3(glm::dot(v, _cameraRight), glm::dot(v, _cameraUp), -glm::dot(v, _cameraForward)); };
+    const Vector3 light = math::Normalize(toScreen(math::Normalize(_lit.lightDirection)));
+    for (GlShader* program : {&_skinnedMesh, &_mesh}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+        glUniform3f(program->Uniform("uLightDirection"), light.x, light.y, light.z);
+        SetColor(program->Uniform("uLightColor"), _lit.lightColor);
+        SetColor(program->Uniform("uSkyAmbient"), _lit.skyAmbient);
+        SetColor(program->Uniform("uGroundAmbient"), _lit.groundAmbient);
+        const Vector3 eye = Vector3(world[3]) + Vector3(0, 0, 5000);
+        glUniform3f(program->Uniform("uCamera"), eye.x, eye.y, eye.z);
+        glUniform1i(program->Uniform("uBlobCount"), 0);
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        auto x = static_cast<GLint>(std::floor(clipMin.x)), y = static_cast<GLint>(std::floor(clipMin.y));
+        glScissor(x, y, std::max(0, static_cast<GLsizei>(std::ceil(clipMax.x) - static_cast<float>(x))),
+                  std::max(0, static_cast<GLsizei>(std::ceil(clipMax.y) - static_cast<float>(y))));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // Its own depth: the model hides its own far side, nothing else.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    DrawItems(_transparent, true, stats);
+    glDisable(GL_SCISSOR_TEST);
+    _transparent.clear();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // meshes back to front, particles as camera-facing billboards, lines and trails, lit by the scenes'
 // Light (else the settings' light). Simulated bodies are drawn through the pose interpolator. Internal to the render library.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,9 +30,11 @@ class ParticleSystem;
 class SkinnedMeshRenderer;
 class TrailRenderer;
 class PoseInterpolator;
+class Renderer;
 class RenderReport;
 class SceneObject;
 class TextureCache;
+class Transform;
 
 class SceneRenderer {
 public:
@@ -46,6 +49,12 @@ public:
               RenderStats& stats);
     // The world matrices of the last Draw's objects (the UI draws world-space canvases with them).
     const Matrix4& ViewProjection() const { return _viewProjection; }
+
+    // Draws a mesh renderer that hangs in a screen-space canvas (a shop's model) at its place on screen,
+    // in front of what the UI drew so far: through `projection` (screen pixels), lit by the last Draw's
+    // light as the camera sees it, faded by `alpha`, clipped to `clipMin`..`clipMax` when `clip`.
+    void DrawOverlay(const Renderer& renderer, const Matrix4& world, const Matrix4& projection, float alpha, bool clip,
+                     Vector2 clipMin, Vector2 clipMax, RenderStats& stats);
 
     // Builds a program, reporting a failure once under `name` with the compiler's log; the placeholder
     // program is used instead.
@@ -65,6 +74,13 @@ private:
     const GpuMesh* Blended(const GpuMesh* mesh, const SkinnedMeshRenderer& renderer);
     void Collect(Engine& engine, PoseInterpolator* poses);
     void Visit(SceneObject& object, const Matrix4& parent, PoseInterpolator* poses);
+    // Fills the next joint palette for a skinned mesh from its skeleton's bones as drawn (or its rest
+    // pose without a skeleton) and returns its index; `_jointPlaces` holds the bones' world places.
+    int Pose(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh, const Matrix4& world);
+    // Finds the renderer's bones again (its binding was never made, or its mesh, parent or a bone changed).
+    void Bind(const SkinnedMeshRenderer& renderer, const GpuMesh& mesh);
+    // An object's world matrix as this frame draws it (simulated bodies at their interpolated pose).
+    Matrix4 DrawnWorld(const Transform& t, int depth) const;
     void AddMesh(SceneObject& object, const Matrix4& world, const std::string& meshName, const Material* material,
                  int sortingOrder, const SkinnedMeshRenderer* skinned = nullptr);
     // The settings with the frame's scene light and ambient in place of the built-in ones.
@@ -76,11 +92,18 @@ private:
     std::filesystem::path _dataRoot;
     RenderReport& _report;
     TextureCache& _textures;
-    GlShader _mesh, _sky, _particle, _sprite;
+    GlShader _mesh, _skinnedMesh, _sky, _particle, _sprite;
     std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
     std::vector<std::unique_ptr<GpuMesh>> _blended; // this frame's blend-shaped meshes, reused
     std::size_t _blendedUsed = 0;
     std::vector<float> _weights;
+    std::vector<std::array<Matrix4, MeshSkin::MaxJoints>> _palettes; // this frame's skinned poses, reused
+    std::size_t _palettesUsed = 0;
+    std::vector<Vector3> _jointPlaces;
+    PoseInterpolator* _poses = nullptr; // this frame's
+    RenderSettings _lit;                // the last Draw's lighting
+    Vector3 _cameraForward{0, 0, 1};
+    bool _overlay = false; // drawing a canvas's mesh: no culling, no shadows
     std::vector<MeshVertex> _blendedVertices;
     // Opaque and transparent instances in buffers of their own: rewriting one that earlier draws of the
     // frame still read makes the driver wait for them.

@@ -7,6 +7,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/effects/MeshRenderer.h"
+#include "engine/effects/SkinnedMeshRenderer.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/RenderReport.h"
@@ -66,8 +68,8 @@ void ForEachObject(SceneObject& object, std::vector<std::pair<Canvas*, SceneObje
 
 } // namespace
 
-UiRenderer::UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& font)
-    : _report(report), _textures(textures), _font(font) {
+UiRenderer::UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& font, SceneRenderer* scene)
+    : _report(report), _textures(textures), _font(font), _scene(scene) {
     SceneRenderer::BuildProgram(_shader, "UI", shaders::SpriteVertex, shaders::SpriteFragment, report);
     for (Stream& stream : _streams) {
         glGenVertexArrays(1, &stream.vao);
@@ -166,7 +168,8 @@ std::vector<Vector2> UiRenderer::FillTriangles(int method, int origin, bool cloc
 }
 
 void UiRenderer::Put(GLuint texture, const Clip& clip, const Vertex* vertices, std::size_t count) {
-    bool same = !_batches.empty() && _batches.back().texture == texture && _batches.back().clip.on == clip.on &&
+    bool same = !_batches.empty() && _batches.back().first + _batches.back().count > _overlayCut &&
+                _batches.back().texture == texture && _batches.back().clip.on == clip.on &&
                 _batches.back().depth == _depth &&
                 (!clip.on || (_batches.back().clip.min == clip.min && _batches.back().clip.max == clip.max));
     if (!same) _batches.push_back({texture, clip, _vertices.size(), 0, _depth});
@@ -330,6 +333,16 @@ void UiRenderer::Visit(SceneObject& object, float alpha, Clip clip, bool screenS
             else if (auto* text = dynamic_cast<Text*>(component.get()))
                 EmitText(*text, corners, size, alpha, clip, screenSpace);
         }
+    if (screenSpace && _scene)
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroyed() || !component->Enabled()) continue;
+            auto* renderer = dynamic_cast<const Renderer*>(component.get());
+            if (!renderer || (!dynamic_cast<const MeshRenderer*>(renderer) && !dynamic_cast<const SkinnedMeshRenderer*>(renderer)))
+                continue;
+            // Drawn between what came before it and what comes after: UI quads after it start a batch.
+            _overlays.push_back({renderer, object.GetTransform().LocalToWorldMatrix(), alpha, clip, _vertices.size()});
+            _overlayCut = _vertices.size();
+        }
     for (Transform* child : object.GetTransform().Children()) Visit(child->GetSceneObject(), alpha, clip, screenSpace);
 }
 
@@ -347,6 +360,8 @@ void UiRenderer::Collect(Engine& engine, bool screenSpace) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         _vertices.clear();
         _batches.clear();
+        _overlays.clear();
+        _overlayCut = 0;
         unsigned generation = _font.Generation();
         for (const auto& [canvas, object] : canvases) Visit(*object, 1.0f, {}, screenSpace);
         if (_font.Generation() == generation) break; // else the atlas was cleared part way: lay out again
@@ -354,7 +369,7 @@ void UiRenderer::Collect(Engine& engine, bool screenSpace) {
 }
 
 void UiRenderer::Flush(const Matrix4& projection, bool depthTest, RenderStats& stats) {
-    if (_vertices.empty()) return;
+    if (_vertices.empty() && _overlays.empty()) return;
     if (_font.Generation() != _uploadedGeneration || _font.DirtyRows().first != _font.DirtyRows().second) {
         auto [from, to] = _font.Generation() != _uploadedGeneration ? std::pair<int, int>{0, _font.AtlasSize()}
                                                                     : _font.DirtyRows();
@@ -380,7 +395,25 @@ void UiRenderer::Flush(const Matrix4& projection, bool depthTest, RenderStats& s
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::size_t overlay = 0;
+    auto overlaysBefore = [&](std::size_t vertex) { // the canvas models met before this vertex
+        if (overlay >= _overlays.size() || _overlays[overlay].vertex > vertex) return;
+        for (; overlay < _overlays.size() && _overlays[overlay].vertex <= vertex; ++overlay) {
+            const Overlay& o = _overlays[overlay];
+            _scene->DrawOverlay(*o.renderer, o.world, projection, o.alpha, o.clip.on, o.clip.min, o.clip.max, stats);
+        }
+        _shader.Use();
+        glBindVertexArray(stream.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+        glDisable(GL_CULL_FACE);
+        if (depthTest) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
     for (const Batch& b : _batches) {
+        overlaysBefore(b.first);
         if (b.clip.on) {
             glEnable(GL_SCISSOR_TEST);
             auto x = static_cast<GLint>(std::floor(b.clip.min.x)), y = static_cast<GLint>(std::floor(b.clip.min.y));
@@ -395,6 +428,7 @@ void UiRenderer::Flush(const Matrix4& projection, bool depthTest, RenderStats& s
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
     }
+    overlaysBefore(_vertices.size());
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

@@ -4,7 +4,8 @@
 // groups multiply opacity down the tree (a group at 0 hides its subtree), rect masks clip their subtree
 // with the scissor. Images draw their sprite simple, nine-sliced (a sliced image whose sprite has a
 // border), or filled (horizontal, vertical, radial 90/180/360); raw images their texture's uv rect; texts
-// through the font atlas. Internal to the render library.
+// through the font atlas; mesh renderers hanging in a screen-space canvas (the shop's models) are drawn
+// in their place in that order by the scene renderer. Internal to the render library.
 
 #include <vector>
 
@@ -22,13 +23,16 @@ class FontAtlas;
 class Image;
 class RawImage;
 class RenderReport;
+class Renderer;
+class SceneRenderer;
 class SceneObject;
 class Text;
 class TextureCache;
 
 class UiRenderer {
 public:
-    UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& font);
+    // `scene`, when given, draws the mesh renderers found in screen-space canvases.
+    UiRenderer(RenderReport& report, TextureCache& textures, FontAtlas& font, SceneRenderer* scene = nullptr);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -88,6 +92,17 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     GLenum _depth = GL_LEQUAL; // of the graphic being emitted
+    // Models in screen-space canvases, each drawn before the UI vertex it was met ahead of.
+    struct Overlay {
+        const Renderer* renderer;
+        Matrix4 world;
+        float alpha;
+        Clip clip;
+        std::size_t vertex;
+    };
+    SceneRenderer* _scene = nullptr;
+    std::vector<Overlay> _overlays;
+    std::size_t _overlayCut = 0; // vertices from here on may not join an earlier batch
 };
 
 } // namespace engine

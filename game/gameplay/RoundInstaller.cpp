@@ -10,6 +10,7 @@
 #include "game/gameplay/balls/BallService.h"
 #include "game/gameplay/camera/CameraService.h"
 #include "game/gameplay/enemy/EnemyService.h"
+#include "game/gameplay/ragdoll/RagdollCommands.h"
 
 namespace Velmora {
 namespace {
@@ -30,6 +31,7 @@ void RoundInstaller::InstallBindings(engine::di::Container& container) {
     container.Bind<CameraService>().FromInstance(std::make_shared<CameraService>(mainCamera));
     container.Bind<BallService>().AsSingle();
     container.Bind<EnemyService>().AsSingle();
+    container.Bind<RagdollCommands>().AsSingle().NonLazy();
 }
 
 } // namespace Velmora

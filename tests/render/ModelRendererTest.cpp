@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "RenderTestSupport.h"
 #include "engine/effects/Light.h"
 #include "engine/effects/SkinnedMeshRenderer.h"
@@ -83,6 +89,66 @@ TEST(GltfModelTest, BadModelsAreRefusedWithTheProblem) {
     }
 }
 
+// The names of the objects with a rigid body in a skeleton template: the ragdoll's (and animator's) bones.
+std::set<std::string> BoneNames(const std::string& skeletonTemplate) {
+    std::set<std::string> names;
+    auto walk = [&](auto& self, const nlohmann::json& object) -> void {
+        for (const auto& c : object.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "Rigidbody") names.insert(object["name"].get<std::string>());
+        for (const auto& child : object.value("children", nlohmann::json::array())) self(self, child);
+    };
+    walk(walk, nlohmann::json::parse(std::ifstream(std::string(VELMORA_DATA_DIR) + "/templates/" + skeletonTemplate)));
+    return names;
+}
+
+TEST(GltfModelTest, EveryCharacterLookIsSkinnedToTheBonesOfBothSkeletons) {
+    const std::set<std::string> player = BoneNames("PlayerSkeleton.json"), enemy = BoneNames("EnemySkeleton.json");
+    ASSERT_EQ(player.size(), 11u);
+    ASSERT_EQ(player, enemy);
+    int looks = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(VELMORA_DATA_DIR) + "/models/Characters")) {
+        SCOPED_TRACE(file.path().filename().string());
+        std::string error;
+        auto model = engine::GltfModel::Load(file.path(), error);
+        ASSERT_TRUE(model) << error;
+        const engine::MeshSkin& skin = model->skin;
+        EXPECT_EQ(std::set<std::string>(skin.jointNames.begin(), skin.jointNames.end()), player);
+        ASSERT_EQ(skin.jointNames.size(), skin.inverseBind.size());
+        ASSERT_EQ(skin.jointNames.size(), skin.restPose.size());
+        ASSERT_EQ(skin.joints.size(), model->vertices.size());
+        ASSERT_EQ(skin.weights.size(), model->vertices.size());
+        std::set<std::tuple<int, int, int>> colours;
+        for (std::size_t i = 0; i < model->vertices.size(); ++i) {
+            const engine::Vector4 w = skin.weights[i], j = skin.joints[i];
+            ASSERT_NEAR(w.x + w.y + w.z + w.w, 1.0f, 1e-4f) << "vertex " << i;
+            for (int k = 0; k < 4; ++k) ASSERT_LT(j[k], static_cast<float>(skin.jointNames.size()));
+            const engine::Vector4 c = model->vertices[i].color;
+            colours.insert({static_cast<int>(c.x * 20), static_cast<int>(c.y * 20), static_cast<int>(c.z * 20)});
+        }
+        EXPECT_GE(colours.size(), 4u); // never one colour: at least skin (or metal), jersey, trim and eyes
+        // Standing on the ground, a big head on top: about 2.1-2.6 m with headgear.
+        EXPECT_NEAR(model->boundsMin.y, 0.0f, 0.02f);
+        EXPECT_GT(model->boundsMax.y, 2.05f);
+        EXPECT_LT(model->boundsMax.y, 2.7f);
+        ++looks;
+    }
+    EXPECT_EQ(looks, 13); // twelve skins and the opponent
+}
+
+TEST(GltfModelTest, BadSkinsAreRefusedNamingTheMeshAndTheProblem) {
+    struct Case {
+        const char* file;
+        const char* problem;
+    };
+    for (Case c : {Case{"SkinnedNoWeights.gltf", "mesh 'SkinnedCard': a skinned primitive without JOINTS_0 and WEIGHTS_0"},
+                   Case{"SkinnedBesidePlain.gltf", "mesh 'SkinnedCard': a skinned mesh beside meshes without a skin"}}) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        EXPECT_FALSE(engine::GltfModel::Load(std::string(VELMORA_TEST_DATA_DIR) + "/models/" + c.file, error));
+        EXPECT_EQ(error, c.problem);
+    }
+}
+
 TEST(GltfModelTest, ModelNamesAreTheFileExtensions) {
     for (const char* name : {"models/Hoop.gltf", "a/b.GLB", "x.Gltf"}) EXPECT_TRUE(engine::GltfModel::IsModelName(name)) << name;
     for (const char* name : {"Torus", "gltf", "models/Hoop.gltf.png", ""}) EXPECT_FALSE(engine::GltfModel::IsModelName(name)) << name;
@@ -107,6 +173,36 @@ TEST_F(ModelRendererTest, AModelDrawsWhereItsVerticesAreAndANamedBlendShapeMoves
     card.SetBlendShapeWeight(1, 0);
     DrawFrame();
     EXPECT_TRUE(Near(At(Width / 2 - Metre / 4, Height / 2), Orange, 3));
+}
+
+// The skinned card: a 1 m square wholly on its joint "Slider" (a child of "Root"), which the file's own
+// pose lifts 0.5 m.
+TEST_F(ModelRendererTest, ASkinnedMeshFollowsItsBonesAndStandsInTheFilesPoseWithoutThem) {
+    AddCamera();
+    auto& rig = engine->Scenes().CreateObject("Rig");
+    auto& holder = engine->Scenes().CreateObject("Look");
+    auto& renderer = holder.AddComponent<engine::SkinnedMeshRenderer>();
+    renderer.mesh = "models/SkinnedCard.gltf";
+    renderer.SetSharedMaterial(MakeMaterial({1, 0.5f, 0}));
+    // No skeleton around it: half a metre up.
+    DrawFrame();
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2 - Metre / 2), Orange, 3)) << At(Width / 2, Height / 2 - Metre / 2);
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2 + Metre / 3), Black, 3)) << At(Width / 2, Height / 2 + Metre / 3);
+    // Beside a skeleton whose Slider is a metre along +X (the screen's right), at the skeleton's height.
+    auto& root = engine->Scenes().CreateObject("Root", &rig.GetTransform());
+    auto& slider = engine->Scenes().CreateObject("Slider", &root.GetTransform());
+    slider.GetTransform().SetLocalPosition({1, 0, 0});
+    holder.GetTransform().SetParent(&rig.GetTransform(), false);
+    DrawFrame();
+    EXPECT_TRUE(Near(At(Width / 2 + Metre, Height / 2), Orange, 3)) << At(Width / 2 + Metre, Height / 2);
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2), Black, 3)) << At(Width / 2, Height / 2);
+    // The bones move, the mesh follows: down a metre, turned a quarter about Z (a square stays a square).
+    slider.GetTransform().SetLocalPosition({0, -1, 0});
+    slider.GetTransform().SetLocalRotation(engine::math::Euler(0, 0, 90));
+    rig.GetTransform().SetPosition({0, 0.5f, 0});
+    DrawFrame();
+    EXPECT_TRUE(Near(At(Width / 2, Height / 2 + Metre / 2), Orange, 3)) << At(Width / 2, Height / 2 + Metre / 2);
+    EXPECT_TRUE(Near(At(Width / 2 + Metre, Height / 2), Black, 3)) << At(Width / 2 + Metre, Height / 2);
 }
 
 TEST_F(ModelRendererTest, AWeightOnAShapeTheMeshLacksIsReportedOnceAndIgnored) {

@@ -97,15 +97,15 @@ struct Picture {
     }
 };
 
-// The default skin's body: a saturated mid blue, greener than the navy walls and darker than the
-// spectators in the stands.
-bool SkinBlue(int r, int g, int b) { return b > 140 && r < 60 && g - r > 25 && g < 115 && b - g > 60; }
+// The default skin's jersey and shorts (the trunk): a saturated blue, lit or shaded, greener than the
+// navy walls; the stands' spectators are paler.
+bool SkinBlue(int r, int g, int b) { return b > 110 && b > g + 50 && g > r + 20 && r < 90; }
 // A ball: orange, between the court's pale wood and the opponent's red.
 bool BallOrange(int r, int g, int b) { return r > 180 && g > 80 && g < 160 && b < 80 && g - b > 40; }
 // Below the HUD and the stands: where the court and the characters are drawn.
 constexpr double PlayArea = 0.3;
 
-// The player's body, the largest patch of the skin's blue on the court.
+// The player's trunk, the largest patch of the skin's blue on the court.
 Blob Player(const Picture& picture) { return picture.Largest(picture.Mask(SkinBlue, PlayArea)); }
 
 // A ball that is drawn in `after` where `before` showed no ball near (radius pixels): the ball in
@@ -128,12 +128,12 @@ Blob NewBall(const Picture& before, const Picture& after, int radius) {
     return after.Largest(std::move(fresh));
 }
 
-// The separate balls drawn on and around the player's body: the carried column above it and the
-// ball in its hands beside it.
+// The separate balls drawn on and around the player's trunk: the carried column above the head and the
+// ball in its hands beside it (lower on the screen when the character faces the camera).
 int BallsOnPlayer(const Picture& picture, const Blob& player) {
     const int width = player.right - player.left + 1;
     const int x0 = std::max(0, player.left - width), x1 = std::min(picture.width, player.right + width + 1);
-    const int y0 = std::max(0, player.top - 3 * width), y1 = player.bottom + 1;
+    const int y0 = std::max(0, player.top - 4 * width), y1 = std::min(picture.height, player.bottom + width + 1);
     std::vector<bool> around = picture.Mask(BallOrange, 0);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
@@ -227,7 +227,8 @@ TEST_F(RoundPictureTest, ASwipeThrowsTheBallWhereTheFingerGoesOnScreen) {
 }
 
 // On Level04 the player walks onto the vertical bumper and waits for it to strike: the body is seen
-// lifted off the floor, and then lying on it, not standing.
+// lifted off the floor, and then lying on it, not standing (the trunk, taller than wide standing, lies
+// wider than tall).
 TEST_F(RoundPictureTest, ABumperThrowsTheCharacterOffItsFeet) {
     const json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}},
                                      Pointer(3.0, "down", 270, 300), Pointer(3.05, "move", 330, 375),
@@ -237,9 +238,9 @@ TEST_F(RoundPictureTest, ABumperThrowsTheCharacterOffItsFeet) {
          {{"standing.png", 6.5}, {"flung.png", 7.3}, {"down.png", 8.3}});
     const Blob standing = Player(Shot("standing.png")), flung = Player(Shot("flung.png")), down = Player(Shot("down.png"));
     ASSERT_TRUE(standing.Found() && flung.Found() && down.Found());
-    EXPECT_GT(standing.Aspect(), 1.6); // upright: much taller than wide
+    EXPECT_GT(standing.Aspect(), 1.05); // upright: taller than wide
     EXPECT_LT(flung.bottom, standing.bottom - 0.04 * 960) << "the feet never left the floor";
-    EXPECT_LT(down.Aspect(), 1.0) << "still upright after the hit";
+    EXPECT_LT(down.Aspect(), 0.95) << "still upright after the hit";
 }
 
 // The bot collects and shoots on Level01; at moments when it has carried the same number of balls for a

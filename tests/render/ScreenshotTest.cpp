@@ -235,6 +235,86 @@ TEST_F(ScreenshotTest, ALevelLoadsBehindTheTransitionOverlay) {
     EXPECT_LT(loaded.Share(0, 0, 1, 1, overlay), 0.05);
 }
 
+// The Violet skin's purple (jersey, shorts, headband), shaded or lit: nothing else on the court or in the
+// shop is this colour (the Classic skin is blue, the opponent red, the court wood).
+bool Purple(int r, int g, int b) { return b > g + 45 && r > g + 15 && b > 70; }
+
+// How far below the Violet skin's trunk (its purple jersey and shorts) its head is drawn, in pixels
+// (negative: above): the centroid of the dark hair near the trunk against the trunk's, in the play area.
+double HeadBelowTrunk(const Png& p) {
+    double tx = 0, ty = 0;
+    int n = 0, lo[2] = {p.width, p.height}, hi[2] = {-1, -1};
+    auto at = [&](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)]; };
+    for (int y = static_cast<int>(0.4 * p.height); y < static_cast<int>(0.95 * p.height); ++y)
+        for (int x = static_cast<int>(0.1 * p.width); x < static_cast<int>(0.9 * p.width); ++x) {
+            const unsigned char* c = at(x, y);
+            if (!Purple(c[0], c[1], c[2])) continue;
+            tx += x, ty += y, ++n;
+            lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y), hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
+        }
+    if (n < 20) return 0;
+    const int w = hi[0] - lo[0] + 1, h = hi[1] - lo[1] + 1;
+    double hair = 0;
+    int dark = 0;
+    for (int y = std::max(0, lo[1] - h); y < std::min(p.height, hi[1] + h); ++y)
+        for (int x = std::max(0, lo[0] - w); x < std::min(p.width, hi[0] + w); ++x) {
+            const unsigned char* c = at(x, y);
+            if (c[0] < 60 && c[1] < 50 && c[2] < 70) hair += y, ++dark;
+        }
+    return dark < 20 ? 0 : hair / dark - ty / n;
+}
+
+// Wearing another skin through the console changes the model on the character in play and in the
+// shop's preview of the worn skin, at once.
+TEST_F(ScreenshotTest, TheWornSkinChangesOnTheCharacterInPlayAndInTheShopPreview) {
+    std::ofstream(folder / "play.json") << R"([{"at": 0.5, "action": "click", "target": "StartButton"},
+        {"at": 2.3, "action": "command", "line": "UnlocSkin Violet"}])";
+    std::ofstream(folder / "shop.json") << R"([{"at": 1.0, "action": "click", "target": "ShopButton"},
+        {"at": 2.6, "action": "command", "line": "UnlocSkin Violet"}])";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --input " + (folder / "shop.json").string() +
+                  " --seconds 4 --screenshot " + (folder / "shopBefore.png").string() + " " +
+                  (folder / "shopAfter.png").string() + " --at 2.5 3.5"),
+              0);
+    // The store remembers the skin worn: the second run puts the default one on again first.
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --command \"ChangeSkin Classic\" --input " +
+                  (folder / "play.json").string() + " --seconds 3 --screenshot " + (folder / "before.png").string() +
+                  " " + (folder / "after.png").string() + " --at 2.2 2.6"),
+              0);
+    Png before, after, shopBefore, shopAfter;
+    ASSERT_TRUE(before.Load(folder / "before.png"));
+    ASSERT_TRUE(after.Load(folder / "after.png"));
+    ASSERT_TRUE(shopBefore.Load(folder / "shopBefore.png"));
+    ASSERT_TRUE(shopAfter.Load(folder / "shopAfter.png"));
+    // The player stands in the lower middle of the screen in play; the preview turns at the shop's top.
+    auto player = [](const Png& p) { return p.Share(0.25, 0.45, 0.75, 0.85, Purple); };
+    auto preview = [](const Png& p) { return p.Share(0.38, 0.07, 0.62, 0.21, Purple); };
+    EXPECT_LT(player(before), 0.001);
+    EXPECT_GT(player(after), 0.01);
+    EXPECT_LT(preview(shopBefore), 0.001);
+    EXPECT_GT(preview(shopAfter), 0.015);
+}
+
+// A knockdown throws the whole body off its feet (it once stayed upright while only its limbs flailed):
+// it lands at about 3 s and gets up from 3.7 s.
+TEST_F(ScreenshotTest, AKnockdownThrowsTheWholeBodyOffItsFeet) {
+    std::ofstream(folder / "knock.json") << R"([{"at": 0.5, "action": "click", "target": "StartButton"},
+        {"at": 2.5, "action": "command", "line": "KnockDown Player"}])";
+    std::string steps;
+    for (const char* step : {"DragToMove", "SwipeToShoot", "BallCapture", "SwipeToAttack"})
+        steps += std::string(" --command \"CompleteTutorial ") + step + "\"";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --command \"UnlocSkin Violet\"" + steps + " --input " +
+                  (folder / "knock.json").string() + " --seconds 4 --screenshot " + (folder / "standing.png").string() +
+                  " " + (folder / "lying.png").string() + " --at 2.4 3.2"),
+              0);
+    Png standing, lying;
+    ASSERT_TRUE(standing.Load(folder / "standing.png"));
+    ASSERT_TRUE(lying.Load(folder / "lying.png"));
+    // Seen from behind, the head is above the trunk; thrown towards the camera (away from the opponent
+    // up the court) the body lies on its back with the head nearest: drawn below the trunk.
+    EXPECT_LT(HeadBelowTrunk(standing), -5);
+    EXPECT_GT(HeadBelowTrunk(lying), 5);
+}
+
 TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) {
     struct Case {
         const char* arguments;

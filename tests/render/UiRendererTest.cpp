@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "RenderTestSupport.h"
+#include "engine/effects/MeshRenderer.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/RenderReport.h"
 #include "engine/render/RichText.h"
@@ -55,6 +56,27 @@ protected:
 
     engine::SceneObject* canvas = nullptr;
 };
+
+// A model hung in a screen-space canvas (a shop's preview) draws at its place on screen, over what came
+// before it and under what comes after, and only inside its mask.
+TEST_F(UiRendererTest, AModelInTheCanvasDrawsInItsPlaceBetweenItsSiblingsAndInsideItsMask) {
+    auto& mask = AddElement("Mask", {0, 0, 0.75f, 1});
+    mask.AddComponent<engine::RectMask>();
+    AddElement("Back", {0, 0, 1, 1}, &mask).AddComponent<engine::Image>().color = {0, 0, 1, 1};
+    auto& pivot = AddElement("Pivot", {0.6f, 0.5f, 0.6f, 0.5f}, &mask);
+    auto& model = engine->Scenes().CreateObject("Model", &pivot.GetTransform());
+    model.GetTransform().SetLocalScale({64, 64, 64});
+    auto& box = model.AddComponent<engine::MeshRenderer>();
+    box.mesh = "Box";
+    box.SetSharedMaterial(MakeMaterial({1, 0, 0}));
+    AddElement("Front", {0, 0, 0.3f, 1}, &mask).AddComponent<engine::Image>().color = {0, 1, 0, 1};
+    DrawFrame();
+    // The mask covers x 0..72, the box 64 px around x 43 (11..75), the later sibling x 0..21.
+    EXPECT_TRUE(Near(At(43, Height / 2), {255, 0, 0}, 3)) << At(43, Height / 2);
+    EXPECT_TRUE(Near(At(43, 6), {0, 0, 255}, 3)) << At(43, 6);
+    EXPECT_TRUE(Near(At(16, Height / 2), {0, 255, 0}, 3)) << At(16, Height / 2);
+    EXPECT_TRUE(Near(At(74, Height / 2), {0, 0, 0}, 3)) << At(74, Height / 2);
+}
 
 struct FillCase {
     const char* name;

@@ -4,6 +4,7 @@
 //   Hoop.gltf — the basket's rim, a ring of 0.26 m radius in the XZ plane, with one blend shape,
 //               "Wobble": the ring stretched sideways, squeezed front to back and its front edge
 //               dipped, as when a ball has just dropped through.
+//   Characters/<Look>.gltf — the characters, skinned to the skeleton's bones (CharacterModels.h).
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <tiny_gltf.h>
+
+#include "CharacterModels.h"
 
 namespace {
 
@@ -163,5 +166,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("velmora_models: wrote %s\n", (out / "Hoop.gltf").string().c_str());
+    std::string error;
+    if (!characters::WriteAll(out, error)) {
+        std::fprintf(stderr, "velmora_models: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("velmora_models: wrote %zu characters under %s\n", characters::LookNames().size(),
+                (out / "Characters").string().c_str());
     return 0;
 }

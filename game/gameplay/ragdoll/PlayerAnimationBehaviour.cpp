@@ -14,6 +14,8 @@
 #include "game/gameplay/takeover/ImpactReceiver.h"
 #include "game/gameplay/takeover/PushedCause.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace Velmora {
@@ -65,6 +67,16 @@ void PlayerAnimationBehaviour::Update() {
             self->sceneObject()->instance->GetTransform().SetPosition(to);
         }
     }
+    // The arms hold the ball in the hands: in front with both, or with the near one at the side where
+    // the character carries it.
+    if (_animator) {
+        GameEntity* ball = self->hasHands() ? self->hands()->ball.Get() : nullptr;
+        _animator->SetBool("carrying", ball != nullptr);
+        if (ball && ball->hasTransform() && self->hasTransform()) {
+            const engine::Vector3 at = self->transform()->instance->InverseTransformPoint(ball->transform()->instance->Position());
+            _animator->SetBool("carryAtSide", std::abs(at.x) > SideCarry);
+        }
+    }
     if (!_animator || !self->hasMoving() || self->hasPushed()) return;
     const float speed = self->moving()->speed;
     _animator->SetBool("isMoving", speed > 0);
@@ -99,6 +111,7 @@ void PlayerAnimationBehaviour::OnAnyGameResult(MetaEntity*, GameResult value) {
     if (!_animator || !self || value == GameResult::None) return;
     const bool won = (value == GameResult::Success) == self->isPlayer();
     _animator->SetTrigger(won ? "victory" : "defeated");
+    _animator->SetBool("carrying", false); // the whole body celebrates (or slumps), ball or not
 }
 
 } // namespace Velmora

@@ -2,7 +2,8 @@
 // On both characters: feeds the animator from the entity.
 //   every frame in Gameplay   "isMoving" / "speed" (Moving.speed / 29, clamped) unless pushed; a
 //                             player whose head fell below -2 is stood up at the respawn point (or
-//                             the origin) at once
+//                             the origin) at once; "carrying" while a ball is in the hands (the
+//                             arms' layer holds it) and "carryAtSide" when it is held beside the body
 //   StrikeAttack added/replaced  "striking" (and "success" when it won); the player's dash starts
 //   StrikeAttack removed      "striking" and "success" off
 //   Pushed by a tackle/capture  the "pushed" trigger (no ragdoll)
@@ -35,6 +36,7 @@ class PlayerAnimationBehaviour final : public engine::Behaviour,
 public:
     static constexpr float BelowGroundHeight = -2;
     static constexpr float FullSpeed = 29; // squared speed at which "speed" reaches 1
+    static constexpr float SideCarry = 0.25f; // a ball held farther sideways than this (m) is carried at the side
 
     // Authored.
     ImpactReceiver* _impactReceiver = nullptr;

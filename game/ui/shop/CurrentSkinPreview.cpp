@@ -2,7 +2,8 @@
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
-#include "engine/effects/MeshRenderer.h"
+#include "engine/effects/Renderer.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/common/pooling/IObjectPoolService.h"
@@ -34,6 +35,13 @@ void CurrentSkinPreview::Awake() {
         window->Opened().Add(Callback<Window*>(this, &CurrentSkinPreview::OnWindowOpened));
         window->Closed().Add(Callback<Window*>(this, &CurrentSkinPreview::OnWindowClosed));
     }
+}
+
+void CurrentSkinPreview::Update() {
+    if (!pivot || !pivot->ActiveSelf()) return;
+    engine::Transform& t = pivot->GetTransform();
+    const float step = turnSpeed * GetEngine().GetTime().UnscaledDeltaTime();
+    t.SetLocalRotation(t.LocalRotation() * glm::angleAxis(glm::radians(step), engine::Vector3(0, 1, 0)));
 }
 
 void CurrentSkinPreview::OnDetached() {
@@ -70,12 +78,12 @@ void CurrentSkinPreview::Show(const Skin& skin) {
     shown.GetTransform().SetParent(_transform, false);
     shown.GetTransform().SetLocalPositionAndRotation(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
     shown.GetTransform().SetLocalScale(engine::Vector3(1));
-    std::vector<engine::MeshRenderer*> renderers = shown.GetComponentsInChildren<engine::MeshRenderer>(true);
+    std::vector<engine::Renderer*> renderers = shown.GetComponentsInChildren<engine::Renderer>(true);
     if (shown.GetTransform().ChildCount() == 0) {
         if (!renderers.empty()) renderers.front()->GetSceneObject().SetLayer(_uiLayer);
         return;
     }
-    for (engine::MeshRenderer* renderer : renderers) renderer->GetSceneObject().SetLayer(_uiLayer);
+    for (engine::Renderer* renderer : renderers) renderer->GetSceneObject().SetLayer(_uiLayer);
 }
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 // The worn skin's model in the shop window, hung under `pivot` (on the "UI" layer, from the object
-// pool): shown while the window is open, swapped whenever the worn skin changes.
+// pool): shown while the window is open, swapped whenever the worn skin changes, turning slowly about
+// its vertical axis (`turnSpeed` degrees a second of real time).
 
 #include "ecs/EntityRef.h"
 #include "ecsgen/Contexts.h"
@@ -27,6 +28,7 @@ class CurrentSkinPreview final : public engine::Behaviour,
 public:
     // Authored.
     engine::SceneObject* pivot = nullptr;
+    float turnSpeed = 40;
 
     void Init(Contexts& contexts, IObjectPoolService& objectPoolService, SkinService& skinService);
     void OnAnyCurrentSkin(MetaEntity* entity, const Skin* value) override;
@@ -35,6 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDetached() override;
 
 private:

@@ -5,7 +5,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "engine/core/Engine.h"
-#include "engine/effects/MeshRenderer.h"
+#include "engine/effects/Renderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
@@ -71,9 +71,9 @@ void ShopItemView::BuildPreview(const Skin& skin) {
     const engine::Template& model = skin.previewGraphics ? *skin.previewGraphics : *skin.graphics;
     engine::SceneObject& preview = scenes.Instantiate(model, pivot);
     _skinPreview.Reset(&preview);
-    _skinRenderer = preview.GetComponentsInChildren<engine::MeshRenderer>(true);
+    _skinRenderer = preview.GetComponentsInChildren<engine::Renderer>(true);
     _templateMaterials.clear();
-    for (engine::MeshRenderer* renderer : _skinRenderer) _templateMaterials.push_back(renderer->SharedMaterialPtr());
+    for (engine::Renderer* renderer : _skinRenderer) _templateMaterials.push_back(renderer->SharedMaterialPtr());
     _defaultMaterial = _templateMaterials.empty() ? nullptr : _templateMaterials.front();
     preview.GetTransform().SetLocalPositionAndRotation(engine::Vector3(0), engine::Quaternion(1, 0, 0, 0));
     preview.SetActive(false);
@@ -81,7 +81,7 @@ void ShopItemView::BuildPreview(const Skin& skin) {
         preview.SetLayer(_uiLayer);
         return;
     }
-    for (engine::MeshRenderer* renderer : _skinRenderer) renderer->GetSceneObject().SetLayer(_uiLayer);
+    for (engine::Renderer* renderer : _skinRenderer) renderer->GetSceneObject().SetLayer(_uiLayer);
 }
 
 void ShopItemView::EnablePreview(bool enabled) {

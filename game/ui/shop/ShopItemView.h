@@ -23,7 +23,7 @@
 
 namespace engine {
 class Button;
-class MeshRenderer;
+class Renderer;
 class ParticleSystem;
 class SceneObject;
 } // namespace engine
@@ -100,7 +100,7 @@ private:
     int _clickListener = 0;
 
     engine::WeakRef<engine::SceneObject> _skinPreview;
-    std::vector<engine::MeshRenderer*> _skinRenderer;
+    std::vector<engine::Renderer*> _skinRenderer; // mesh renderers, skinned or not
     std::vector<engine::MaterialPtr> _templateMaterials; // per renderer, as instantiated
     engine::MaterialPtr _defaultMaterial;
     ecs::EntityRef<MetaEntity> _listener;

@@ -70,7 +70,10 @@ void RegisterShopTypes(engine::TypeRegistry& r) {
         .Field("startEndTime", &UnlockRandomSkinAnimator::startEndTime)
         .Field("finalBlinkTime", &UnlockRandomSkinAnimator::finalBlinkTime)
         .Field("finalBlinkTimeBetween", &UnlockRandomSkinAnimator::finalBlinkTimeBetween);
-    r.Component<CurrentSkinPreview>("CurrentSkinPreview").Field("pivot", &CurrentSkinPreview::pivot).Lenient();
+    r.Component<CurrentSkinPreview>("CurrentSkinPreview")
+        .Field("pivot", &CurrentSkinPreview::pivot)
+        .Field("turnSpeed", &CurrentSkinPreview::turnSpeed)
+        .Lenient();
 }
 
 } // namespace Velmora

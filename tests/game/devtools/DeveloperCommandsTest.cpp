@@ -13,6 +13,8 @@
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
+#include "ecsgen/Entities.h"
+#include "ecsgen/Matchers.h"
 #include "engine/console/DevConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/boot/GameApplication.h"
+#include "game/gameplay/takeover/PushedCause.h"
 #include "game/devtools/RuntimeConfigEditor.h"
 #include "game/gameplay/movement/MovementConfig.h"
 #include "game/guidance/tutorial/TutorialService.h"
@@ -173,12 +176,24 @@ TEST_F(DeveloperCommandsTest, TutorialCommandsStoreTheStepDoneOrNotDone) {
               "CompleteTutorial: step: expected one of DragToMove, SwipeToShoot, BallCapture, SwipeToAttack, got 'Juggling'");
 }
 
+// The menu's level stands behind it: its opponent can be knocked down, once until he is up again.
+TEST_F(DeveloperCommandsTest, KnockDownThrowsTheNamedCharacterIntoARagdollOnce) {
+    EXPECT_EQ(game.console().Run("KnockDown Referee").message, "who must be Player or Enemy, not 'Referee'");
+    EXPECT_EQ(game.console().Run("KnockDown Enemy").message, "Enemy knocked down");
+    auto& contexts = game.Resolve<Velmora::Contexts>();
+    int pushed = 0;
+    for (Velmora::GameEntity* enemy : contexts.game.GetGroup(Velmora::GameMatcher::Enemy()))
+        pushed += enemy->hasPushed() && enemy->pushed()->pushedCause == Velmora::PushedCause::KnockoutBall ? 1 : 0;
+    EXPECT_EQ(pushed, 1);
+    EXPECT_EQ(game.console().Run("KnockDown Enemy").message, "Enemy is down already");
+}
+
 TEST_F(DeveloperCommandsTest, ShowGameStateAndHelpCoverEveryCommand) {
     EXPECT_EQ(game.console().Run("ShowGameState").message, "state MainMenu, zone 0, level 0");
     std::set<std::string> names;
     for (const engine::ConsoleCommand* command : game.console().Commands()) names.insert(command->name);
     EXPECT_EQ(names, (std::set<std::string>{"AddCoins", "AddGems", "AddKeys", "ChangeSkin", "ClearABTestGroup",
-                                            "CompleteTutorial", "GetNumberOfCompletedLevels", "help", "LoadStage",
+                                            "CompleteTutorial", "GetNumberOfCompletedLevels", "help", "KnockDown", "LoadStage",
                                             "PickABTestGroup", "ResetGame", "ResetTutorial", "RestartGame",
                                             "ShowABTestGroup", "ShowConfigEditor", "ShowGameState", "StateHash",
                                             "UnlockAllSkins", "UnlocSkin"}));

@@ -1,5 +1,6 @@
 // The progression's authored data: the shipped skins and offers, and bad skin and offer assets.
 
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -25,11 +26,19 @@ TEST(ProgressDataTest, TheShippedSkinsCoverEveryRarityWithAModelEach) {
     ASSERT_NE(config->defaultSkin, nullptr);
     EXPECT_EQ(config->defaultSkin->rarity, Rarity::Common);
     std::set<Rarity> rarities;
+    std::set<std::string> models;
     for (const auto& skin : config->skins) {
         rarities.insert(skin->rarity);
         ASSERT_NE(skin->graphics, nullptr) << skin->Name();
-        EXPECT_FALSE(skin->graphics->Description().value("children", nlohmann::json::array()).empty()) << skin->Name();
+        // Each skin wears a character model of its own, skinned to the character's bones.
+        std::string mesh;
+        for (const auto& c : skin->graphics->Description().value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "SkinnedMeshRenderer") mesh = c.value("mesh", "");
+        EXPECT_EQ(mesh.rfind("models/Characters/", 0), 0u) << skin->Name() << ": " << mesh;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VELMORA_DATA_DIR) + "/" + mesh)) << mesh;
+        models.insert(mesh);
     }
+    EXPECT_EQ(models.size(), config->skins.size());
     EXPECT_EQ(rarities.size(), 3u);
     auto offers = assets.Load<OffersConfig>("OffersConfig");
     EXPECT_FALSE(offers->offerQueue.empty());
