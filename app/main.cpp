@@ -17,6 +17,8 @@
 #endif
 
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/app/ExitCodes.h"
 #include "engine/app/ContentFolder.h"
 #ifndef __EMSCRIPTEN__
@@ -118,6 +120,8 @@ int StartInBrowser(const AppOptions& options, engine::EngineConfig config, Start
     auto sdl = std::make_unique<engine::SdlWindow>(window);
     engine::ScheduleScreenshots(*sdl, options.window);
     run->host = std::make_unique<engine::RealtimeHost>(std::move(config), std::move(sdl));
+    // The page's audio context starts once the player first taps (the browser's rule).
+    engine::AudioModule::Of(run->host->GetEngine()).SetDevice(std::make_unique<engine::SdlAudioDevice>());
     run->session = std::make_unique<Velmora::AutomationSession>(run->host->GetEngine(), options.engine, startup.Release());
     run->host->SetBeforeFrame([session = run->session.get()](double now) { session->BeforeFrame(now); });
     Velmora::StartApplication(run->host->GetEngine());
@@ -189,6 +193,7 @@ int Run(const AppOptions& options, const char* argv0) {
     DeveloperOverlay overlay(host.GetEngine(), shown, options);
     // Haptic pulses rumble a game controller when one is plugged in.
     engine::Rumble::Of(host.GetEngine()).SetDevice(std::make_unique<engine::SdlRumble>());
+    engine::AudioModule::Of(host.GetEngine()).SetDevice(std::make_unique<engine::SdlAudioDevice>());
     return Play(host, options, startup);
 }
 
