@@ -56,6 +56,7 @@ public:
     void SetGamePaused(bool paused);
     void SetInBackground(bool background);
     bool Paused() const { return _gamePaused || _background; }
+    bool GamePaused() const { return _gamePaused; }
 
     int ActiveVoices() const { return _mixer.ActiveVoices(); }
     float MusicDuck() const { return _mixer.DuckFactor(); }
