@@ -11,11 +11,15 @@
 namespace Velmora {
 
 void FeedbackInstaller::InstallBindings(engine::di::Container& container) {
+    Install(container, GetEngine(), *this);
+}
+
+void FeedbackInstaller::Install(engine::di::Container& container, engine::Engine& engine, const FeedbackConfig& config) {
     if (!container.HasBinding<engine::AudioModule>())
-        container.Bind<engine::AudioModule>().FromInstance(engine::AudioModule::Of(GetEngine()));
-    container.Bind<FeedbackConfig>().FromInstance(std::make_shared<FeedbackConfig>(static_cast<const FeedbackConfig&>(*this)));
-    // Eager: the stored volumes reach the audio before anything sounds.
-    container.Bind<FeedbackSettings>().AsSingle().NonLazy();
+        container.Bind<engine::AudioModule>().FromInstance(engine::AudioModule::Of(engine));
+    container.Bind<FeedbackConfig>().FromInstance(std::make_shared<FeedbackConfig>(config));
+    // Made with the systems (the feedback player needs it), before anything sounds.
+    container.Bind<FeedbackSettings>().AsSingle();
     container.Bind<ISoundService>().To<SoundService>().AsSingle();
     container.Bind<FeedbackPlayer>().AsSingle();
 }

@@ -4,6 +4,10 @@
 // FeedbackConfig.
 
 #include "engine/di/Installer.h"
+
+namespace engine {
+class Engine;
+}
 #include "game/guidance/feedback/FeedbackConfig.h"
 
 namespace Velmora {
@@ -12,6 +16,8 @@ namespace Velmora {
 class FeedbackInstaller final : public engine::di::MonoInstaller, public FeedbackConfig {
 public:
     void InstallBindings(engine::di::Container& container) override;
+    // The same bindings with any configuration (tests bind them without the scene).
+    static void Install(engine::di::Container& container, engine::Engine& engine, const FeedbackConfig& config);
 };
 
 } // namespace Velmora
