@@ -22,7 +22,7 @@ struct FeedbackConfig {
     std::shared_ptr<engine::Template> bumperPuff;
     std::shared_ptr<engine::Template> confetti;
 
-    engine::Color onePointColor{1, 1, 1, 1};
+    engine::Color onePointColor{1, 0.95f, 0.55f, 1};
     engine::Color twoPointColor{0.3f, 0.8f, 1, 1};
     engine::Color threePointColor{1, 0.8f, 0.1f, 1};
     engine::Color bonusColor{1, 0.3f, 0.9f, 1};

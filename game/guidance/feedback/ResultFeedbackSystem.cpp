@@ -4,7 +4,6 @@
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/shared/GameState.h"
@@ -12,7 +11,7 @@
 namespace Velmora {
 
 ResultFeedbackSystem::ResultFeedbackSystem(Contexts& contexts)
-    : ecs::ReactiveSystem<MetaEntity>(contexts.meta, MetaMatcher::GameResult().Added()) {}
+    : ecs::ReactiveSystem<MetaEntity>(contexts.meta, MetaMatcher::GameResult().Added()), _contexts(contexts) {}
 
 void ResultFeedbackSystem::Execute(std::vector<MetaEntity*>& entities) {
     for (MetaEntity* entity : entities) {
@@ -20,10 +19,9 @@ void ResultFeedbackSystem::Execute(std::vector<MetaEntity*>& entities) {
         if (result == GameResult::Failure) _feedback->Sound(SoundId::Lose);
         if (result != GameResult::Success) continue;
         _feedback->Sound(SoundId::Win);
-        if (engine::Camera* camera = engine::Camera::Main(*_engine)) {
-            const engine::Transform& eye = camera->GetTransform();
-            _feedback->Effect(_feedback->Config().confetti, eye.Position() + eye.Forward() * 6.0f + eye.Up() * 2.5f);
-        }
+        // It rains on the winner, whom the end-of-level view frames.
+        if (GameEntity* winner = _contexts.game.playerEntity(); winner && winner->hasTransform())
+            _feedback->Effect(_feedback->Config().confetti, winner->transform()->instance->Position() + engine::Vector3(0, 5, 0));
     }
 }
 

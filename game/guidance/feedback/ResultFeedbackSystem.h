@@ -1,12 +1,11 @@
 #pragma once
-// The level's end: a win sting and confetti in front of the camera, or a lose sting (the pulses are
+// The level's end: a win sting and confetti over the player, or a lose sting (the pulses are
 // HapticFeedbackOnStageEndSystem's).
 
 #include <vector>
 
 #include "ecs/ReactiveSystem.h"
 #include "ecsgen/Contexts.h"
-#include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 // Injected by type: complete here.
 #include "game/guidance/feedback/FeedbackPlayer.h"
@@ -16,7 +15,7 @@ namespace Velmora {
 class ResultFeedbackSystem final : public ecs::ReactiveSystem<MetaEntity>, public engine::di::Injectable<ResultFeedbackSystem> {
 public:
     explicit ResultFeedbackSystem(Contexts& contexts);
-    void Init(FeedbackPlayer& feedback, engine::Engine& engine) { _feedback = &feedback; _engine = &engine; }
+    void Init(FeedbackPlayer& feedback) { _feedback = &feedback; }
     using ecs::ReactiveSystem<MetaEntity>::Execute;
 
 protected:
@@ -25,7 +24,7 @@ protected:
 
 private:
     FeedbackPlayer* _feedback = nullptr;
-    engine::Engine* _engine = nullptr;
+    Contexts& _contexts;
 };
 
 } // namespace Velmora

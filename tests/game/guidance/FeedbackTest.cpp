@@ -89,7 +89,7 @@ protected:
         shots.Init(player);
         goals.Init(player);
         impacts.Init(player);
-        results.Init(player, engine);
+        results.Init(player);
         engine::SceneObject& eye = engine.Scenes().CreateObject("MainCamera");
         eye.SetTag("MainCamera");
         eye.AddComponent<engine::Camera>();
