@@ -1,6 +1,6 @@
 #pragma once
 // What the round's feedback shows: the effect templates (particle systems under an object with a
-// DespawnAfer, so the pool takes them back), the colours of a goal burst by points, and how strongly
+// DespawnAfter, so the pool takes them back), the colours of a goal burst by points, and how strongly
 // and how long each kind of event shakes the camera. Authored on the game scene's FeedbackInstaller.
 
 #include <memory>

@@ -70,11 +70,7 @@ public:
 struct Played {
     std::string name;
     float volume, pitch;
-    bool operator==(const Played&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Played& p) {
-    return out << p.name << " " << p.volume << " x" << p.pitch;
-}
 
 class FeedbackTest : public ::testing::Test, protected flowtest::FlowFixture {
 protected:
