@@ -23,7 +23,7 @@ class MetaEntity;
 class ScoreLabel : public engine::Behaviour {
 public:
     engine::Text* currentBonusText = nullptr; // authored
-    engine::Color flashColor{1, 0.95f, 0.45f, 1}; // authored
+    engine::Color flashColor{1, 1, 1, 1}; // authored
 
     // Shows a score change (the listener call of the subclass).
     void Show(std::int32_t value, std::int32_t lastBonus);
