@@ -20,6 +20,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/effects/CameraShake.h"
 #include "engine/effects/FrameHold.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +30,7 @@
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/gameplay/shooting/ShotKind.h"
 #include "game/gameplay/takeover/PushedCause.h"
+#include "game/guidance/feedback/BounceFeedbackSystem.h"
 #include "game/guidance/feedback/GoalFeedbackSystem.h"
 #include "game/guidance/feedback/ImpactFeedbackSystem.h"
 #include "game/guidance/feedback/PickupFeedbackSystem.h"
@@ -195,6 +197,57 @@ TEST_F(FeedbackTest, AKnockoutShakesAndHoldsThePictureUnlessMotionIsReduced) {
     EXPECT_FALSE(shake->Shaking());
     EXPECT_EQ(engine::FrameHold::Of(engine).FramesLeft(), 0);
     ASSERT_EQ(Sounds().size(), 2u) << "the sounds are not motion";
+}
+
+TEST_F(FeedbackTest, ABallBouncingOffTheHoopClangsAndOffTheFloorThudsOncePerQuarterSecond) {
+    BounceFeedbackSystem bounces(contexts);
+    bounces.Init(player, engine);
+    engine::SceneObject& hoopObject = engine.Scenes().CreateObject("ScoreTrigger");
+    hoopObject.GetTransform().SetPosition(engine::Vector3(0, 3, 0));
+    GameEntity* hoop = contexts.game.CreateEntity();
+    hoop->isScoreDetector(true);
+    hoop->AddTransform(&hoopObject.GetTransform());
+    engine::SceneObject& ballObject = engine.Scenes().CreateObject("Ball");
+    auto& body = ballObject.AddComponent<engine::Rigidbody>();
+    GameEntity* ball = contexts.game.CreateEntity();
+    ball->AddBall(nullptr, engine::Color::White(), engine::Color::White(), nullptr, nullptr, nullptr);
+    ball->AddRigidBody(&body);
+    ball->AddSceneObject(&ballObject);
+    auto frame = [&](const engine::Vector3& at, const engine::Vector3& velocity) {
+        body.SetPosition(at);
+        body.SetVelocity(velocity);
+        bounces.Execute();
+    };
+    const engine::Vector3 floor(4, 0.3f, 4), rim(0.6f, 3, 0);
+
+    frame(floor, {0, -6, 0});
+    frame(floor, {0, 3, 0}); // bounced up off the floor
+    const std::vector<Played> thud = Sounds();
+    ASSERT_EQ(thud.size(), 1u);
+    EXPECT_EQ(thud[0].name, "landing");
+    EXPECT_NEAR(thud[0].volume, 9.0f / 12.0f, 1e-4);
+    host.RunFrames(20);
+    frame(floor, {0, -1, 0});
+    frame(floor, {0, 0.5f, 0});
+    EXPECT_TRUE(Sounds().empty()) << "a soft bounce is quiet";
+
+    frame(rim, {5, -1, 0});
+    frame(rim, {-3, -1, 0}); // turned back off the board
+    const std::vector<Played> clang = Sounds();
+    ASSERT_EQ(clang.size(), 1u);
+    EXPECT_EQ(clang[0].name, "rim");
+    EXPECT_NEAR(clang[0].volume, 8.0f / 12.0f, 1e-4);
+    frame(rim, {5, -1, 0});
+    EXPECT_TRUE(Sounds().empty()) << "the next turn within a quarter second stays quiet";
+    host.RunFrames(20);
+    frame(rim, {-5, -1, 0});
+    EXPECT_EQ(Sounds().size(), 1u);
+
+    ball->AddBasketMagneticBall(nullptr, engine::Vector3(0), nullptr);
+    host.RunFrames(20);
+    frame(rim, {5, -1, 0});
+    frame(rim, {-5, -1, 0});
+    EXPECT_TRUE(Sounds().empty()) << "a ball the magnet steers turns without a sound";
 }
 
 TEST_F(FeedbackTest, SettingsRowsStoreTheirChoiceAndTheAudioFollows) {
