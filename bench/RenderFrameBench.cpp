@@ -30,7 +30,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ecsgen/Components.h"
 #include "ecsgen/Contexts.h"
+#include "ecsgen/Entities.h"
 #include "game/boot/GameApplication.h"
 #include "game/shared/GameState.h"
 #include "game/flow/state/GameStateButton.h"
@@ -199,6 +201,17 @@ public:
     }
     bool Playing() const { return _playing; }
     void Step() { _host->Step(); }
+    // Every 20th frame the round "scores" three goals of three points and the player picks a ball up:
+    // facts only, so the feedback spawns its bursts and sparkles (about 270 particles at the peak)
+    // while the game itself goes on unchanged.
+    void StepWithEffects() {
+        if (_frame++ % 20 == 0) {
+            auto& contexts = Velmora::Contexts::sharedInstance();
+            for (int i = 0; i < 3; ++i) contexts.fact.CreateEntity()->AddGoalScored(true, 3, 9.0f, false, 15);
+            contexts.fact.CreateEntity()->AddBallPicked(contexts.game.playerEntity(), 3);
+        }
+        _host->Step();
+    }
     void Draw() { _window->Draw(_host->GetEngine()); }
     const RenderStats& Stats() const { return _window->Renderer()->Stats(); }
 
@@ -207,6 +220,7 @@ private:
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<HeadlessHost> _host;
     bool _playing = false;
+    int _frame = 0;
 };
 
 void Report(benchmark::State& state, const RenderStats& stats) {
@@ -251,6 +265,40 @@ void BM_LevelFrameWithRaster(benchmark::State& state) {
     Report(state, match.Stats());
 }
 BENCHMARK(BM_LevelFrameWithRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame with the round's effects playing (see StepWithEffects).
+void BM_LevelFrameWithEffects(benchmark::State& state) {
+    LevelMatch match;
+    if (!match.Playing()) {
+        state.SkipWithError("the level did not reach Gameplay");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        match.StepWithEffects();
+        glFinish();
+        state.ResumeTiming();
+        match.Draw();
+    }
+    Report(state, match.Stats());
+}
+BENCHMARK(BM_LevelFrameWithEffects)->Unit(benchmark::kMicrosecond);
+
+// The game's side of a frame (its fixed steps, the rendered-frame systems, the effects' simulation),
+// without and with the effects: what the feedback adds to a frame before drawing.
+void BM_LevelGameFrame(benchmark::State& state) {
+    LevelMatch match;
+    if (!match.Playing()) {
+        state.SkipWithError("the level did not reach Gameplay");
+        return;
+    }
+    const bool effects = state.range(0) != 0;
+    for (auto _ : state) {
+        if (effects) match.StepWithEffects();
+        else match.Step();
+    }
+}
+BENCHMARK(BM_LevelGameFrame)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -25,7 +25,7 @@ endif()
 # its scenes, the data it loads them with, the input and the task scheduler it owns, which know their
 # Engine or its assertions) cannot be ordered among themselves.
 set(ENGINE_MODULE_ORDER
-  log math time prefs core+data+scene+input+tasks console automation di debug platform host app
+  log math time prefs core+data+scene+input+tasks console automation di debug platform audio host app
   physics navigation effects ui tween animation render devui)
 set(rank 0)
 foreach(entry IN LISTS ENGINE_MODULE_ORDER)

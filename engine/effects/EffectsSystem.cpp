@@ -7,7 +7,7 @@
 
 namespace engine {
 
-EffectsSystem::EffectsSystem(Engine& engine) : _engine(&engine) {
+EffectsSystem::EffectsSystem(Engine& engine) : _engine(&engine), _random(engine.Config().seed ^ 0x5eedf00du) {
     _callbackId = engine.AddFrameCallback(FramePhase::LateUpdate, [this] {
         const Time& time = _engine->GetTime();
         Tick(time.DeltaTime(), time.UnscaledDeltaTime(), time.GameTime());

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/effects/Light.h"
+#include "engine/effects/CameraShake.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/MeshRenderer.h"
@@ -87,6 +88,12 @@ void RegisterEffectsTypes(TypeRegistry& r) {
     r.Record<ParticleBurst>("ParticleBurst")
         .Field("time", &ParticleBurst::time)
         .Field("count", &ParticleBurst::count);
+    r.Component<CameraShake>("CameraShake")
+        .Field("maxStrength", &CameraShake::maxStrength)
+        .Min(0)
+        .Field("frequency", &CameraShake::frequency)
+        .Min(0)
+        .Field("shakeEnabled", &CameraShake::shakeEnabled);
     r.Component<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Min(0)

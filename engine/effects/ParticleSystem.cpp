@@ -103,7 +103,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) return;
-    Random& random = GetEngine().GetRandom();
+    Random& random = EffectsSystem::Of(GetEngine()).GetRandom();
     Vector3 position(0);
     Vector3 direction = math::Forward;
     switch (shape) {

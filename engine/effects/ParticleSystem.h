@@ -7,7 +7,7 @@
 //
 // States: playing (playback time runs; emitting until the end of the duration unless looping), paused
 // (nothing moves), stopped (no emission; live particles run out). Becoming active plays the system when
-// `playOnAwake`; becoming inactive stops and clears it. Randomness comes from the engine's seeded generator.
+// `playOnAwake`; becoming inactive stops and clears it. Randomness comes from the effects module's own seeded generator.
 
 #include <cstdint>
 #include <vector>

@@ -686,7 +686,7 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     // The camera's own right is the screen's right (Camera.h).
     _cameraRight = eye.Right();
     _cameraUp = eye.Up();
-    _viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    _viewProjection = camera.ProjectionMatrix() * camera.RenderViewMatrix();
     const Matrix4& m = _viewProjection;
     for (int i = 0; i < 3; ++i) {
         Vector4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};

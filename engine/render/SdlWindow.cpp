@@ -13,6 +13,7 @@
 
 #include "engine/automation/ApplicationObserver.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/FrameHold.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screenshots.h"
@@ -256,6 +257,7 @@ int SdlWindow::WriteDueScreenshots(Engine& engine) {
 }
 
 void SdlWindow::Present(Engine& engine) {
+    if (FrameHold::Of(engine).TakeHeldFrame()) return; // a hit-stop: the last picture stays up
     Draw(engine);
     WriteDueScreenshots(engine);
     SDL_GL_SwapWindow(_impl->window);

@@ -50,6 +50,12 @@ Matrix4 Camera::ViewMatrix() const {
     return flip * GetTransform().WorldToLocalMatrix();
 }
 
+Matrix4 Camera::RenderViewMatrix() const {
+    // Moving the eye by d moves the world by -d in view space, where +X is the camera's left and -Z
+    // its forward (the flip above): the camera's (x, y, z) is (-x, y, -z) there.
+    return glm::translate(Matrix4(1), Vector3(shakeOffset.x, -shakeOffset.y, shakeOffset.z)) * ViewMatrix();
+}
+
 Ray Camera::ScreenPointToRay(const Vector2& pixel) const {
     Vector2 screen = GetEngine().GetInput().ScreenSize();
     Vector2 ndc{screen.x > 0 ? pixel.x / screen.x * 2 - 1 : 0, screen.y > 0 ? pixel.y / screen.y * 2 - 1 : 0};

@@ -27,12 +27,17 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // A displacement in the camera's own axes (x right, y up, z forward) that only the picture sees:
+    // a shake moves the drawn view while picking and screen positions keep the rig's placement.
+    Vector3 shakeOffset{0};
 
     // The enabled camera of an active object tagged "MainCamera", else the first enabled camera.
     static Camera* Main(Engine& engine);
 
     Matrix4 ProjectionMatrix() const;
     Matrix4 ViewMatrix() const;
+    // The view the renderer draws through: ViewMatrix moved by shakeOffset.
+    Matrix4 RenderViewMatrix() const;
     Ray ScreenPointToRay(const Vector2& pixel) const;
     // x, y in pixels; z is the distance in front of the camera (negative behind it).
     Vector3 WorldToScreenPoint(const Vector3& world) const;

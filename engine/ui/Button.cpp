@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ bool Button::Press() {
     if (!IsInteractable()) return false;
     // A listener may destroy the button (closing its window).
     auto keep = shared_from_this();
+    UiEventSystem::Of(GetEngine()).buttonPressed.Invoke(*this);
     onClick.Invoke();
     for (const MessageBinding& binding : onClickMessages)
         binding.Send();

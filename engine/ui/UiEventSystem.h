@@ -29,6 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiEvent.h"
 #include "engine/ui/UiEventHandlers.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ public:
 
     // Pixels the pointer must travel from the press before a drag begins.
     float dragThreshold = 10;
+    // Raised for every press of a button that ran (a tap, a submit, automation's click), before the
+    // button's own listeners: one place for a tap sound.
+    UiEvent<Button&> buttonPressed;
 
     // ---- canvases and layout ----
     void AddCanvas(Canvas& canvas);

@@ -1,5 +1,7 @@
 #include "game/automation/RoundEvents.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "ecsgen/Components.h"
@@ -14,6 +16,7 @@
 #include "game/meta/skins/Rarity.h"
 #include "game/meta/skins/Skin.h"
 #include "game/shared/HapticFeedbcakType.h"
+#include "game/shared/SoundId.h"
 
 namespace Velmora {
 namespace {
@@ -27,7 +30,10 @@ json ToJson(const engine::Vector3& v) {
 
 constexpr int Facts[] = {L::BallPicked,        L::BallShot,          L::BallsTakenOver, L::CharacterGotUp,
                          L::EnemyRespawned,    L::EnemyStateChanged, L::GoalScored,     L::HapticPlayed,
-                         L::ResourceCollected, L::SkinDrawn};
+                         L::ResourceCollected, L::SkinDrawn,         L::SoundPlayed};
+
+// Two decimals: volumes and pitches are authored to that.
+double Rounded(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0; }
 
 } // namespace
 
@@ -204,6 +210,11 @@ void RoundEvents::Fact(int index, ecs::IComponent* component) {
         _log.Write("SkinDraw", {{"rarity", RarityName(f->rarity)},
                                 {"price", f->price < 0 ? json("ad") : json(f->price)},
                                 {"skin", f->skin ? f->skin->Name() : ""}});
+        return;
+    }
+    case L::SoundPlayed: {
+        auto* f = static_cast<SoundPlayedComponent*>(component);
+        _log.Write("Sound", {{"name", SoundName(f->sound)}, {"volume", Rounded(f->volume)}, {"pitch", Rounded(f->pitch)}});
         return;
     }
     default:

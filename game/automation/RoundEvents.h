@@ -16,6 +16,7 @@
 //   "Collect"    who, resource, amount                                           ResourceCollected
 //   "Haptic"     kind (the pulse kind's name)                                         HapticPlayed
 //   "SkinDraw"   rarity, price (coins, or "ad" for a video draw), skin                    SkinDrawn
+//   "Sound"      name (the clip's), volume (it plays at), pitch                          SoundPlayed
 // A tackle is the player's StrikeAttack starting (success false) or turning successful (true).
 // Made only while an event file is written; without it the facts are made and destroyed unread.
 

@@ -4,7 +4,9 @@
 #include "ecsgen/Contexts.h"
 #include "ecsgen/EventSystems.h"
 #include "game/gameplay/input/InputSystems.h"
+#include "game/guidance/feedback/FeedbackVariableStepSystem.h"
 #include "game/guidance/haptics/HapticFeedbackVariableStepSystem.h"
+#include "game/ui/hud/CollectFeedbackSystem.h"
 #include "game/guidance/tutorial/TutorialSystem.h"
 #include "game/flow/analytics/AnalyticsSystem.h"
 
@@ -19,7 +21,9 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
     Add<TutorialSystem>(contexts);        // 5 first-time hints
     Add<MetaCleanupSystems>(contexts);    // 6 destroys this frame's Signal entities
     Add<HapticFeedbackVariableStepSystem>(contexts); // 7 level-end pulse, stored haptics switch
-    Add<FactCleanupSystems>(contexts);    // 8 destroys this frame's facts (Fact entities)
+    Add<FeedbackVariableStepSystem>(contexts); // 8 sounds, effects, shakes and pulses of the round's facts
+    Add<CollectFeedbackSystem>(contexts); // 9 the sound and pulse of a coin, key or gem taken
+    Add<FactCleanupSystems>(contexts);    // 10 destroys this frame's facts (Fact entities)
 }
 
 } // namespace Velmora

@@ -179,8 +179,12 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
 }
 
 void RegisterScoreViews(engine::TypeRegistry& r) {
-    r.Component<PlayerScoreLabel>("PlayerScoreLabel").Field("currentBonusText", &PlayerScoreLabel::currentBonusText);
-    r.Component<EnemyScoreLabel>("EnemyScoreLabel").Field("currentBonusText", &EnemyScoreLabel::currentBonusText);
+    r.Component<PlayerScoreLabel>("PlayerScoreLabel")
+        .Field("currentBonusText", &PlayerScoreLabel::currentBonusText)
+        .Field("flashColor", &PlayerScoreLabel::flashColor);
+    r.Component<EnemyScoreLabel>("EnemyScoreLabel")
+        .Field("currentBonusText", &EnemyScoreLabel::currentBonusText)
+        .Field("flashColor", &EnemyScoreLabel::flashColor);
     r.Component<BasketBehaviourView>("BasketBehaviourView")
         .Field("hoopSkinnedRenderer", &BasketBehaviourView::hoopSkinnedRenderer);
     r.Component<ScoreParticleView>("ScoreParticleView")

@@ -26,9 +26,14 @@ void ScoreLabel::Show(std::int32_t value, std::int32_t lastBonus) {
     if (_text) _text->SetText(std::to_string(std::max(value, 0)));
     if (!_initialized) {
         _initialized = true;
+        if (_text) _textColor = _text->color;
         return;
     }
     engine::tweens::PunchScale(GetTransform(), engine::Vector3(0.25f, 0.25f, 0), 0.3f, 10, 1);
+    if (_text) {
+        _text->color = flashColor;
+        engine::tweens::ColorTo(*_text, _textColor, 0.45f);
+    }
     if (!currentBonusText) return;
     engine::SceneObject& bonus = currentBonusText->GetSceneObject();
     currentBonusText->SetText("+" + std::to_string(lastBonus));

@@ -71,7 +71,8 @@ void ScoreReactiveSystem::Score(GameEntity& ball) {
         BallObjects::SetColliderEnabled(ball, true);
         _objectPoolService->Destroy(*ball.sceneObject()->instance);
     }
-    _haptics->Haptic(HapticFeedbcakType::MediumImpact);
+    // The opponent's goal is seen and heard but not felt: a pulse would read as the player's success.
+    if (byPlayer) _haptics->Haptic(HapticFeedbcakType::MediumImpact);
 }
 
 void ScoreReactiveSystem::Decide() {

@@ -15,6 +15,9 @@
 // | vlm.skinRVDelay<rarity>              | date    | tick count 0   | SaveKeys::skinRVDelay            |
 // | vlm.haptic                           | bool    | false          | SaveKeys::hapticFeedback         |
 // | qz.hapticFeedback (button's key)     | bool    | false          | ToggleHapticButton.persistentName|
+// | vlm.soundVolume                      | float   | 1              | SaveKeys::soundVolume            |
+// | vlm.soundMuted / vlm.musicMuted      | bool    | false          | SaveKeys::soundMuted / musicMuted|
+// | vlm.reducedMotion                    | bool    | false          | SaveKeys::reducedMotion          |
 // | vlm.tutorial<Step>                   | bool    | false          | SaveKeys::tutorial...            |
 // | vlm.language.current                 | int     | default lang.  | LocalizationService::saveKey     |
 // | vlm.debugCohort                      | text    | no cohort      | SaveKeys::debugCohort            |
@@ -51,6 +54,13 @@ struct SaveKeys {
     static constexpr const char* skinRVDelay = "vlm.skinRVDelay";
     // Bool: haptic feedback is switched off (absent: false).
     static constexpr const char* hapticFeedback = "vlm.haptic";
+    // Float: the volume of sound and music, 0..1 (absent: 1).
+    static constexpr const char* soundVolume = "vlm.soundVolume";
+    // Bools: sound effects / music switched off (absent: false).
+    static constexpr const char* soundMuted = "vlm.soundMuted";
+    static constexpr const char* musicMuted = "vlm.musicMuted";
+    // Bool: camera shakes, hit-stops and score pops are off (absent: false).
+    static constexpr const char* reducedMotion = "vlm.reducedMotion";
     // Bools: that tutorial has been completed (absent: false).
     static constexpr const char* tutorialDragToMove = "vlm.tutorialDragToMove";
     static constexpr const char* tutorialSwipeToShoot = "vlm.tutorialSwipeToShoot";

@@ -28,11 +28,13 @@ bool ShopItemView::IsWorking() const {
     return listed == enable;
 }
 
-void ShopItemView::Init(Contexts& contexts, SkinService& skinService, IHapticFeedbackService& haptics, ABTestConfigMap& configMap) {
+void ShopItemView::Init(Contexts& contexts, SkinService& skinService, IHapticFeedbackService& haptics, ISoundService& sounds,
+                        ABTestConfigMap& configMap) {
     _configMap = &configMap;
     if (!IsWorking()) return;
     _skinService = &skinService;
     _hapticFeedback = &haptics;
+    _sounds = &sounds;
     _injected = true;
     MetaEntity* listener = contexts.meta.CreateEntity();
     listener->AddAnyCurrentSkinListener(this);
@@ -111,12 +113,15 @@ void ShopItemView::RefreshTokens() {
     if (tokens) tokens->TryRefresh();
 }
 
+// Each highlight of the draw's lottery ticks and pulses; the won skin's reveal chimes.
 void ShopItemView::PulseSelection() {
     if (_hapticFeedback) _hapticFeedback->Haptic(HapticFeedbcakType::Selection);
+    if (_sounds) _sounds->Play(SoundId::ShopTick);
 }
 
 void ShopItemView::PlayUnlocked() {
     if (unlockedParticle) unlockedParticle->Play();
+    if (_sounds) _sounds->Play(SoundId::ShopReveal);
 }
 
 void ShopItemView::SetState(State state) {

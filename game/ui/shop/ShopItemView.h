@@ -18,6 +18,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/shared/IHapticFeedbackService.h"
+#include "game/shared/ISoundService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/services/abtest/ABTestConfigMap.h"
 
@@ -55,7 +56,8 @@ public:
     bool enable = false;
     engine::MaterialPtr lockedMaterial;
 
-    void Init(Contexts& contexts, SkinService& skinService, IHapticFeedbackService& haptics, ABTestConfigMap& configMap);
+    void Init(Contexts& contexts, SkinService& skinService, IHapticFeedbackService& haptics, ISoundService& sounds,
+              ABTestConfigMap& configMap);
 
     bool IsWorking() const;
     virtual void SetState(State state);
@@ -87,6 +89,7 @@ protected:
     const Skin* _skin = nullptr;
     SkinService* _skinService = nullptr;
     IHapticFeedbackService* _hapticFeedback = nullptr;
+    ISoundService* _sounds = nullptr;
     ABTestConfigMap* _configMap = nullptr;
     engine::WeakRef<Window> _window;
     bool _injected = false; // working and injected

@@ -41,12 +41,12 @@ TEST(Catalogue, ContextsHoldExactlyTheirComponentsInIndexOrder) {
         "Tutorial", "TutorialStep"};
     const std::vector<std::string> fact{"BallPicked",        "BallShot",   "BallsTakenOver", "CharacterGotUp",
                                         "EnemyRespawned",    "EnemyStateChanged", "GoalScored", "HapticPlayed",
-                                        "ResourceCollected", "SkinDrawn"};
+                                        "ResourceCollected", "SkinDrawn",  "SoundPlayed"};
 
     EXPECT_EQ(58, GameComponentsLookup::TotalComponents);
     EXPECT_EQ(10, InputComponentsLookup::TotalComponents);
     EXPECT_EQ(39, MetaComponentsLookup::TotalComponents);
-    EXPECT_EQ(10, FactComponentsLookup::TotalComponents);
+    EXPECT_EQ(11, FactComponentsLookup::TotalComponents);
     EXPECT_EQ(game, Names(GameComponentsLookup::componentNames));
     EXPECT_EQ(input, Names(InputComponentsLookup::componentNames));
     EXPECT_EQ(meta, Names(MetaComponentsLookup::componentNames));

@@ -15,6 +15,7 @@
 #include "game/gameplay/takeover/TakeoverConfig.h"
 #include "game/gameplay/enemy/EnemyConfig.h"
 #include "game/gameplay/enemy/EnemyService.h"
+#include "game/guidance/feedback/FeedbackInstaller.h"
 #include "game/guidance/haptics/DeviceHapticFeedbackService.h"
 
 namespace roundtest {
@@ -53,6 +54,7 @@ void BindRoundServices(engine::di::Container& container, engine::Engine& engine)
     container.Bind<EnemyService>().AsSingle();
     container.Bind<IHapticFeedbackService>().FromInstance(
         std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), nullptr));
+    FeedbackInstaller::Install(container, engine, FeedbackConfig{});
 }
 
 } // namespace roundtest

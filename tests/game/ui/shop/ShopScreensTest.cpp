@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shared/IHapticFeedbackService.h"
+#include "game/shared/ISoundService.h"
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/meta/skins/SkinSystems.h"
@@ -46,6 +49,13 @@ class RecordedHaptics final : public IHapticFeedbackService {
 public:
     void Haptic(HapticFeedbcakType type) override { pulses.push_back(type); }
     std::vector<HapticFeedbcakType> pulses;
+};
+
+class RecordedSounds final : public ISoundService {
+public:
+    void Play(SoundId sound, float, float) override { played.push_back(sound); }
+    void PlayMusic(MusicId) override {}
+    std::vector<SoundId> played;
 };
 
 // A window holding one Common page of four items over the skins Default (worn), Red, Blue (two
@@ -120,7 +130,7 @@ protected:
                 view.tests = std::move(gateTests);
                 view.enable = gateEnable;
             }
-            view.Init(contexts, Skins(), haptics, *configMap);
+            view.Init(contexts, Skins(), haptics, sounds, *configMap);
             views.push_back(&view);
         }
         root->SetActive(true);
@@ -153,6 +163,7 @@ protected:
     SkinSystems systems{contexts};
     MetaEventSystems events{contexts};
     RecordedHaptics haptics;
+    RecordedSounds sounds;
     engine::SceneObject* root = nullptr;
     Window* window = nullptr;
     ShopPageView* page = nullptr;
@@ -252,6 +263,10 @@ TEST_F(ShopScreensTest, TheLotteryHighlightsAtGrowingIntervalsAndEndsOnTheWinner
     for (const Highlight& h : blink) EXPECT_EQ(h.skin, won->Name());
     EXPECT_EQ(States(views).find('T'), std::string::npos) << "the page shows its states again afterwards";
     EXPECT_GE(haptics.pulses.size(), flicker.size()) << "each highlight pulses";
+    EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), SoundId::ShopTick),
+              static_cast<long>(haptics.pulses.size()))
+        << "and ticks";
+    EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), SoundId::ShopReveal), 1) << "the reveal chimes once";
 }
 
 TEST_F(ShopScreensTest, WithOneCandidateTheLotteryHighlightsItOnceThenBlinks) {

@@ -1,0 +1,53 @@
+#include "engine/audio/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (_device) SDL_CloseAudioDevice(_device);
+    if (_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::Open(Mixer& mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    _initialised = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = mixer.OutputRate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024; // ~23 ms: short enough for a tap to sound at once
+    wanted.callback = &SdlAudioDevice::Pull;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    _mixer = &mixer;
+    // No changes allowed: SDL converts to what the output wants, so the mixer stays in one format.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (!_device) return false;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _description = fmt::format("SDL audio: {}, {} Hz", driver ? driver : "unknown", got.freq);
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
+}
+
+void SdlAudioDevice::Lock() {
+    if (_device) SDL_LockAudioDevice(_device);
+}
+
+void SdlAudioDevice::Unlock() {
+    if (_device) SDL_UnlockAudioDevice(_device);
+}
+
+bool SdlAudioDevice::Running() const {
+    return _device && SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_PLAYING;
+}
+
+void SdlAudioDevice::Pull(void* self, unsigned char* stream, int bytes) {
+    auto& device = *static_cast<SdlAudioDevice*>(self);
+    device._mixer->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+}
+
+} // namespace engine
