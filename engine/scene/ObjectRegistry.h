@@ -53,13 +53,14 @@ public:
     void RunPendingStarts() {
         if (!_pendingStart.empty()) StartPending();
     }
-    // `f` for every registered behaviour that is active and enabled. Behaviours that wake during
-    // the walk are visited from the next walk on.
-    template <typename F> void ForEachActiveBehaviour(F&& f) {
+    // `f` for every registered behaviour that is active and enabled, except those known to lack the
+    // method `f` calls (`method`, a Behaviour::Absent bit). Behaviours that wake during the walk are
+    // visited from the next walk on.
+    template <typename F> void ForEachActiveBehaviour(std::uint8_t method, F&& f) {
         const std::size_t n = _behaviours.size();
         for (std::size_t i = 0; i < n; ++i) {
             Behaviour* b = _behaviours[i];
-            if (b && b->IsActiveAndEnabled()) f(*b);
+            if (b && !b->Lacks(method) && b->IsActiveAndEnabled()) f(*b);
         }
     }
     // A stopped routine's frame may still be running: it is freed at the end of the frame.

@@ -16,7 +16,13 @@ void RectTransform::OnAttached() { WatchLayout(*this); }
 void RectTransform::OnDetached() { UnwatchLayout(); }
 
 bool RectTransform::TakeLayoutChange() {
-    return Differs(_seen, Seen{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, GetTransform().LocalPosition()});
+    // Compared in place: every frame asks each element, and nearly always nothing changed.
+    const Vector3& local = GetTransform().LocalPosition();
+    if (anchoredPosition == _seen.anchoredPosition && local == _seen.local && sizeDelta == _seen.sizeDelta &&
+        anchorMin == _seen.anchorMin && anchorMax == _seen.anchorMax && pivot == _seen.pivot)
+        return false;
+    _seen = Seen{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, local};
+    return true;
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -1158,27 +1158,47 @@ void WorldImpl::EndContactsOf(Collider& collider) {
 void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
     SceneObject& object = self.GetSceneObject();
     if (object.IsDestroyed()) return;
+    const std::uint8_t method = type == ContactEvent::Enter  ? Behaviour::Absent::TriggerEnter
+                                : type == ContactEvent::Stay ? Behaviour::Absent::TriggerStay
+                                                             : Behaviour::Absent::TriggerExit;
+    // A callback may add or remove components, or end a contact and so deliver again (one list per
+    // nesting depth: the deque keeps the outer ones where they are). The list holds the behaviours as
+    // they were when the delivery began, less those whose class has no such callback; after a callback
+    // changed any component list, each is looked up again before it is called (a removed one is not, as
+    // it is disabled).
+    if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
+    auto& listeners = _componentLists[_deliverDepth];
+    auto take = [&](const TriggerListener& l) {
+        if (!l.behaviour->Lacks(method)) listeners.push_back(l);
+    };
+    const std::uint64_t structure = SceneObject::StructureVersion();
+    if (ColliderRecord* record = self._record) {
+        if (record->listenersVersion != structure) {
+            record->listeners.clear();
+            for (const auto& c : object.Components())
+                if (auto* behaviour = ComponentCast<Behaviour>(c.get()))
+                    record->listeners.push_back({behaviour, behaviour->InstanceId()});
+            record->listenersVersion = structure;
+        }
+        for (const TriggerListener& l : record->listeners) take(l);
+    } else {
+        for (const auto& c : object.Components())
+            if (auto* behaviour = ComponentCast<Behaviour>(c.get())) take({behaviour, behaviour->InstanceId()});
+    }
+    if (listeners.empty()) return;
     // A callback may destroy either collider at once; keep both readable until we are done.
     auto keepSelf = self.shared_from_this();
     auto keepOther = other.shared_from_this();
-    // A callback may add or remove components, or end a contact and so deliver again (one kept list
-    // per nesting depth: the deque keeps the outer ones where they are). The list holds the behaviours
-    // as they were when the delivery began; after a callback changed any component list, each is looked
-    // up again before it is called (a removed one is not, as it is disabled).
-    if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
-    auto& listeners = _componentLists[_deliverDepth++];
-    for (const auto& c : object.Components())
-        if (auto* behaviour = ComponentCast<Behaviour>(c.get())) listeners.push_back({behaviour, behaviour->InstanceId()});
+    ++_deliverDepth;
     struct Leave {
         WorldImpl& world;
-        std::vector<Listener>& list;
+        std::vector<TriggerListener>& list;
         ~Leave() {
             list.clear();
             --world._deliverDepth;
         }
     } leave{*this, listeners};
-    const std::uint64_t structure = SceneObject::StructureVersion();
-    for (const Listener& listener : listeners) {
+    for (const TriggerListener& listener : listeners) {
         if (SceneObject::StructureVersion() != structure) {
             const auto& now = object.Components();
             auto present = std::find_if(now.begin(), now.end(), [&](const auto& c) {

@@ -49,6 +49,12 @@ struct TriggerPair {
     long long seenStep = -1;
 };
 
+// A behaviour of a collider's object, as trigger deliveries list them.
+struct TriggerListener {
+    Behaviour* behaviour;
+    std::uint64_t id; // with the pointer, tells it from a component made later at the same address
+};
+
 struct ColliderRecord {
     Collider* collider = nullptr;
     CharacterController* controller = nullptr;
@@ -69,6 +75,9 @@ struct ColliderRecord {
     std::size_t slot = 0;        // position in the world's collider list
     std::size_t triggerSlot = 0; // position in the trigger list (triggers only)
     std::vector<TriggerPair> pairs; // triggers only
+    // The behaviours of the collider's object, kept while no component list changes anywhere.
+    std::vector<TriggerListener> listeners;
+    std::uint64_t listenersVersion = ~0ull;
 };
 
 struct BodyRecord {
@@ -229,11 +238,7 @@ private:
     std::vector<std::map<PairKey, Contact>::node_type> _spareContacts;
     std::vector<PendingEvent> _spareEvents;
     std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> _spareEnded;
-    struct Listener {
-        Behaviour* behaviour;
-        std::uint64_t id; // with the pointer, tells it from a component made later at the same address
-    };
-    std::deque<std::vector<Listener>> _componentLists;
+    std::deque<std::vector<TriggerListener>> _componentLists;
     std::size_t _deliverDepth = 0;
     std::vector<ColliderRecord*> _hits; // scratch of one trigger query
 };

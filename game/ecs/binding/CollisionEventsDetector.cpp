@@ -34,7 +34,8 @@ void CollisionEventsDetector::Report(engine::Collider& other, CollisionEventType
     GameEntity* detector = _entity.Get();
     if (!_contexts || !detector) return;
     auto* binding = other.GetSceneObject().GetComponentInParent<SceneObjectEntity>();
-    if (!binding) return;
+    // No binding, or its own (a character's detector touches the bones of its own ragdoll at every step).
+    if (!binding || binding->Entity() == detector) return;
     _contexts->input.CreateEntity()->AddTrigger(detector, binding->Entity(), type);
 }
 
