@@ -908,7 +908,7 @@ void WorldImpl::Step(float dt) {
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
     SyncTriggers();
-    _world->updateAabbs();
+    UpdateMovedAabbs();
     DetectContacts();
     DeliverEvents();
 }
@@ -967,6 +967,16 @@ void WorldImpl::WriteBack() {
         b.rigidbody->GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
         b.pose = pose;
     }
+}
+
+// The trigger tests read the broadphase boxes at the poses the step made. Only dynamic bodies moved since
+// the step's own box update (triggers and code-moved colliders update theirs where they move); a box set
+// again to what it was changes nothing in the broadphase, so the others are skipped. The world's order
+// is kept: it is the order in which a moved box finds its new pairs.
+void WorldImpl::UpdateMovedAabbs() {
+    auto& objects = _world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticOrKinematicObject()) _world->updateSingleAabb(objects[i]);
 }
 
 void WorldImpl::SyncTriggers() {

@@ -195,6 +195,7 @@ private:
     void SyncFromTransforms();
     void WriteBack();
     void SyncTriggers();
+    void UpdateMovedAabbs();
     void DetectContacts();
     void FreePair(TriggerPair& pair);
     void DropTriggerPairs(ColliderRecord& trigger);
