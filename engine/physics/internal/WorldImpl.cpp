@@ -8,6 +8,9 @@
 #include <string>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
@@ -1037,17 +1040,75 @@ void WorldImpl::TestTriggerPair(ColliderRecord& t, const btCollisionObject& othe
         pair = &t.pairs.back();
     }
     pair->seenStep = _stepIndex;
-    if (pair->algorithm && (pair->ownShape != ownShape || pair->otherShape != otherShape)) FreePair(*pair);
+    const btCollisionShape* child = SoleChild(*ownShape, *otherShape);
+    if (pair->algorithm &&
+        (pair->ownShape != ownShape || pair->otherShape != otherShape || pair->soleChild != (child != nullptr)))
+        FreePair(*pair);
     btCollisionObjectWrapper ob0(nullptr, ownShape, t.object.get(), t.object->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper ob1(nullptr, otherShape, &other, other.getWorldTransform(), -1, -1);
+    TriggerResult result(&ob0, &ob1, query);
+    if (child) {
+        TestSoleChild(*pair, ob0, ob1, *child, result);
+        return;
+    }
     if (!pair->algorithm) {
         pair->algorithm = _triggerDispatcher->findAlgorithm(&ob0, &ob1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
         pair->ownShape = ownShape;
         pair->otherShape = otherShape;
+        pair->soleChild = false;
     }
     if (!pair->algorithm) return;
-    TriggerResult result(&ob0, &ob1, query);
     pair->algorithm->processCollision(&ob0, &ob1, _world->getDispatchInfo(), &result);
+}
+
+// A body of one off-centre collider (a ragdoll bone) has a compound of one child. Bullet's compound
+// algorithm would cull that child twice by boxes and run the child's own algorithm; the same steps are done
+// here without its bookkeeping (its manifold refreshes, its second pass over the children), in the same
+// order and with the same algorithm, so the points are the same. Only for pairs whose two tables of
+// algorithms agree (two boxes do not: the compound asks for contact points, the pair for closest points).
+const btCollisionShape* WorldImpl::SoleChild(const btCollisionShape& own, const btCollisionShape& other) {
+    if (!own.isConvex() || !other.isCompound()) return nullptr;
+    const auto& compound = static_cast<const btCompoundShape&>(other);
+    if (compound.getNumChildShapes() != 1) return nullptr;
+    const btCollisionShape* child = compound.getChildShape(0);
+    if (!child->isConvex()) return nullptr;
+    if (own.getShapeType() == BOX_SHAPE_PROXYTYPE && child->getShapeType() == BOX_SHAPE_PROXYTYPE) return nullptr;
+    return child;
+}
+
+void WorldImpl::TestSoleChild(TriggerPair& pair, const btCollisionObjectWrapper& trigger,
+                              const btCollisionObjectWrapper& body, const btCollisionShape& child,
+                              btManifoldResult& result) {
+    const auto& compound = static_cast<const btCompoundShape&>(*body.getCollisionShape());
+    const btTransform& bodyTransform = body.getWorldTransform();
+    const btCollisionShape& triggerShape = *trigger.getCollisionShape();
+    // The compound's tree: the trigger's box in the compound's space against the child's leaf.
+    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+        if (!tree->m_root) return;
+        btTransform triggerInCompound = bodyTransform.inverse() * trigger.getWorldTransform();
+        btVector3 min, max;
+        triggerShape.getAabb(triggerInCompound, min, max);
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+        if (!Intersect(tree->m_root->volume, bounds)) return;
+    }
+    // The child's box in the world against the trigger's.
+    const btTransform& childTransform = compound.getChildTransform(0);
+    btTransform childWorld = bodyTransform * childTransform;
+    btVector3 min0, max0, min1, max1;
+    child.getAabb(childWorld, min0, max0);
+    triggerShape.getAabb(trigger.getWorldTransform(), min1, max1);
+    if (!TestAabbAgainstAabb2(min0, max0, min1, max1)) return;
+    btCollisionObjectWrapper childWrap(&body, &child, body.getCollisionObject(), childWorld, childTransform, -1, 0);
+    if (!pair.algorithm) {
+        pair.algorithm = _triggerDispatcher->findAlgorithm(&childWrap, &trigger, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        pair.ownShape = &triggerShape;
+        pair.otherShape = &compound;
+        pair.soleChild = true;
+    }
+    if (!pair.algorithm) return;
+    result.setBody1Wrap(&childWrap);
+    result.setShapeIdentifiersB(-1, 0);
+    pair.algorithm->processCollision(&childWrap, &trigger, _world->getDispatchInfo(), &result);
 }
 
 void WorldImpl::FreePair(TriggerPair& pair) {

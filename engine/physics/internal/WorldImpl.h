@@ -46,6 +46,7 @@ struct TriggerPair {
     const btCollisionShape* ownShape = nullptr;   // the shapes the algorithm was made for
     const btCollisionShape* otherShape = nullptr;
     btCollisionAlgorithm* algorithm = nullptr;
+    bool soleChild = false; // the algorithm is the sole child's (WorldImpl::TestSoleChild)
     long long seenStep = -1;
 };
 
@@ -158,6 +159,10 @@ public:
     void TestTriggerPair(ColliderRecord& trigger, const btCollisionObject& other,
                          btCollisionWorld::ContactResultCallback& query);
     const void* AttachedBody(ColliderRecord& record);
+    // The convex child a kept trigger test runs against directly (see TestSoleChild), or null.
+    static const btCollisionShape* SoleChild(const btCollisionShape& own, const btCollisionShape& other);
+    void TestSoleChild(TriggerPair& pair, const btCollisionObjectWrapper& trigger, const btCollisionObjectWrapper& body,
+                       const btCollisionShape& child, btManifoldResult& result);
     const CollisionMatrix& Matrix() const;
 
 private:
