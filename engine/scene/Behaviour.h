@@ -72,6 +72,9 @@ private:
     // Positions in the registry's behaviour list and its list of pending Starts (-1: in none).
     std::size_t _slot = static_cast<std::size_t>(-1);
     std::size_t _startSlot = static_cast<std::size_t>(-1);
+    // Positions in the registry's lists of FixedUpdate, Update and LateUpdate (-1: in none).
+    std::size_t _methodSlots[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                   static_cast<std::size_t>(-1)};
     TaskScheduler* _scheduler = nullptr; // where the routines wait
 };
 

@@ -1170,10 +1170,12 @@ void WorldImpl::DeliverEvents() {
         _events.push_back({ContactEvent::Exit, it->second.a, it->second.b, it->first});
         it = EraseContact(it);
     }
+    // An Enter or a Stay names its colliders by its key: while the contact is in the table both are in the
+    // world (leaving ends their contacts at once), so no weak reference is needed.
     for (auto& [key, c] : _contacts)
-        if (c.fresh) _events.push_back({ContactEvent::Enter, c.a, c.b, key});
+        if (c.fresh) _events.push_back({ContactEvent::Enter, {}, {}, key});
     for (auto& [key, c] : _contacts)
-        if (!c.fresh) _events.push_back({ContactEvent::Stay, c.a, c.b, key});
+        if (!c.fresh) _events.push_back({ContactEvent::Stay, {}, {}, key});
     for (auto& [key, c] : _contacts) c.fresh = false;
 
     // Callbacks may end contacts (disable, destroy) or start new queries; check before each side. The
@@ -1182,10 +1184,19 @@ void WorldImpl::DeliverEvents() {
     events.swap(_events);
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
-            Collider* a = e.a.Get();
-            Collider* b = e.b.Get();
-            if (!a || !b) break;
-            if (e.type != ContactEvent::Exit && !_contacts.count(e.key)) break;
+            Collider* a;
+            Collider* b;
+            if (e.type == ContactEvent::Exit) {
+                a = e.a.Get();
+                b = e.b.Get();
+                if (!a || !b) break;
+            } else {
+                auto it = _contacts.find(e.key);
+                if (it == _contacts.end()) break;
+                a = it->second.a;
+                b = it->second.b;
+                if (a->IsDestroyed() || b->IsDestroyed()) break;
+            }
             if (side == 0) Deliver(*a, *b, e.type);
             else Deliver(*b, *a, e.type);
         }

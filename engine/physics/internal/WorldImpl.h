@@ -175,7 +175,7 @@ private:
     };
     struct PendingEvent {
         ContactEvent type;
-        WeakRef<Collider> a, b;
+        WeakRef<Collider> a, b; // Exit only (the contact is gone from the table)
         PairKey key;
     };
 
