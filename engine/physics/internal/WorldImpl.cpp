@@ -503,6 +503,7 @@ void WorldImpl::BuildShape(ColliderRecord& r) {
     Vector3 scale = c.GetTransform().LossyScale();
     Vector3 absScale(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z));
     r.scaledCenter = c.Center() * scale;
+    r.poseVersion = ~0u;
     r.shape.reset();
     r.meshArrays.reset();
     r.mesh = s.kind == ColliderShape::Kind::Mesh;
@@ -514,6 +515,15 @@ void WorldImpl::BuildShape(ColliderRecord& r) {
         if (MeshIndicesValid(s, c.GetSceneObject().Name())) BuildMesh(r, s, scale);
         break;
     }
+}
+
+// Whether the collider's transform may have moved since its pose was last read (remembering that it is
+// read now): an unmoved one has the pose it had.
+bool WorldImpl::TransformMoved(ColliderRecord& r) {
+    const std::uint32_t version = r.collider->GetTransform().WorldVersion();
+    if (version == r.poseVersion) return false;
+    r.poseVersion = version;
+    return true;
 }
 
 Pose WorldImpl::ColliderPose(const ColliderRecord& r) const {
@@ -567,6 +577,7 @@ void WorldImpl::MakeStandalone(ColliderRecord& r) {
     // Static pieces sleep: the world skips their boxes unless we move them.
     if (!r.controller) o.setActivationState(ISLAND_SLEEPING);
     r.pose = ColliderPose(r);
+    r.poseVersion = ~0u;
     o.setWorldTransform(ToBt(r.pose));
     _world->addCollisionObject(&o);
 }
@@ -938,7 +949,7 @@ void WorldImpl::SyncFromTransforms() {
     }
     for (auto& cp : _colliders) {
         ColliderRecord& c = *cp;
-        if (!c.object) continue;
+        if (!c.object || !TransformMoved(c)) continue;
         Pose pose = ColliderPose(c);
         if (SamePose(pose, c.pose)) continue;
         c.pose = pose;
@@ -984,7 +995,7 @@ void WorldImpl::UpdateMovedAabbs() {
 
 void WorldImpl::SyncTriggers() {
     for (ColliderRecord* c : _triggers) {
-        if (!c->object) continue;
+        if (!c->object || !TransformMoved(*c)) continue;
         Pose pose = ColliderPose(*c);
         if (SamePose(pose, c->pose)) continue;
         c->pose = pose;
@@ -1377,6 +1388,7 @@ Vector3 WorldImpl::ControllerPenetration(ColliderRecord& self, const Vector3& at
 void WorldImpl::PlaceController(ColliderRecord& self, const Vector3& at) {
     if (!self.object) return;
     self.pose = Pose{at, math::Identity()};
+    self.poseVersion = ~0u; // the transform may not be there yet
     self.object->setWorldTransform(ToBt(self.pose));
     _world->updateSingleAabb(self.object.get());
 }
