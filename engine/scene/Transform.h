@@ -86,9 +86,13 @@ public:
     Vector3 Up() const { return Rotation() * math::Up; }
     void SetForward(const Vector3& forward) { SetRotation(math::LookRotation(forward, math::Up)); }
 
-    // Changes whenever the world placement may have changed since it was last read (a local value on the
-    // way to the root, or the parent); a caller that remembers it can skip reading an unchanged placement.
-    std::uint32_t WorldVersion() const { return _worldVersion; }
+    // A number that stays the same until the world placement changes (a local value on the way to the
+    // root, or the parent): a caller that remembers it can skip reading an unchanged placement. Keeps the
+    // world values, so that the next change is seen.
+    std::uint32_t WorldStamp() const {
+        if (!_worldCached) CacheWorld();
+        return _worldVersion;
+    }
 
     // Local-to-world matrix (translation, rotation, scale of the whole chain).
     Matrix4 LocalToWorldMatrix() const;
@@ -129,7 +133,7 @@ private:
     mutable Matrix4 _worldMatrix{1};
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable bool _worldCached = false;
-    std::uint32_t _worldVersion = 0; // bumped when the cached values are forgotten
+    std::uint32_t _worldVersion = 0; // bumped whenever the kept values are forgotten (WorldStamp)
 };
 
 } // namespace engine

@@ -520,7 +520,7 @@ void WorldImpl::BuildShape(ColliderRecord& r) {
 // Whether the collider's transform may have moved since its pose was last read (remembering that it is
 // read now): an unmoved one has the pose it had.
 bool WorldImpl::TransformMoved(ColliderRecord& r) {
-    const std::uint32_t version = r.collider->GetTransform().WorldVersion();
+    const std::uint32_t version = r.collider->GetTransform().WorldStamp();
     if (version == r.poseVersion) return false;
     r.poseVersion = version;
     return true;

@@ -69,7 +69,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;         // set when not part of a body
     BodyRecord* body = nullptr;
     Pose pose;                                         // last pose given to `object`
-    std::uint32_t poseVersion = ~0u;                   // the transform's WorldVersion when `pose` was read
+    std::uint32_t poseVersion = ~0u;                   // the transform's WorldStamp when `pose` was read
     ObjectTag tag;
     // Nearest body (Rigidbody or controller) of the collider's hierarchy, cached per step.
     long long attachedStep = -1;
