@@ -81,20 +81,21 @@ void Engine::Frame(double unscaledDelta, double realtime) {
     while (_time.NextFixedStepDue()) {
         _time.BeginFixedStep();
         objects.RunPendingStarts();
-        objects.ForEachActiveBehaviour(
-            [](Behaviour& b) { RunGuarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
+        objects.ForEachActiveBehaviour(Behaviour::Absent::FixedUpdate,
+                                       [](Behaviour& b) { RunGuarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
         RunPhase(FramePhase::FixedStep);
         _scheduler.ResumeFixedStep();
         _time.EndFixedStep();
     }
 
     objects.RunPendingStarts();
-    objects.ForEachActiveBehaviour([](Behaviour& b) { RunGuarded("Update", [&] { b.Update(); }); });
+    objects.ForEachActiveBehaviour(Behaviour::Absent::Update, [](Behaviour& b) { RunGuarded("Update", [&] { b.Update(); }); });
     RunPhase(FramePhase::Update);
 
     _scheduler.ResumeFrameWaits();
 
-    objects.ForEachActiveBehaviour([](Behaviour& b) { RunGuarded("LateUpdate", [&] { b.LateUpdate(); }); });
+    objects.ForEachActiveBehaviour(Behaviour::Absent::LateUpdate,
+                                   [](Behaviour& b) { RunGuarded("LateUpdate", [&] { b.LateUpdate(); }); });
     RunPhase(FramePhase::LateUpdate);
 
     _scheduler.ResumeEndOfFrame();
@@ -111,18 +112,18 @@ void Engine::Frame(double unscaledDelta, double realtime) {
 void Engine::RaiseApplicationPause(bool paused) {
     if (_applicationObserver) _applicationObserver->OnApplicationEvent(paused ? "pause" : "resume");
     _scenes->Objects().ForEachActiveBehaviour(
-        [&](Behaviour& b) { RunGuarded("OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+        0, [&](Behaviour& b) { RunGuarded("OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 void Engine::RaiseApplicationFocus(bool focused) {
     if (_applicationObserver) _applicationObserver->OnApplicationEvent(focused ? "focus" : "blur");
     _scenes->Objects().ForEachActiveBehaviour(
-        [&](Behaviour& b) { RunGuarded("OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+        0, [&](Behaviour& b) { RunGuarded("OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
 void Engine::RaiseApplicationQuit() {
     _scenes->Objects().ForEachActiveBehaviour(
-        [](Behaviour& b) { RunGuarded("OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+        0, [](Behaviour& b) { RunGuarded("OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
 } // namespace engine

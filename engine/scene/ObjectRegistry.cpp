@@ -29,6 +29,7 @@ SceneObject& ObjectRegistry::Create(std::string name) {
 void ObjectRegistry::Register(Behaviour& b) {
     b._slot = _behaviours.size();
     _behaviours.push_back(&b);
+    _methodListsStale = true;
     b._startSlot = _pendingStart.size();
     _pendingStart.push_back(&b);
 }
@@ -38,6 +39,11 @@ void ObjectRegistry::Unregister(Behaviour& b) {
         _behaviours[b._slot] = nullptr;
         b._slot = NoSlot;
         _behaviourHoles = true;
+    }
+    for (int m = 0; m < 3; ++m) {
+        if (b._methodSlots[m] == NoSlot) continue;
+        _methodLists[m][b._methodSlots[m]] = nullptr;
+        b._methodSlots[m] = NoSlot;
     }
     if (b._startSlot != NoSlot) {
         _pendingStart[b._startSlot] = nullptr;
@@ -79,6 +85,26 @@ void ObjectRegistry::CompactBehaviours() {
     }
     _behaviours.resize(kept);
     _behaviourHoles = false;
+    _methodListsStale = true;
+}
+
+void ObjectRegistry::RebuildMethodLists() {
+    const std::uint8_t methods[3] = {Behaviour::Absent::FixedUpdate, Behaviour::Absent::Update,
+                                     Behaviour::Absent::LateUpdate};
+    for (int m = 0; m < 3; ++m) {
+        auto& list = _methodLists[m];
+        list.clear();
+        for (Behaviour* b : _behaviours) {
+            if (!b) continue;
+            if (b->Lacks(methods[m])) {
+                b->_methodSlots[m] = NoSlot;
+                continue;
+            }
+            b->_methodSlots[m] = list.size();
+            list.push_back(b);
+        }
+    }
+    _methodListsStale = false;
 }
 
 // ---- destruction ----

@@ -9,6 +9,7 @@
 // iterative: no hierarchy can overflow the stack.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,14 +54,32 @@ public:
     void RunPendingStarts() {
         if (!_pendingStart.empty()) StartPending();
     }
-    // `f` for every registered behaviour that is active and enabled. Behaviours that wake during
-    // the walk are visited from the next walk on.
-    template <typename F> void ForEachActiveBehaviour(F&& f) {
-        const std::size_t n = _behaviours.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = _behaviours[i];
-            if (b && b->IsActiveAndEnabled()) f(*b);
+    // `f` for every registered behaviour that is active and enabled. With `method` (a Behaviour::Absent bit
+    // of a per-frame method, the one `f` calls) the walk leaves out the behaviours whose class turned out
+    // to lack it: each of those methods has its own list, the registered behaviours in their order less
+    // those, made again before a walk after a behaviour woke, was compacted away or was found lacking.
+    // Behaviours that wake during the walk are visited from the next walk on.
+    template <typename F> void ForEachActiveBehaviour(std::uint8_t method, F&& f) {
+        if (method == 0) {
+            const std::size_t n = _behaviours.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                Behaviour* b = _behaviours[i];
+                if (b && b->IsActiveAndEnabled()) f(*b);
+            }
+            return;
         }
+        if (_methodListsStale && _walks == 0) RebuildMethodLists();
+        std::vector<Behaviour*>& list = _methodLists[MethodIndex(method)];
+        ++_walks;
+        const std::size_t n = list.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = list[i];
+            if (!b || !b->IsActiveAndEnabled()) continue;
+            f(*b);
+            // Read again: the call may have torn it down (its slot is null then).
+            if (list[i] && list[i]->Lacks(method)) _methodListsStale = true;
+        }
+        --_walks;
     }
     // A stopped routine's frame may still be running: it is freed at the end of the frame.
     void FreeAtEndOfFrame(Task<> routine) { _deadRoutines.push_back(std::move(routine)); }
@@ -80,6 +99,10 @@ private:
     void Unregister(Behaviour& behaviour);
     void FreeTree(SceneObject& object);
     void CompactBehaviours();
+    void RebuildMethodLists();
+    static int MethodIndex(std::uint8_t method) {
+        return method == Behaviour::Absent::FixedUpdate ? 0 : method == Behaviour::Absent::Update ? 1 : 2;
+    }
 
     Engine& _engine;
     std::unordered_map<const SceneObject*, std::shared_ptr<SceneObject>> _objects;
@@ -88,6 +111,10 @@ private:
     std::vector<Behaviour*> _behaviours;
     std::vector<Behaviour*> _pendingStart;
     bool _behaviourHoles = false;
+    // FixedUpdate, Update, LateUpdate (Behaviour::_methodSlots); see ForEachActiveBehaviour.
+    std::vector<Behaviour*> _methodLists[3];
+    bool _methodListsStale = true;
+    int _walks = 0; // walks in progress: the lists are not made again under one
     std::vector<WeakRef<SceneObject>> _destroyObjects;
     std::vector<WeakRef<Component>> _destroyComponents;
     std::vector<Task<>> _deadRoutines;

@@ -88,6 +88,7 @@ void Transform::ForgetSubtree() {
         pending.pop_back();
         if (!t->_worldCached) continue;
         t->_worldCached = false;
+        ++t->_worldVersion;
         pending.insert(pending.end(), t->_children.begin(), t->_children.end());
     }
 }

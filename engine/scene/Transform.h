@@ -5,6 +5,7 @@
 // world values convert to local ones, so a parent moving later moves the child with it. Every walk of the hierarchy is a
 // loop, never a recursion: a hierarchy of any depth is safe.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,14 @@ public:
     Vector3 Up() const { return Rotation() * math::Up; }
     void SetForward(const Vector3& forward) { SetRotation(math::LookRotation(forward, math::Up)); }
 
+    // A number that stays the same until the world placement changes (a local value on the way to the
+    // root, or the parent): a caller that remembers it can skip reading an unchanged placement. Keeps the
+    // world values, so that the next change is seen.
+    std::uint32_t WorldStamp() const {
+        if (!_worldCached) CacheWorld();
+        return _worldVersion;
+    }
+
     // Local-to-world matrix (translation, rotation, scale of the whole chain).
     Matrix4 LocalToWorldMatrix() const;
     Matrix4 WorldToLocalMatrix() const;
@@ -124,6 +133,7 @@ private:
     mutable Matrix4 _worldMatrix{1};
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable bool _worldCached = false;
+    std::uint32_t _worldVersion = 0; // bumped whenever the kept values are forgotten (WorldStamp)
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -15,8 +18,23 @@ UiRect ParentSpace(const RectTransform& r) {
 void RectTransform::OnAttached() { WatchLayout(*this); }
 void RectTransform::OnDetached() { UnwatchLayout(); }
 
+namespace {
+// The bits of a value: a field counts as changed when its bits do (a zero's sign flipping costs one more
+// layout pass, a NaN no longer one in every frame).
+std::uint64_t Bits(const Vector2& v) { return std::bit_cast<std::uint64_t>(v); }
+} // namespace
+
 bool RectTransform::TakeLayoutChange() {
-    return Differs(_seen, Seen{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, GetTransform().LocalPosition()});
+    // Compared in place and without branches: every frame asks each element, and nearly always nothing changed.
+    const Vector3& local = GetTransform().LocalPosition();
+    const std::uint64_t differ = (Bits(anchoredPosition) ^ Bits(_seen.anchoredPosition)) |
+                                 (Bits(sizeDelta) ^ Bits(_seen.sizeDelta)) | (Bits(anchorMin) ^ Bits(_seen.anchorMin)) |
+                                 (Bits(anchorMax) ^ Bits(_seen.anchorMax)) | (Bits(pivot) ^ Bits(_seen.pivot)) |
+                                 (Bits(Vector2(local.x, local.y)) ^ Bits(Vector2(_seen.local.x, _seen.local.y))) |
+                                 (std::uint64_t{std::bit_cast<std::uint32_t>(local.z) ^ std::bit_cast<std::uint32_t>(_seen.local.z)});
+    if (differ == 0) return false;
+    _seen = Seen{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, local};
+    return true;
 }
 
 RectTransform* RectTransform::ParentRect() const {

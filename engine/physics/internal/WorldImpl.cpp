@@ -8,6 +8,9 @@
 #include <string>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/Guarded.h"
 #include "engine/log/Log.h"
@@ -500,6 +503,7 @@ void WorldImpl::BuildShape(ColliderRecord& r) {
     Vector3 scale = c.GetTransform().LossyScale();
     Vector3 absScale(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z));
     r.scaledCenter = c.Center() * scale;
+    r.poseVersion = ~0u;
     r.shape.reset();
     r.meshArrays.reset();
     r.mesh = s.kind == ColliderShape::Kind::Mesh;
@@ -511,6 +515,15 @@ void WorldImpl::BuildShape(ColliderRecord& r) {
         if (MeshIndicesValid(s, c.GetSceneObject().Name())) BuildMesh(r, s, scale);
         break;
     }
+}
+
+// Whether the collider's transform may have moved since its pose was last read (remembering that it is
+// read now): an unmoved one has the pose it had.
+bool WorldImpl::TransformMoved(ColliderRecord& r) {
+    const std::uint32_t version = r.collider->GetTransform().WorldStamp();
+    if (version == r.poseVersion) return false;
+    r.poseVersion = version;
+    return true;
 }
 
 Pose WorldImpl::ColliderPose(const ColliderRecord& r) const {
@@ -564,6 +577,7 @@ void WorldImpl::MakeStandalone(ColliderRecord& r) {
     // Static pieces sleep: the world skips their boxes unless we move them.
     if (!r.controller) o.setActivationState(ISLAND_SLEEPING);
     r.pose = ColliderPose(r);
+    r.poseVersion = ~0u;
     o.setWorldTransform(ToBt(r.pose));
     _world->addCollisionObject(&o);
 }
@@ -908,7 +922,7 @@ void WorldImpl::Step(float dt) {
     _world->stepSimulation(dt, 0, dt);
     WriteBack();
     SyncTriggers();
-    _world->updateAabbs();
+    UpdateMovedAabbs();
     DetectContacts();
     DeliverEvents();
 }
@@ -935,7 +949,7 @@ void WorldImpl::SyncFromTransforms() {
     }
     for (auto& cp : _colliders) {
         ColliderRecord& c = *cp;
-        if (!c.object) continue;
+        if (!c.object || !TransformMoved(c)) continue;
         Pose pose = ColliderPose(c);
         if (SamePose(pose, c.pose)) continue;
         c.pose = pose;
@@ -969,9 +983,19 @@ void WorldImpl::WriteBack() {
     }
 }
 
+// The trigger tests read the broadphase boxes at the poses the step made. Only dynamic bodies moved since
+// the step's own box update (triggers and code-moved colliders update theirs where they move); a box set
+// again to what it was changes nothing in the broadphase, so the others are skipped. The world's order
+// is kept: it is the order in which a moved box finds its new pairs.
+void WorldImpl::UpdateMovedAabbs() {
+    auto& objects = _world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticOrKinematicObject()) _world->updateSingleAabb(objects[i]);
+}
+
 void WorldImpl::SyncTriggers() {
     for (ColliderRecord* c : _triggers) {
-        if (!c->object) continue;
+        if (!c->object || !TransformMoved(*c)) continue;
         Pose pose = ColliderPose(*c);
         if (SamePose(pose, c->pose)) continue;
         c->pose = pose;
@@ -1027,17 +1051,75 @@ void WorldImpl::TestTriggerPair(ColliderRecord& t, const btCollisionObject& othe
         pair = &t.pairs.back();
     }
     pair->seenStep = _stepIndex;
-    if (pair->algorithm && (pair->ownShape != ownShape || pair->otherShape != otherShape)) FreePair(*pair);
+    const btCollisionShape* child = SoleChild(*ownShape, *otherShape);
+    if (pair->algorithm &&
+        (pair->ownShape != ownShape || pair->otherShape != otherShape || pair->soleChild != (child != nullptr)))
+        FreePair(*pair);
     btCollisionObjectWrapper ob0(nullptr, ownShape, t.object.get(), t.object->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper ob1(nullptr, otherShape, &other, other.getWorldTransform(), -1, -1);
+    TriggerResult result(&ob0, &ob1, query);
+    if (child) {
+        TestSoleChild(*pair, ob0, ob1, *child, result);
+        return;
+    }
     if (!pair->algorithm) {
         pair->algorithm = _triggerDispatcher->findAlgorithm(&ob0, &ob1, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
         pair->ownShape = ownShape;
         pair->otherShape = otherShape;
+        pair->soleChild = false;
     }
     if (!pair->algorithm) return;
-    TriggerResult result(&ob0, &ob1, query);
     pair->algorithm->processCollision(&ob0, &ob1, _world->getDispatchInfo(), &result);
+}
+
+// A body of one off-centre collider (a ragdoll bone) has a compound of one child. Bullet's compound
+// algorithm would cull that child twice by boxes and run the child's own algorithm; the same steps are done
+// here without its bookkeeping (its manifold refreshes, its second pass over the children), in the same
+// order and with the same algorithm, so the points are the same. Only for pairs whose two tables of
+// algorithms agree (two boxes do not: the compound asks for contact points, the pair for closest points).
+const btCollisionShape* WorldImpl::SoleChild(const btCollisionShape& own, const btCollisionShape& other) {
+    if (!own.isConvex() || !other.isCompound()) return nullptr;
+    const auto& compound = static_cast<const btCompoundShape&>(other);
+    if (compound.getNumChildShapes() != 1) return nullptr;
+    const btCollisionShape* child = compound.getChildShape(0);
+    if (!child->isConvex()) return nullptr;
+    if (own.getShapeType() == BOX_SHAPE_PROXYTYPE && child->getShapeType() == BOX_SHAPE_PROXYTYPE) return nullptr;
+    return child;
+}
+
+void WorldImpl::TestSoleChild(TriggerPair& pair, const btCollisionObjectWrapper& trigger,
+                              const btCollisionObjectWrapper& body, const btCollisionShape& child,
+                              btManifoldResult& result) {
+    const auto& compound = static_cast<const btCompoundShape&>(*body.getCollisionShape());
+    const btTransform& bodyTransform = body.getWorldTransform();
+    const btCollisionShape& triggerShape = *trigger.getCollisionShape();
+    // The compound's tree: the trigger's box in the compound's space against the child's leaf.
+    if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+        if (!tree->m_root) return;
+        btTransform triggerInCompound = bodyTransform.inverse() * trigger.getWorldTransform();
+        btVector3 min, max;
+        triggerShape.getAabb(triggerInCompound, min, max);
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+        if (!Intersect(tree->m_root->volume, bounds)) return;
+    }
+    // The child's box in the world against the trigger's.
+    const btTransform& childTransform = compound.getChildTransform(0);
+    btTransform childWorld = bodyTransform * childTransform;
+    btVector3 min0, max0, min1, max1;
+    child.getAabb(childWorld, min0, max0);
+    triggerShape.getAabb(trigger.getWorldTransform(), min1, max1);
+    if (!TestAabbAgainstAabb2(min0, max0, min1, max1)) return;
+    btCollisionObjectWrapper childWrap(&body, &child, body.getCollisionObject(), childWorld, childTransform, -1, 0);
+    if (!pair.algorithm) {
+        pair.algorithm = _triggerDispatcher->findAlgorithm(&childWrap, &trigger, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        pair.ownShape = &triggerShape;
+        pair.otherShape = &compound;
+        pair.soleChild = true;
+    }
+    if (!pair.algorithm) return;
+    result.setBody1Wrap(&childWrap);
+    result.setShapeIdentifiersB(-1, 0);
+    pair.algorithm->processCollision(&childWrap, &trigger, _world->getDispatchInfo(), &result);
 }
 
 void WorldImpl::FreePair(TriggerPair& pair) {
@@ -1099,10 +1181,12 @@ void WorldImpl::DeliverEvents() {
         _events.push_back({ContactEvent::Exit, it->second.a, it->second.b, it->first});
         it = EraseContact(it);
     }
+    // An Enter or a Stay names its colliders by its key: while the contact is in the table both are in the
+    // world (leaving ends their contacts at once), so no weak reference is needed.
     for (auto& [key, c] : _contacts)
-        if (c.fresh) _events.push_back({ContactEvent::Enter, c.a, c.b, key});
+        if (c.fresh) _events.push_back({ContactEvent::Enter, {}, {}, key});
     for (auto& [key, c] : _contacts)
-        if (!c.fresh) _events.push_back({ContactEvent::Stay, c.a, c.b, key});
+        if (!c.fresh) _events.push_back({ContactEvent::Stay, {}, {}, key});
     for (auto& [key, c] : _contacts) c.fresh = false;
 
     // Callbacks may end contacts (disable, destroy) or start new queries; check before each side. The
@@ -1111,10 +1195,19 @@ void WorldImpl::DeliverEvents() {
     events.swap(_events);
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
-            Collider* a = e.a.Get();
-            Collider* b = e.b.Get();
-            if (!a || !b) break;
-            if (e.type != ContactEvent::Exit && !_contacts.count(e.key)) break;
+            Collider* a;
+            Collider* b;
+            if (e.type == ContactEvent::Exit) {
+                a = e.a.Get();
+                b = e.b.Get();
+                if (!a || !b) break;
+            } else {
+                auto it = _contacts.find(e.key);
+                if (it == _contacts.end()) break;
+                a = it->second.a;
+                b = it->second.b;
+                if (a->IsDestroyed() || b->IsDestroyed()) break;
+            }
             if (side == 0) Deliver(*a, *b, e.type);
             else Deliver(*b, *a, e.type);
         }
@@ -1158,27 +1251,47 @@ void WorldImpl::EndContactsOf(Collider& collider) {
 void WorldImpl::Deliver(Collider& self, Collider& other, ContactEvent type) {
     SceneObject& object = self.GetSceneObject();
     if (object.IsDestroyed()) return;
+    const std::uint8_t method = type == ContactEvent::Enter  ? Behaviour::Absent::TriggerEnter
+                                : type == ContactEvent::Stay ? Behaviour::Absent::TriggerStay
+                                                             : Behaviour::Absent::TriggerExit;
+    // A callback may add or remove components, or end a contact and so deliver again (one list per
+    // nesting depth: the deque keeps the outer ones where they are). The list holds the behaviours as
+    // they were when the delivery began, less those whose class has no such callback; after a callback
+    // changed any component list, each is looked up again before it is called (a removed one is not, as
+    // it is disabled).
+    if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
+    auto& listeners = _componentLists[_deliverDepth];
+    auto take = [&](const TriggerListener& l) {
+        if (!l.behaviour->Lacks(method)) listeners.push_back(l);
+    };
+    const std::uint64_t structure = SceneObject::StructureVersion();
+    if (ColliderRecord* record = self._record) {
+        if (record->listenersVersion != structure) {
+            record->listeners.clear();
+            for (const auto& c : object.Components())
+                if (auto* behaviour = ComponentCast<Behaviour>(c.get()))
+                    record->listeners.push_back({behaviour, behaviour->InstanceId()});
+            record->listenersVersion = structure;
+        }
+        for (const TriggerListener& l : record->listeners) take(l);
+    } else {
+        for (const auto& c : object.Components())
+            if (auto* behaviour = ComponentCast<Behaviour>(c.get())) take({behaviour, behaviour->InstanceId()});
+    }
+    if (listeners.empty()) return;
     // A callback may destroy either collider at once; keep both readable until we are done.
     auto keepSelf = self.shared_from_this();
     auto keepOther = other.shared_from_this();
-    // A callback may add or remove components, or end a contact and so deliver again (one kept list
-    // per nesting depth: the deque keeps the outer ones where they are). The list holds the behaviours
-    // as they were when the delivery began; after a callback changed any component list, each is looked
-    // up again before it is called (a removed one is not, as it is disabled).
-    if (_deliverDepth == _componentLists.size()) _componentLists.emplace_back();
-    auto& listeners = _componentLists[_deliverDepth++];
-    for (const auto& c : object.Components())
-        if (auto* behaviour = ComponentCast<Behaviour>(c.get())) listeners.push_back({behaviour, behaviour->InstanceId()});
+    ++_deliverDepth;
     struct Leave {
         WorldImpl& world;
-        std::vector<Listener>& list;
+        std::vector<TriggerListener>& list;
         ~Leave() {
             list.clear();
             --world._deliverDepth;
         }
     } leave{*this, listeners};
-    const std::uint64_t structure = SceneObject::StructureVersion();
-    for (const Listener& listener : listeners) {
+    for (const TriggerListener& listener : listeners) {
         if (SceneObject::StructureVersion() != structure) {
             const auto& now = object.Components();
             auto present = std::find_if(now.begin(), now.end(), [&](const auto& c) {
@@ -1275,6 +1388,7 @@ Vector3 WorldImpl::ControllerPenetration(ColliderRecord& self, const Vector3& at
 void WorldImpl::PlaceController(ColliderRecord& self, const Vector3& at) {
     if (!self.object) return;
     self.pose = Pose{at, math::Identity()};
+    self.poseVersion = ~0u; // the transform may not be there yet
     self.object->setWorldTransform(ToBt(self.pose));
     _world->updateSingleAabb(self.object.get());
 }

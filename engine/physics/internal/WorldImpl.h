@@ -46,7 +46,14 @@ struct TriggerPair {
     const btCollisionShape* ownShape = nullptr;   // the shapes the algorithm was made for
     const btCollisionShape* otherShape = nullptr;
     btCollisionAlgorithm* algorithm = nullptr;
+    bool soleChild = false; // the algorithm is the sole child's (WorldImpl::TestSoleChild)
     long long seenStep = -1;
+};
+
+// A behaviour of a collider's object, as trigger deliveries list them.
+struct TriggerListener {
+    Behaviour* behaviour;
+    std::uint64_t id; // with the pointer, tells it from a component made later at the same address
 };
 
 struct ColliderRecord {
@@ -62,6 +69,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;         // set when not part of a body
     BodyRecord* body = nullptr;
     Pose pose;                                         // last pose given to `object`
+    std::uint32_t poseVersion = ~0u;                   // the transform's WorldStamp when `pose` was read
     ObjectTag tag;
     // Nearest body (Rigidbody or controller) of the collider's hierarchy, cached per step.
     long long attachedStep = -1;
@@ -69,6 +77,9 @@ struct ColliderRecord {
     std::size_t slot = 0;        // position in the world's collider list
     std::size_t triggerSlot = 0; // position in the trigger list (triggers only)
     std::vector<TriggerPair> pairs; // triggers only
+    // The behaviours of the collider's object, kept while no component list changes anywhere.
+    std::vector<TriggerListener> listeners;
+    std::uint64_t listenersVersion = ~0ull;
 };
 
 struct BodyRecord {
@@ -149,6 +160,10 @@ public:
     void TestTriggerPair(ColliderRecord& trigger, const btCollisionObject& other,
                          btCollisionWorld::ContactResultCallback& query);
     const void* AttachedBody(ColliderRecord& record);
+    // The convex child a kept trigger test runs against directly (see TestSoleChild), or null.
+    static const btCollisionShape* SoleChild(const btCollisionShape& own, const btCollisionShape& other);
+    void TestSoleChild(TriggerPair& pair, const btCollisionObjectWrapper& trigger, const btCollisionObjectWrapper& body,
+                       const btCollisionShape& child, btManifoldResult& result);
     const CollisionMatrix& Matrix() const;
 
 private:
@@ -161,7 +176,7 @@ private:
     };
     struct PendingEvent {
         ContactEvent type;
-        WeakRef<Collider> a, b;
+        WeakRef<Collider> a, b; // Exit only (the contact is gone from the table)
         PairKey key;
     };
 
@@ -170,6 +185,7 @@ private:
     void MakeStandalone(ColliderRecord& record);
     void DropStandalone(ColliderRecord& record);
     Pose ColliderPose(const ColliderRecord& record) const;
+    static bool TransformMoved(ColliderRecord& record);
     void Attach(ColliderRecord& record, BodyRecord& body, bool rebuild);
     void Detach(ColliderRecord& record);
     void RebuildBody(BodyRecord& body);
@@ -186,6 +202,7 @@ private:
     void SyncFromTransforms();
     void WriteBack();
     void SyncTriggers();
+    void UpdateMovedAabbs();
     void DetectContacts();
     void FreePair(TriggerPair& pair);
     void DropTriggerPairs(ColliderRecord& trigger);
@@ -229,11 +246,7 @@ private:
     std::vector<std::map<PairKey, Contact>::node_type> _spareContacts;
     std::vector<PendingEvent> _spareEvents;
     std::vector<std::pair<WeakRef<Collider>, WeakRef<Collider>>> _spareEnded;
-    struct Listener {
-        Behaviour* behaviour;
-        std::uint64_t id; // with the pointer, tells it from a component made later at the same address
-    };
-    std::deque<std::vector<Listener>> _componentLists;
+    std::deque<std::vector<TriggerListener>> _componentLists;
     std::size_t _deliverDepth = 0;
     std::vector<ColliderRecord*> _hits; // scratch of one trigger query
 };

@@ -33,9 +33,23 @@ void CollisionEventsDetector::OnTriggerExit(engine::Collider& other) {
 void CollisionEventsDetector::Report(engine::Collider& other, CollisionEventType type) {
     GameEntity* detector = _entity.Get();
     if (!_contexts || !detector) return;
-    auto* binding = other.GetSceneObject().GetComponentInParent<SceneObjectEntity>();
-    if (!binding) return;
+    SceneObjectEntity* binding = BindingOf(other);
+    // No binding, or its own (a character's detector touches the bones of its own ragdoll at every step).
+    if (!binding || binding->Entity() == detector) return;
     _contexts->input.CreateEntity()->AddTrigger(detector, binding->Entity(), type);
+}
+
+SceneObjectEntity* CollisionEventsDetector::BindingOf(engine::Collider& other) {
+    constexpr std::size_t MaxKnown = 64; // a detector meets a few dozen colliders; forget them all past that
+    if (_bindingsVersion != engine::SceneObject::StructureVersion() || _bindings.size() == MaxKnown) {
+        _bindings.clear();
+        _bindingsVersion = engine::SceneObject::StructureVersion();
+    }
+    for (const KnownBinding& known : _bindings)
+        if (known.collider == &other && known.colliderId == other.InstanceId()) return known.binding;
+    auto* binding = other.GetSceneObject().GetComponentInParent<SceneObjectEntity>();
+    _bindings.push_back({&other, other.InstanceId(), binding});
+    return binding;
 }
 
 } // namespace Velmora

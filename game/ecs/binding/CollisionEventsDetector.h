@@ -9,7 +9,9 @@
 // the physics world is stepped inside the fixed-step tree, so the trigger systems later in that
 // step see the events and the step's cleanup destroys them.
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "ecs/EntityRef.h"
 #include "engine/scene/Behaviour.h"
@@ -34,6 +36,16 @@ public:
 
 private:
     void Report(engine::Collider& other, CollisionEventType type);
+    // The binding on the other collider's object or above it, remembered while no hierarchy or component
+    // list changes anywhere (a contact is reported at every step, the walk up would be repeated each time).
+    SceneObjectEntity* BindingOf(engine::Collider& other);
+    struct KnownBinding {
+        const engine::Collider* collider;
+        std::uint64_t colliderId;
+        SceneObjectEntity* binding;
+    };
+    std::vector<KnownBinding> _bindings;
+    std::uint64_t _bindingsVersion = ~std::uint64_t{0};
 
     ecs::EntityRef<GameEntity> _entity;
     Contexts* _contexts = nullptr;

@@ -1,6 +1,7 @@
 #include "PhysicsTestSupport.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Layers.h"
 
 namespace physicstest {
@@ -60,6 +61,29 @@ TEST_F(PhysicsTriggerContactTest, ContactIsFoundAtThePoseAfterTheStep) {
     body->SetVelocity({50, 0, 0});
     Simulate(1);
     EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+}
+
+// A body of one off-centre collider (the shape of a ragdoll bone) touches where its collider is, turned
+// with the body, not where the body's origin is.
+TEST_F(PhysicsTriggerContactTest, AnOffCentreColliderTouchesWhereItIs) {
+    ball->GetComponent<engine::SphereCollider>()->SetCenter({1, 0, 0});
+    body->SetKinematic(true);
+    struct Case {
+        float x;
+        float yaw;
+        bool touches;
+    };
+    const Case cases[] = {{0, 0, false}, {-1.6f, 0, true}, {0.6f, 180, true}, {-1.6f, 180, false}, {0, 90, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "origin at x " << c.x << ", turned " << c.yaw);
+        ball->GetTransform().SetRotation(engine::math::Euler(0, c.yaw, 0));
+        StepAt(-5);
+        volumeLog->Take();
+        StepAt(c.x);
+        EXPECT_EQ(volumeLog->Take(), c.touches ? Events{"Enter:Ball"} : Events{});
+        StepAt(-5);
+        EXPECT_EQ(volumeLog->Take(), c.touches ? Events{"Exit:Ball"} : Events{});
+    }
 }
 
 TEST_F(PhysicsTriggerContactTest, BodylessPairsAndFilteredLayersReportNothing) {

@@ -3,6 +3,9 @@
 #include "EngineTestSupport.h"
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -263,6 +266,59 @@ TEST_F(LifecycleTest, ComponentLookups) {
     EXPECT_EQ(root.GetSceneObject().GetComponentsInChildren<RecordingBehaviour>().size(), 1u);
     EXPECT_EQ(deep.GetSceneObject().GetComponentInParent<RecordingBehaviour>(), &deep);
     EXPECT_EQ(mid.GetComponentInParent<RecordingBehaviour>(), &root);
+}
+
+// Behaviours with one per-frame method each; the Update one may run an action once.
+class UpdateOnly final : public engine::Behaviour {
+public:
+    std::string label;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> once;
+
+protected:
+    void Update() override {
+        log->push_back(label + ".Update");
+        if (auto action = std::exchange(once, nullptr)) action();
+    }
+};
+
+class LateUpdateOnly final : public engine::Behaviour {
+public:
+    std::string label;
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void LateUpdate() override { log->push_back(label + ".LateUpdate"); }
+};
+
+// The frame loop walks, for each per-frame method, the behaviours whose class has it: in the order they
+// woke, without one torn down earlier in the same walk, and with one woken during a walk from the next.
+TEST_F(LifecycleTest, EachPerFrameMethodReachesTheBehavioursHavingItInTheOrderTheyWoke) {
+    std::vector<std::string> log;
+    auto make = [&]<typename T>(const std::string& label) -> T& {
+        auto& b = engine.Scenes().CreateObject(label).AddComponent<T>();
+        b.label = label;
+        b.log = &log;
+        return b;
+    };
+    auto& a = make.template operator()<UpdateOnly>("A");
+    make.template operator()<LateUpdateOnly>("B");
+    auto& c = make.template operator()<UpdateOnly>("C");
+    host.Step();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "C.Update", "B.LateUpdate", "A.Update", "C.Update",
+                                             "B.LateUpdate"}));
+
+    a.once = [&] {
+        engine.Scenes().DestroyImmediate(c.GetSceneObject());
+        make.template operator()<UpdateOnly>("D");
+    };
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.LateUpdate"}));
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "D.Update", "B.LateUpdate"}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,6 +164,36 @@ TEST(TransformWorldCacheTest, AChangeAboveAReadTransformShowsInItsNextRead) {
         EXPECT_NE(leaf.Position(), before);
         const Quaternion r = leaf.Rotation();
         EXPECT_NEAR(std::abs(glm::dot(r, q)), 1.0f, 1e-5f);
+    }
+}
+
+// The world stamp changes with every change that can move a transform in the world, and with nothing else.
+TEST(TransformWorldCacheTest, TheWorldStampChangesExactlyWhenThePlacementMay) {
+    struct Case {
+        const char* name;
+        void (*change)(engine::Transform& top, engine::Transform& leaf, engine::Transform& other);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"its own local position", [](auto&, auto& leaf, auto&) { leaf.SetLocalPosition({0, 0, 5}); }, true},
+        {"the root, never read before", [](auto& top, auto&, auto&) { top.SetLocalPosition({1, 2, 3}); }, true},
+        {"the root's rotation", [](auto& top, auto&, auto&) { top.SetLocalRotation(math::Euler(0, 45, 0)); }, true},
+        {"a new parent", [](auto&, auto& leaf, auto& other) { leaf.SetParent(&other, false); }, true},
+        {"another root", [](auto&, auto&, auto& other) { other.SetLocalPosition({0, 4, 0}); }, false},
+        {"a child of its own", [](auto&, auto& leaf, auto&) { leaf.GetChild(0)->SetLocalPosition({1, 0, 0}); }, false},
+        {"reading it", [](auto&, auto& leaf, auto&) { (void)leaf.Position(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::HeadlessHost host{TestConfig()};
+        engine::SceneManager& scenes = host.GetEngine().Scenes();
+        engine::Transform& top = scenes.CreateObject("Top").GetTransform();
+        engine::Transform& leaf = scenes.CreateObject("Leaf", &top).GetTransform();
+        scenes.CreateObject("Tip", &leaf);
+        engine::Transform& other = scenes.CreateObject("Other").GetTransform();
+        const std::uint32_t before = leaf.WorldStamp();
+        c.change(top, leaf, other);
+        EXPECT_EQ(leaf.WorldStamp() != before, c.moves);
     }
 }
 

@@ -131,6 +131,22 @@ TEST_F(CollisionEventsDetectorTest, StayIsReportedAtEveryStepOnlyWithDetectStayE
     }
 }
 
+TEST_F(CollisionEventsDetectorTest, ContactsWithItsOwnBindingAreNotReported) {
+    // A body under the detector's own binding, inside its volume: a character's ragdoll bone under its
+    // pickup detector, touched at every step.
+    auto& bone = engine.Scenes().CreateObject("Bone", &volume->GetTransform());
+    bone.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    bone.AddComponent<engine::SphereCollider>().SetRadius(0.25f);
+    detector->detectStayEvents = true;
+    Frame();
+    StepWithBallAt(-3);
+    StepWithBallAt(-3);
+    EXPECT_TRUE(seen.empty());
+    StepWithBallAt(0);
+    EXPECT_EQ(seen, (std::vector<SeenTrigger>{{EntityOf(*volume), EntityOf(*ball), CollisionEventType::Enter}}))
+        << "other bindings are still reported";
+}
+
 TEST_F(CollisionEventsDetectorTest, UnboundSidesReportNothingOrANullTriggerEntity) {
     engine::ScopedLogCapture log;
     // The volume is bound only once it starts: before that it reports nothing.
