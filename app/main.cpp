@@ -22,6 +22,7 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/app/ExitCodes.h"
 #include "engine/app/ContentFolder.h"
+#include "engine/automation/InputScript.h"
 #ifndef __EMSCRIPTEN__
 #include "engine/devui/imgui/ImGuiOverlay.h"
 #endif
@@ -184,7 +185,12 @@ engine::EngineConfig Configure(const AppOptions& options, const char* argv0) {
 }
 
 int Run(const AppOptions& options, const char* argv0) {
-    engine::CheckWindowOptions(options.window, options.engine.headless, options.engine.seconds);
+    // A script that quits ends the run as --seconds does; read once more here, before anything runs.
+    const double scriptQuitsAt = options.engine.input.empty() || options.window.screenshots.empty()
+                                     ? -1
+                                     : engine::InputScript::Load(options.engine.input).QuitsAt();
+    engine::CheckWindowOptions(options.window, options.engine.headless, options.engine.seconds,
+                               options.engine.input, scriptQuitsAt);
     engine::EngineConfig config = Configure(options, argv0);
     engine::InstallStopSignalHandlers();
     StartupLog startup;

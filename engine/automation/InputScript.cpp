@@ -73,6 +73,12 @@ struct Reader {
 
 InputScript InputScript::Load(const std::filesystem::path& file) { return Parse(ReadJsonFile(file), file.string()); }
 
+double InputScript::QuitsAt() const {
+    for (const ScriptAction& a : _actions)
+        if (a.kind == ScriptAction::Kind::Quit || (a.kind == ScriptAction::Kind::App && a.text == "quit")) return a.at;
+    return -1;
+}
+
 InputScript InputScript::Parse(const nlohmann::json& json, const std::string& fileName) {
     InputScript script;
     script._file = fileName;

@@ -48,6 +48,9 @@ public:
     static InputScript Parse(const nlohmann::json& json, const std::string& fileName);
 
     const std::vector<ScriptAction>& Actions() const { return _actions; }
+    // The moment of the first action that quits the game (a "quit", or an "app" "quit" event); negative
+    // when none does. A console command that quits is not known before it runs.
+    double QuitsAt() const;
     const std::string& FileName() const { return _file; }
 
 private:

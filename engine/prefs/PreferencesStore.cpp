@@ -5,6 +5,7 @@
 //   4. PreferencesStore: the public operations over Impl
 #include "engine/prefs/PreferencesStore.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -46,6 +47,13 @@ std::string CreateLayoutSql() {
            "  key TEXT PRIMARY KEY NOT NULL,"
            "  value NOT NULL " + ValueCheckSql + ") WITHOUT ROWID;";
 }
+
+// Who the file is: an id drawn once, and a count every commit raises, so that each commit's pages in the
+// journal carry the id. SQLite ties a journal to no database; a journal of another store shows its id.
+constexpr const char* IdentitySql =
+    "CREATE TABLE IF NOT EXISTS store (id TEXT NOT NULL, commits INTEGER NOT NULL);"
+    "INSERT INTO store (id, commits) SELECT lower(hex(randomblob(8))), 0 WHERE NOT EXISTS (SELECT 1 FROM store)";
+constexpr const char* MarkCommitSql = "UPDATE store SET commits = commits + 1";
 
 enum class FileState { Usable, NotAStore, Inaccessible };
 
@@ -246,6 +254,8 @@ private:
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
     sqlite3_stmt* _deletePrefix = nullptr;
+    sqlite3_stmt* _markCommit = nullptr; // durable stores only
+    sqlite3_int64 _changesMarked = 0;   // SQLite's count of changed rows when the last commit was marked
     std::map<std::string, Value, std::less<>> _cache;
 };
 
@@ -317,7 +327,8 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
             }
         sqlite3_finalize(bad);
         if (sqlite3_exec(db, "DELETE FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
-                             "('integer', 'real', 'text'); COMMIT; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                             "('integer', 'real', 'text'); UPDATE store SET commits = commits + 1; COMMIT; "
+                             "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             problem = Failure(db, sqlite3_errcode(db), "cannot drop its rows of an unknown kind");
             return nullptr;
         }
@@ -331,12 +342,24 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
             return nullptr;
         }
     }
-    if (!impl->Prepare()) {
+    // Created with the store (or on the first open of an older one) and checkpointed at once, so that
+    // the file alone names its store from then on.
+    if (sqlite3_exec(db, IdentitySql, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        (sqlite3_changes(db) > 0 &&
+         sqlite3_exec(db, "COMMIT; PRAGMA wal_checkpoint(TRUNCATE); BEGIN IMMEDIATE", nullptr, nullptr,
+                      nullptr) != SQLITE_OK)) {
+        problem = ReadFailure(db, sqlite3_errcode(db), "cannot give it its store id");
+        return nullptr;
+    }
+    if (!impl->Prepare() ||
+        sqlite3_prepare_v3(db, MarkCommitSql, -1, SQLITE_PREPARE_PERSISTENT, &impl->_markCommit, nullptr) !=
+            SQLITE_OK) {
         // Our own statements fail to prepare on a file that passed the checks only when its header is
         // off (a text encoding that is none, say): not a store.
         problem = ReadFailure(db, sqlite3_errcode(db), "cannot prepare its statements");
         return nullptr;
     }
+    impl->_changesMarked = sqlite3_total_changes64(db);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return impl;
 }
@@ -357,7 +380,7 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenSessionOnly(
 PreferencesStore::Impl::~Impl() {
     if (_db && !sqlite3_get_autocommit(_db))
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr); // unflushed writes are not kept
-    for (sqlite3_stmt* statement : {_get, _set, _delete, _deleteAll, _deletePrefix})
+    for (sqlite3_stmt* statement : {_get, _set, _delete, _deleteAll, _deletePrefix, _markCommit})
         sqlite3_finalize(statement);
     sqlite3_close(_db);
 }
@@ -498,6 +521,11 @@ void PreferencesStore::Impl::DeleteAll() {
 
 bool PreferencesStore::Impl::Flush() {
     bool committed = true;
+    // Every commit that writes anything also writes the store's id, into the journal with its pages.
+    if (_markCommit && !sqlite3_get_autocommit(_db) && sqlite3_total_changes64(_db) != _changesMarked) {
+        StatementUse use(_markCommit);
+        if (sqlite3_step(*use) != SQLITE_DONE) WriteFailedWhile("marking the commit as the store's");
+    }
     if (!sqlite3_get_autocommit(_db)) committed = Exec("COMMIT", "flushing");
     // A failed commit that SQLite kept open is retried by the next flush; one it rolled back is gone.
     if (!committed && sqlite3_get_autocommit(_db)) {
@@ -516,6 +544,7 @@ bool PreferencesStore::Impl::Flush() {
         _pendingAll = false;
     }
     // A commit after a failed write makes only the writes that succeeded durable: not a success.
+    _changesMarked = sqlite3_total_changes64(_db);
     const bool flushed = committed && !_writeFailed && _lost.empty() && !_lostAll;
     _writeFailed = false;
     BeginIfNeeded();
@@ -557,6 +586,65 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return target;
 }
 
+// A file name as an SQLite URI, which then takes parameters.
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) uri += static_cast<char>(c);
+        else uri += fmt::format("%{:02X}", c);
+    }
+    return uri;
+}
+
+// The store id as the file alone has it (`withJournal` false: SQLite leaves the journal unread) or as
+// SQLite sees the file with its journal. Empty when it cannot be read; `rc` then says why.
+std::optional<std::string> StoreId(const fs::path& file, bool withJournal, int& rc) {
+    sqlite3* db = nullptr;
+    rc = sqlite3_open_v2((FileUri(file) + (withJournal ? "?mode=ro" : "?immutable=1")).c_str(), &db,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::optional<std::string> id;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        id = QueryText(db, "SELECT id FROM store LIMIT 1", rc);
+        if (id && id->empty()) id.reset();
+    }
+    sqlite3_close(db);
+    return id;
+}
+
+// A journal copied from another store next to this file would be replayed into it: one whose commits
+// show another store's id, or whose pages do not fit this file, is moved aside before the store opens.
+void MoveForeignJournal(const fs::path& file) {
+    constexpr std::uintmax_t JournalHeaderSize = 32; // a journal of no commits replays nothing
+    const fs::path journal = WithSuffix(file, "-wal");
+    std::error_code ec;
+    if (!fs::is_regular_file(journal, ec) || fs::file_size(journal, ec) <= JournalHeaderSize || ec) return;
+    int rc = SQLITE_OK;
+    const auto own = StoreId(file, false, rc);
+    if (!own) return; // no id in the file (yet): nothing to tell a journal by; the checks at open apply
+    const auto seen = StoreId(file, true, rc);
+    const int failure = rc & 0xff;
+    // Our own journal never hides the id or damages the file; a failure to read at all is left alone.
+    if (seen ? *seen == *own : failure != SQLITE_ERROR && failure != SQLITE_CORRUPT && failure != SQLITE_NOTADB)
+        return;
+    const std::string stamp = LocalTimestamp();
+    fs::path target;
+    for (int attempt = 1;; ++attempt) {
+        target = WithSuffix(journal, ".foreign-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : ""));
+        if (!fs::exists(target, ec)) break;
+    }
+    fs::rename(journal, target, ec);
+    if (ec) {
+        Log::Error("Preferences store {}: the journal {} is another store's, and cannot be moved: {}",
+                   file.string(), journal.string(), ec.message());
+        return;
+    }
+    fs::remove(WithSuffix(file, "-shm"), ec); // indexes the journal that left
+    Log::Warning("Preferences store {}: the journal {} belongs to another store ({}); moved it to {}",
+                 file.string(), journal.string(), seen ? "store " + *seen : "its pages do not fit this file",
+                 target.string());
+}
+
 } // namespace
 
 // ---- 4. PreferencesStore ----
@@ -576,6 +664,7 @@ PreferencesStore& PreferencesStore::operator=(PreferencesStore&&) noexcept = def
 bool PreferencesStore::Open(const fs::path& file) {
     Close();
     _file = file;
+    MoveForeignJournal(file);
     Problem problem;
     _impl = Impl::OpenFile(file, problem);
     if (_impl) return true;

@@ -22,6 +22,11 @@
 // folder or mount) is left untouched; the store then keeps values for this session only (IsDurable()
 // is false) and says so in the log.
 //
+// A "-wal" journal that belongs to another store (copied next to this file: SQLite would replay any
+// journal whose pages fit) is renamed to "<file>-wal.foreign-YYYYMMDD-HHMMSS", logged as a warning
+// naming both files, and the store opens with its own values. The store tells its journal by a random id
+// kept in the file, which every commit also writes into the journal.
+//
 // Failures of the underlying file while running (disk full, I/O errors) are logged with the file
 // name and make Flush() return false until every value they took has been written again and
 // committed; no operation throws.

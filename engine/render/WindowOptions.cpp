@@ -19,7 +19,8 @@ void AddWindowOptions(CLI::App& app, WindowOptions& options) {
                  "The --at moments are seconds of unscaled time, which runs on while the game is paused");
 }
 
-void CheckWindowOptions(const WindowOptions& options, bool headless, double seconds) {
+void CheckWindowOptions(const WindowOptions& options, bool headless, double seconds, const std::string& script,
+                        double scriptQuitsAt) {
     if (headless && options.offscreen)
         throw std::invalid_argument("--offscreen: a --headless run draws nothing; give one of the two");
     if (headless && !options.screenshots.empty())
@@ -31,6 +32,9 @@ void CheckWindowOptions(const WindowOptions& options, bool headless, double seco
             throw std::invalid_argument(fmt::format("{} is not a number of seconds up to {}", what, MaxScreenshotMoment));
         if (seconds >= 0 && at > seconds)
             throw std::invalid_argument(fmt::format("{} is after the run ends (--seconds {})", what, seconds));
+        if (scriptQuitsAt >= 0 && at > scriptQuitsAt)
+            throw std::invalid_argument(
+                fmt::format("{} is after the run ends (the --input script '{}' quits at {})", what, script, scriptQuitsAt));
     }
 }
 

@@ -28,8 +28,9 @@ inline constexpr double MaxScreenshotMoment = 86400;
 void AddWindowOptions(CLI::App& app, WindowOptions& options);
 // Throws std::invalid_argument naming the option for pictures a run would silently not take: --offscreen
 // or --screenshot with --headless, an --at that is not finite, beyond MaxScreenshotMoment or after the
-// run's --seconds (negative: no limit).
-void CheckWindowOptions(const WindowOptions& options, bool headless, double seconds);
+// run's --seconds or the moment its input script quits (negative: no limit).
+void CheckWindowOptions(const WindowOptions& options, bool headless, double seconds,
+                        const std::string& script = {}, double scriptQuitsAt = -1);
 // Throws std::invalid_argument when the --screenshot and --at counts differ or a moment is negative.
 void ScheduleScreenshots(SdlWindow& window, const WindowOptions& options);
 

@@ -288,6 +288,67 @@ TEST_F(PreferencesStoreTest, AKilledProcessKeepsExactlyWhatItFlushed) {
     EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
 }
 
+// Flushes a coin count into the store at `file` and dies before closing, leaving the journal behind.
+void KillAfterFlushing(const fs::path& file, int coins) {
+    EXPECT_EXIT(
+        {
+            PreferencesStore store(file);
+            store.SetInt("vlm.resource.Coin", coins);
+            store.Flush();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// SQLite replays any journal next to a file whose pages fit it; only the store's own may be.
+TEST_F(PreferencesStoreTest, AJournalOfAnotherStoreIsMovedAsideAndTheOwnOneReplayed) {
+    struct Case {
+        const char* name;
+        bool foreign;
+        int coins;
+    };
+    const fs::path journal = _folder / "prefs.db-wal";
+    const fs::path other = _folder / "other" / "prefs.db";
+    for (const Case c : {Case{"its own journal, left by a kill", false, 150},
+                         Case{"another store's journal copied next to it", true, 512}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder);
+        fs::create_directories(other.parent_path());
+        {
+            PreferencesStore store(_file);
+            store.SetInt("vlm.resource.Coin", 512);
+            store.Flush();
+        } // closed: written into the file, no journal
+        if (c.foreign) {
+            KillAfterFlushing(other, 31337);
+            fs::copy_file(fs::path(other.string() + "-wal"), journal);
+        } else {
+            KillAfterFlushing(_file, 150);
+        }
+        const std::string journalBytes = ReadBytes(journal);
+        ASSERT_GT(journalBytes.size(), 32u);
+
+        ScopedLogCapture capture;
+        PreferencesStore store(_file);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_EQ(store.GetInt("vlm.resource.Coin"), c.coins);
+        std::vector<fs::path> moved;
+        for (const auto& entry : fs::directory_iterator(_folder))
+            if (entry.path().filename().string().rfind("prefs.db-wal.foreign-", 0) == 0) moved.push_back(entry.path());
+        ASSERT_EQ(moved.size(), c.foreign ? 1u : 0u);
+        if (c.foreign) {
+            EXPECT_EQ(ReadBytes(moved[0]), journalBytes);
+            EXPECT_TRUE(capture.Sink().Contains(
+                LogLevel::Warning, fmt::format("Preferences store {}: the journal {} belongs to another store", _file.string(),
+                                               journal.string())));
+            EXPECT_TRUE(capture.Sink().Contains(LogLevel::Warning, "moved it to " + moved[0].string()));
+        }
+        EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+        store.Close();
+        EXPECT_EQ(PreferencesStore(_file).GetInt("vlm.resource.Coin"), c.coins) << "and it stays so";
+    }
+}
+
 TEST_F(PreferencesStoreTest, KeysAndValuesWithSqlMetaCharactersRoundTrip) {
     const std::vector<std::string> texts = {
         "it's",         "say \"hi\"", "'); DROP TABLE preferences; --",

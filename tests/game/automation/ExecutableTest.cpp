@@ -150,6 +150,8 @@ TEST_F(ExecutableTest, BadCommandLinesAreRefusedNamingTheOptionBeforeAnythingIsW
         {"at inf", "--seconds 1 --at inf", "is not a number of seconds up to 86400"},
         {"at 1e308", "--at 1e308", "--at: moment 1e+308 of"},
         {"at after the run", "--seconds 1 --at 2", "is after the run ends (--seconds 1)"},
+        {"at after the script quits", fmt::format("--input '{}' --at 0.75", script),
+         fmt::format("is after the run ends (the --input script '{}' quits at 0.5)", script)},
     };
     for (const auto& c : pictures) {
         SCOPED_TRACE(c.name);
