@@ -326,9 +326,13 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
                 keys.emplace_back(key ? key : "");
             }
         sqlite3_finalize(bad);
-        if (sqlite3_exec(db, "DELETE FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
-                             "('integer', 'real', 'text'); UPDATE store SET commits = commits + 1; COMMIT; "
-                             "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // An older store (or a damaged one) may lack the table that counts commits; it is made below.
+        const auto counted = QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'store'", rc);
+        const std::string drop = std::string("DELETE FROM preferences WHERE value IS NULL OR typeof(value) NOT IN "
+                                             "('integer', 'real', 'text'); ") +
+                                 (counted && *counted == "1" ? "UPDATE store SET commits = commits + 1; " : "") +
+                                 "COMMIT; BEGIN IMMEDIATE";
+        if (sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             problem = Failure(db, sqlite3_errcode(db), "cannot drop its rows of an unknown kind");
             return nullptr;
         }
