@@ -124,16 +124,6 @@ struct BrowserRun {
     std::unique_ptr<Velmora::AutomationSession> session;
 };
 
-// Haptic pulses in the browser: the page's vibration (phones that have one; elsewhere nothing).
-class BrowserVibration final : public engine::IRumbleDevice {
-public:
-    bool Rumble(float, float seconds) override {
-        const int milliseconds = static_cast<int>(seconds * 1000.0f + 0.5f);
-        return EM_ASM_INT({ return typeof navigator.vibrate === 'function' && navigator.vibrate($0) ? 1 : 0; },
-                          milliseconds) != 0;
-    }
-};
-
 int StartInBrowser(const AppOptions& options, engine::EngineConfig config, StartupLog& startup) {
     auto* run = new BrowserRun{options, nullptr, nullptr};
     engine::WindowConfig window;
@@ -144,7 +134,6 @@ int StartInBrowser(const AppOptions& options, engine::EngineConfig config, Start
     run->host = std::make_unique<engine::RealtimeHost>(std::move(config), std::move(sdl));
     // The page's audio context starts once the player first taps (the browser's rule).
     engine::AudioModule::Of(run->host->GetEngine()).SetDevice(std::make_unique<engine::SdlAudioDevice>());
-    engine::Rumble::Of(run->host->GetEngine()).SetDevice(std::make_unique<BrowserVibration>());
     run->session = std::make_unique<Velmora::AutomationSession>(run->host->GetEngine(), options.engine, startup.Release());
     run->host->SetBeforeFrame([session = run->session.get()](double now) { session->BeforeFrame(now); });
     engine::Rumble::Of(run->host->GetEngine()).SetDevice(std::make_unique<PageVibration>());

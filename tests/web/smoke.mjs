@@ -324,6 +324,8 @@ try {
   const tapped = await page.evaluate(() => performance.now());
   await tapStart(page);
   const play = await waitEvent(page, 'a tap on START reaches Gameplay', isState('Gameplay'), 30000);
+  const sound = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio context'));
+  figure('Sound after the first tap', sound === 'running' ? 'the Web Audio context runs' : sound);
   if (play) {
     check(true, 'a tap on START reaches Gameplay', `frame ${play.frame}`);
     figure('Time to play: the menu shown, START tapped, the level running', `${seconds(play.seenAt)} (${seconds(play.seenAt - tapped)} after the tap)`);
