@@ -333,7 +333,13 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
                                  (counted && *counted == "1" ? "UPDATE store SET commits = commits + 1; " : "") +
                                  "COMMIT; BEGIN IMMEDIATE";
         if (sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            problem = Failure(db, sqlite3_errcode(db), "cannot drop its rows of an unknown kind");
+            const int code = sqlite3_errcode(db);
+            problem = Failure(db, code, "cannot drop its rows of an unknown kind");
+            // A file SQLite cannot change for reasons of its own content is no store of ours: moved aside.
+            const int primary = code & 0xff;
+            if (primary != SQLITE_FULL && primary != SQLITE_IOERR && primary != SQLITE_BUSY && primary != SQLITE_READONLY &&
+                primary != SQLITE_CANTOPEN && primary != SQLITE_NOMEM)
+                problem.state = FileState::NotAStore;
             return nullptr;
         }
         Log::Warning("Preferences store {}: dropped {} value(s) of a kind it does not hold ({}); the others are kept",
