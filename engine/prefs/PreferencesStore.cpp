@@ -50,6 +50,7 @@ std::string CreateLayoutSql() {
 
 // Who the file is: an id drawn once, and a count every commit raises, so that each commit's pages in the
 // journal carry the id. SQLite ties a journal to no database; a journal of another store shows its id.
+constexpr const char* StoreTableSql = "CREATE TABLE store (id TEXT NOT NULL, commits INTEGER NOT NULL)";
 constexpr const char* IdentitySql =
     "CREATE TABLE IF NOT EXISTS store (id TEXT NOT NULL, commits INTEGER NOT NULL);"
     "INSERT INTO store (id, commits) SELECT lower(hex(randomblob(8))), 0 WHERE NOT EXISTS (SELECT 1 FROM store)";
@@ -354,6 +355,16 @@ std::unique_ptr<PreferencesStore::Impl> PreferencesStore::Impl::OpenFile(const f
     }
     // Created with the store (or on the first open of an older one) and checkpointed at once, so that
     // the file alone names its store from then on.
+    // A table of that name made otherwise (a check on its count, say) would refuse the store's commits.
+    const auto storeTable = QueryText(db, "SELECT sql FROM sqlite_schema WHERE name = 'store'", rc);
+    if (!storeTable) {
+        problem = ReadFailure(db, rc, "cannot read its layout");
+        return nullptr;
+    }
+    if (!storeTable->empty() && *storeTable != StoreTableSql) {
+        problem = {FileState::NotAStore, "its store table is another one"};
+        return nullptr;
+    }
     if (sqlite3_exec(db, IdentitySql, nullptr, nullptr, nullptr) != SQLITE_OK ||
         (sqlite3_changes(db) > 0 &&
          sqlite3_exec(db, "COMMIT; PRAGMA wal_checkpoint(TRUNCATE); BEGIN IMMEDIATE", nullptr, nullptr,

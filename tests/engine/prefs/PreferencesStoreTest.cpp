@@ -462,6 +462,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL,"
                               " value NOT NULL CHECK (typeof(value) IN ('text'))) WITHOUT ROWID;");
                 }},
+        BadFile{"AnotherStoreTable",
+                [](const fs::path& f) {
+                    WriteStoreWithManyKeys(f);
+                    RunSql(f, "DROP TABLE store; CREATE TABLE store (id TEXT NOT NULL, commits INTEGER NOT NULL"
+                              " CHECK (commits < 1)); INSERT INTO store VALUES ('other', 0);");
+                }},
         BadFile{"NewerWriteVersion",
                 [](const fs::path& f) {
                     WriteStoreWithManyKeys(f);
