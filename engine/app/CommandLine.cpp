@@ -48,7 +48,12 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--dpi", o.dpi, "Screen density in dots per inch (default 440)");
     app.add_flag("--fail-on-error", o.failOnError, "End the run with a non-zero exit code at the first error");
     app.add_option("--snapshots", o.snapshots, "Write a world snapshot to the event file every S unscaled seconds");
-    app.add_flag("--autoplay", o.autoplay, "Let the player bot play through the touch screen");
+    // A bare --autoplay plays at the average skill; a skill may follow (--autoplay novice).
+    app.add_option("--autoplay", o.autoplaySkill, "Let the player bot play through the touch screen: novice, average (default) or expert")
+        ->expected(0, 1)
+        ->default_str("average")
+        ->check(CLI::IsMember({"novice", "average", "expert"}))
+        ->each([&o](const std::string&) { o.autoplay = true; });
     app.add_option("--record", o.record, "Write the input the run applied to this file, as an input script (a replay)");
 }
 

@@ -31,7 +31,8 @@ struct CommandLineOptions {
     float dpi = 0;       // 0: the default
     bool failOnError = false;
     double snapshots = 0; // --snapshots S: a world snapshot every S unscaled seconds (0: none)
-    bool autoplay = false; // --autoplay: the player bot plays through the touch screen
+    bool autoplay = false; // --autoplay [SKILL]: the player bot plays through the touch screen
+    std::string autoplaySkill = "average"; // its skill: novice, average or expert
     std::string record;    // --record FILE: the input the run applied, written as an input script
 };
 

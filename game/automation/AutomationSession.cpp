@@ -1,6 +1,8 @@
 #include "game/automation/AutomationSession.h"
 
 #include <ctime>
+#include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -103,7 +105,13 @@ AutomationSession::AutomationSession(engine::Engine& engine, const engine::Comma
         if (options.snapshots > 0)
             _snapshots = std::make_unique<RoundSnapshots>(Contexts::sharedInstance(), *_events, options.snapshots);
     }
-    if (options.autoplay) _bot = std::make_unique<PlayerBot>(engine, Contexts::sharedInstance());
+    if (options.autoplay) {
+        const std::optional<BotSkill> skill = BotSkillFromName(options.autoplaySkill);
+        if (!skill)
+            throw std::invalid_argument(
+                fmt::format("--autoplay: expected novice, average or expert, got '{}'", options.autoplaySkill));
+        _bot = std::make_unique<PlayerBot>(engine, Contexts::sharedInstance(), *skill);
+    }
     // In the window the input is always kept, so F5 can save a replay of the session so far.
     if (!options.record.empty() || !options.headless) _inputRecorder = std::make_unique<engine::InputRecorder>(engine);
     if (!options.headless)

@@ -28,8 +28,9 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
 
     r.Record<LevelConfig>("LevelConfig")
         .Field("sceneName", &LevelConfig::sceneName)
-        .Field("fieldConfig", &LevelConfig::fieldConfig);
-    r.Record<ZoneConfig>("ZoneConfig").Field("levels", &ZoneConfig::levels);
+        .Field("fieldConfig", &LevelConfig::fieldConfig)
+        .Field("intro", &LevelConfig::intro);
+    r.Record<ZoneConfig>("ZoneConfig").Field("name", &ZoneConfig::name).Field("levels", &ZoneConfig::levels);
     ConfigAssetTypes::Register<ZoneList>(r, "ZoneList")
         .Field("loopAgainFrom", &ZoneList::loopAgainFrom)
         .Field("loopRandom", &ZoneList::loopRandom)

@@ -252,15 +252,6 @@ ENEMY = {
 }
 
 
-# Navigation agent speed and acceleration per field difficulty (the template's: 5 and 20; the player
-# walks 6 units per second).
-ENEMY_DIFFICULTY = {
-    "Easy": {"speed": 3.5, "acceleration": 16},
-    "Normal": {"speed": 3.8, "acceleration": 20},
-    "Hard": {"speed": 4.2, "acceleration": 24},
-}
-
-
 def bumper(name, obstacle_type, controller, body, extra_children=(), root_components=()):
     return {
         "name": name,
@@ -360,10 +351,7 @@ def main():
     for name, color in MATERIALS.items():
         write(f"assets/contact/{name}.json", {"type": "Material", "shader": "Standard", "colors": {"_Color": color}})
     write("assets/config/EnemyConfig.json", {"type": "EnemyConfig", "enemyPrefab": "Enemy"})
-    # The opponent of each field difficulty (FieldEasy/Normal/Hard name theirs), tuned with velmora-sim
-    # so that the bot wins about half its matches on every level (docs/balance).
-    for name, tuning in ENEMY_DIFFICULTY.items():
-        write(f"assets/config/EnemyConfig{name}.json", {"type": "EnemyConfig", "enemyPrefab": "Enemy", **tuning})
+    # The opponents of the fields are the level tool's (tools/levels), tuned with velmora-sim.
     write("assets/config/TakeoverConfig.json", {"type": "TakeoverConfig", "captureTakeover": False})
     write("assets/config/TakeoverConfigCapture.json", {"type": "TakeoverConfig", "captureTakeover": True})
 

@@ -105,7 +105,7 @@ MatchResult PlayMatch(const MatchPlan& plan) {
     try {
         const std::filesystem::path data = plan.work / "data";
         std::filesystem::create_directories(data);
-        SeedStore(plan, data);
+        if (!plan.fresh) SeedStore(plan, data);
         std::ofstream(plan.work / "script.json") << R"([{"at": 1.0, "action": "click", "target": "StartButton"}])";
 
         engine::CommandLineOptions options;
@@ -115,6 +115,7 @@ MatchResult PlayMatch(const MatchPlan& plan) {
         options.input = (plan.work / "script.json").string();
         options.events = (plan.work / "events.jsonl").string();
         options.autoplay = true;
+        options.autoplaySkill = plan.skill;
         engine::HeadlessHost host(engine::MakeEngineConfig(options, plan.content));
         engine::Engine& engine = host.GetEngine();
         Progress progress;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -107,6 +108,70 @@ MatchResult MatchResult::FromJson(const nlohmann::json& json) {
     return r;
 }
 
+namespace {
+
+std::pair<double, double> ReadBand(const nlohmann::json& json, const std::string& where, bool rate) {
+    if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
+        throw std::runtime_error(fmt::format("{}: expected [low, high]", where));
+    const double low = json[0].get<double>(), high = json[1].get<double>();
+    if (low > high) throw std::runtime_error(fmt::format("{}: low {} is above high {}", where, low, high));
+    if (rate && (low < 0 || high > 1)) throw std::runtime_error(fmt::format("{}: a win rate lies in 0..1", where));
+    return {low, high};
+}
+
+Curve::Bands ReadBands(const nlohmann::json& json, const std::string& where) {
+    if (!json.is_object()) throw std::runtime_error(fmt::format("{}: expected an object of skill bands", where));
+    Curve::Bands bands;
+    for (const auto& [skill, band] : json.items())
+        if (skill != "comment") bands[skill] = ReadBand(band, where + "/" + skill, true);
+    return bands;
+}
+
+} // namespace
+
+Curve Curve::Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", file.string()));
+    const std::string name = file.string();
+    try {
+        Curve curve;
+        if (!json.contains("medianLength")) throw std::runtime_error("/medianLength: missing");
+        curve.medianLength = ReadBand(json["medianLength"], "/medianLength", false);
+        if (!json.contains("zones") || !json["zones"].is_array() || json["zones"].empty())
+            throw std::runtime_error("/zones: expected a list of zones");
+        for (std::size_t z = 0; z < json["zones"].size(); ++z)
+            curve.zones.push_back(ReadBands(json["zones"][z], fmt::format("/zones/{}", z)));
+        if (json.contains("levels")) {
+            if (!json["levels"].is_object()) throw std::runtime_error("/levels: expected an object of levels");
+            for (const auto& [level, bands] : json["levels"].items())
+                curve.levels[level] = ReadBands(bands, "/levels/" + level);
+        }
+        return curve;
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(fmt::format("{}: {}", name, e.what()));
+    }
+}
+
+Limits Curve::For(const std::string& level, int zone, const std::string& skill) const {
+    Limits limits{0, 1, medianLength.first, medianLength.second};
+    if (!zones.empty()) {
+        const Bands& bands = zones[static_cast<std::size_t>(std::clamp(zone, 0, static_cast<int>(zones.size()) - 1))];
+        if (auto it = bands.find(skill); it != bands.end()) std::tie(limits.minWinRate, limits.maxWinRate) = it->second;
+    }
+    if (auto l = levels.find(level); l != levels.end())
+        if (auto it = l->second.find(skill); it != l->second.end())
+            std::tie(limits.minWinRate, limits.maxWinRate) = it->second;
+    return limits;
+}
+
+const char* SkillColour(const std::string& skill) {
+    if (skill == "novice") return "#2e7d32";
+    if (skill == "expert") return "#6a1b9a";
+    return "#1565c0";
+}
+
 Interval WilsonInterval(int successes, int trials, double z) {
     if (trials <= 0) return {0, 1};
     const double n = trials;
@@ -131,6 +196,7 @@ double Percentile(std::vector<double> values, double q) {
 LevelSummary Summarise(const std::string& level, const std::vector<MatchResult>& results, const Limits& limits) {
     LevelSummary s;
     s.level = level;
+    s.limits = limits;
     for (const MatchResult& r : results) {
         ++s.matches;
         switch (r.outcome) {
@@ -165,6 +231,11 @@ nlohmann::json LevelSummary::ToJson() const {
     nlohmann::json failedRuns = nlohmann::json::array();
     for (const MatchResult& r : failed) failedRuns.push_back({{"seed", r.seed}, {"level", r.level}, {"error", r.error}});
     return {{"level", level},
+            {"skill", skill},
+            {"zone", zone + 1},
+            {"limits",
+             {{"winRate", {limits.minWinRate, limits.maxWinRate}},
+              {"medianLength", {limits.minMedianLength, limits.maxMedianLength}}}},
             {"matches", matches},
             {"wins", wins},
             {"losses", losses},
@@ -194,9 +265,9 @@ nlohmann::json Report::ToJson() const {
             {"matchesPerLevel", matchesPerLevel},
             {"jobs", jobs},
             {"wallSeconds", wallSeconds},
-            {"limits",
-             {{"winRate", {limits.minWinRate, limits.maxWinRate}},
-              {"medianLength", {limits.minMedianLength, limits.maxMedianLength}}}},
+            {"cpuSeconds", cpuSeconds},
+            {"playSeconds", playSeconds},
+            {"skills", skills},
             {"flaggedLevels", flagged},
             {"partial", !partial.empty()},
             {"stoppedBy", partial.empty() ? nlohmann::json(nullptr) : nlohmann::json(partial)},
@@ -236,7 +307,7 @@ std::string Join(const std::vector<std::string>& parts, const char* separator) {
 } // namespace
 
 std::string Report::ToCsv() const {
-    std::string out = "level,matches,wins,losses,undecided,errors,win_rate,win_rate_low,win_rate_high,median_length,"
+    std::string out = "level,skill,zone,matches,wins,losses,undecided,errors,win_rate,win_rate_low,win_rate_high,median_length,"
                       "p90_length";
     for (const char* side : {"player", "enemy"}) {
         for (int b = 0; b < BandCount; ++b) out += fmt::format(",{}_goals_{}", side, BandName(b));
@@ -244,7 +315,8 @@ std::string Report::ToCsv() const {
     }
     out += ",flagged,flags\n";
     for (const LevelSummary& l : levels) {
-        out += fmt::format("{},{},{},{},{},{},{:.4f},{:.4f},{:.4f},{:.2f},{:.2f}", CsvField(l.level), l.matches, l.wins,
+        out += fmt::format("{},{},{},{},{},{},{},{},{:.4f},{:.4f},{:.4f},{:.2f},{:.2f}", CsvField(l.level),
+                           CsvField(l.skill), l.zone + 1, l.matches, l.wins,
                            l.losses, l.undecided, l.errors, l.winRate, l.winInterval.low, l.winInterval.high,
                            l.medianLength, l.p90Length);
         for (const SideCounts* s : {&l.player, &l.enemy}) {
@@ -258,78 +330,135 @@ std::string Report::ToCsv() const {
 
 namespace {
 
-constexpr double PlotWidth = 760, PlotHeight = 260, Left = 50, Right = 10, Top = 14, Bottom = 60;
+constexpr double PlotHeight = 280, Left = 50, Right = 10, Top = 14, Bottom = 60;
+
+// The report's rows by level, in order: a column of the plots each, its skills side by side.
+struct Column {
+    std::string level;
+    std::vector<const LevelSummary*> rows;
+};
+
+std::vector<Column> Columns(const std::vector<LevelSummary>& rows) {
+    std::vector<Column> columns;
+    for (const LevelSummary& r : rows) {
+        if (columns.empty() || columns.back().level != r.level) columns.push_back({r.level, {}});
+        columns.back().rows.push_back(&r);
+    }
+    return columns;
+}
+
+double PlotWidth(std::size_t columns) { return std::max(760.0, Left + Right + 26.0 * static_cast<double>(columns)); }
 
 double X(std::size_t i, std::size_t count) {
-    const double step = (PlotWidth - Left - Right) / static_cast<double>(std::max<std::size_t>(count, 1));
+    const double step = (PlotWidth(count) - Left - Right) / static_cast<double>(std::max<std::size_t>(count, 1));
     return Left + step * (static_cast<double>(i) + 0.5);
 }
 
+// Skill k of n drawn beside its column's centre.
+double Offset(std::size_t k, std::size_t n) { return (static_cast<double>(k) - (static_cast<double>(n) - 1) / 2) * 6; }
+
 double Y(double value, double max) { return Top + (PlotHeight - Top - Bottom) * (1 - std::clamp(value / max, 0.0, 1.0)); }
 
-std::string Axis(const std::vector<LevelSummary>& levels, double max, const char* unit, double tick) {
+std::string Axis(const std::vector<Column>& columns, double max, const char* unit, double tick) {
     std::string svg;
+    const double width = PlotWidth(columns.size());
     for (double v = 0; v <= max + 1e-9; v += tick)
         svg += fmt::format("<line x1='{:.1f}' y1='{:.1f}' x2='{:.1f}' y2='{:.1f}' stroke='#ddd'/>"
                            "<text x='{:.1f}' y='{:.1f}' font-size='10' text-anchor='end'>{:g}{}</text>\n",
-                           Left, Y(v, max), PlotWidth - Right, Y(v, max), Left - 4, Y(v, max) + 3, v, unit);
-    for (std::size_t i = 0; i < levels.size(); ++i)
+                           Left, Y(v, max), width - Right, Y(v, max), Left - 4, Y(v, max) + 3, v, unit);
+    for (std::size_t i = 0; i < columns.size(); ++i)
         svg += fmt::format("<text x='{0:.1f}' y='{1:.1f}' font-size='10' text-anchor='end' "
                            "transform='rotate(-45 {0:.1f} {1:.1f})'>{2}</text>\n",
-                           X(i, levels.size()), PlotHeight - Bottom + 12, Html(levels[i].level));
+                           X(i, columns.size()), PlotHeight - Bottom + 12, Html(columns[i].level));
     return svg;
 }
 
-std::string Band(double low, double high, double max, const char* colour) {
-    return fmt::format("<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='{}'/>\n", Left, Y(high, max),
-                       PlotWidth - Left - Right, Y(low, max) - Y(high, max), colour);
+std::string Legend(const std::vector<std::string>& skills, double width) {
+    std::string svg;
+    for (std::size_t k = 0; k < skills.size(); ++k)
+        svg += fmt::format("<rect x='{0:.1f}' y='2' width='10' height='10' fill='{1}'/><text x='{2:.1f}' y='11' "
+                           "font-size='11'>{3}</text>\n",
+                           width - Right - 80.0 * static_cast<double>(skills.size() - k), SkillColour(skills[k]),
+                           width - Right - 80.0 * static_cast<double>(skills.size() - k) + 14, Html(skills[k]));
+    return svg;
 }
 
-std::string WinRatePlot(const Report& r) {
-    std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' role='img' "
-                                  "aria-label='win rate per level'>\n",
-                                  PlotWidth, PlotHeight);
-    svg += Band(r.limits.minWinRate * 100, r.limits.maxWinRate * 100, 100, "#e8f5e9");
-    svg += Axis(r.levels, 100, " %", 20);
-    for (std::size_t i = 0; i < r.levels.size(); ++i) {
-        const LevelSummary& l = r.levels[i];
-        const double x = X(i, r.levels.size());
-        const char* colour = l.flags.empty() ? "#1565c0" : "#c62828";
-        svg += fmt::format("<line x1='{0:.1f}' y1='{1:.1f}' x2='{0:.1f}' y2='{2:.1f}' stroke='{3}' stroke-width='2'/>"
-                           "<circle cx='{0:.1f}' cy='{4:.1f}' r='4' fill='{3}'><title>{5}: {6:.0f} % "
-                           "({7:.0f}-{8:.0f} %)</title></circle>\n",
-                           x, Y(l.winInterval.low * 100, 100), Y(l.winInterval.high * 100, 100), colour,
-                           Y(l.winRate * 100, 100), Html(l.level), l.winRate * 100, l.winInterval.low * 100,
-                           l.winInterval.high * 100);
+std::size_t SkillIndex(const std::vector<std::string>& skills, const std::string& skill) {
+    return static_cast<std::size_t>(std::find(skills.begin(), skills.end(), skill) - skills.begin());
+}
+
+// The difficulty curve: each skill's win rate per level joined into a line, with its 95 % interval and,
+// shaded, the band the curve asks of it; a level outside its band is drawn in red.
+std::string CurvePlot(const Report& r) {
+    const std::vector<Column> columns = Columns(r.levels);
+    const double width = PlotWidth(columns.size());
+    std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{:.0f}' height='{}' role='img' "
+                                  "aria-label='win rate per level and skill'>\n",
+                                  width, PlotHeight);
+    svg += Axis(columns, 100, " %", 20);
+    std::map<std::string, std::string> lines;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (const LevelSummary* l : columns[i].rows) {
+            const double x = X(i, columns.size()) + Offset(SkillIndex(r.skills, l->skill), r.skills.size());
+            svg += fmt::format("<rect x='{:.1f}' y='{:.1f}' width='6' height='{:.1f}' fill='{}' fill-opacity='0.15'/>",
+                               x - 3, Y(l->limits.maxWinRate * 100, 100),
+                               Y(l->limits.minWinRate * 100, 100) - Y(l->limits.maxWinRate * 100, 100), SkillColour(l->skill));
+            lines[l->skill] += fmt::format("{:.1f},{:.1f} ", x, Y(l->winRate * 100, 100));
+        }
     }
-    return svg + "</svg>\n";
+    for (const std::string& skill : r.skills)
+        if (lines.count(skill))
+            svg += fmt::format("\n<polyline points='{}' fill='none' stroke='{}' stroke-width='1.5'/>", lines[skill],
+                               SkillColour(skill));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (const LevelSummary* l : columns[i].rows) {
+            const double x = X(i, columns.size()) + Offset(SkillIndex(r.skills, l->skill), r.skills.size());
+            const char* colour = l->flags.empty() ? SkillColour(l->skill) : "#c62828";
+            svg += fmt::format("\n<line x1='{0:.1f}' y1='{1:.1f}' x2='{0:.1f}' y2='{2:.1f}' stroke='{3}' stroke-width='1'/>"
+                               "<circle cx='{0:.1f}' cy='{4:.1f}' r='3' fill='{3}'><title>{5} {6}: {7:.0f} % "
+                               "({8:.0f}-{9:.0f} %), band {10:.0f}-{11:.0f} %</title></circle>",
+                               x, Y(l->winInterval.low * 100, 100), Y(l->winInterval.high * 100, 100), colour,
+                               Y(l->winRate * 100, 100), Html(l->level), Html(l->skill), l->winRate * 100,
+                               l->winInterval.low * 100, l->winInterval.high * 100, l->limits.minWinRate * 100,
+                               l->limits.maxWinRate * 100);
+        }
+    }
+    return svg + "\n" + Legend(r.skills, width) + "</svg>\n";
 }
 
 std::string LengthPlot(const Report& r) {
-    double max = r.limits.maxMedianLength;
-    for (const LevelSummary& l : r.levels)
+    const std::vector<Column> columns = Columns(r.levels);
+    const double width = PlotWidth(columns.size());
+    double max = 0, bandLow = 0, bandHigh = 0;
+    for (const LevelSummary& l : r.levels) {
+        max = std::max(max, l.limits.maxMedianLength);
+        bandLow = l.limits.minMedianLength;
+        bandHigh = l.limits.maxMedianLength;
         for (double v : l.lengths) max = std::max(max, v);
-    max = std::ceil(max / 30) * 30;
-    std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' role='img' "
-                                  "aria-label='match length per level'>\n",
-                                  PlotWidth, PlotHeight);
-    svg += Band(r.limits.minMedianLength, r.limits.maxMedianLength, max, "#e8f5e9");
-    svg += Axis(r.levels, max, " s", max > 300 ? 60 : 30);
-    for (std::size_t i = 0; i < r.levels.size(); ++i) {
-        const LevelSummary& l = r.levels[i];
-        const double x = X(i, r.levels.size());
-        // Every match a dot, spread sideways so equal lengths stay visible; the median and p90 as bars.
-        for (std::size_t k = 0; k < l.lengths.size(); ++k)
-            svg += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='2' fill='#90a4ae'/>",
-                               x - 8 + 16 * static_cast<double>(k % 9) / 8, Y(l.lengths[k], max));
-        svg += fmt::format("\n<line x1='{0:.1f}' y1='{1:.1f}' x2='{2:.1f}' y2='{1:.1f}' stroke='#1565c0' "
-                           "stroke-width='3'><title>{3}: median {4:.1f} s</title></line>"
-                           "<line x1='{0:.1f}' y1='{5:.1f}' x2='{2:.1f}' y2='{5:.1f}' stroke='#ef6c00' "
-                           "stroke-width='2'><title>{3}: p90 {6:.1f} s</title></line>\n",
-                           x - 12, Y(l.medianLength, max), x + 12, Html(l.level), l.medianLength, Y(l.p90Length, max),
-                           l.p90Length);
     }
-    return svg + "</svg>\n";
+    max = std::max(30.0, std::ceil(max / 30) * 30);
+    std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{:.0f}' height='{}' role='img' "
+                                  "aria-label='match length per level'>\n",
+                                  width, PlotHeight);
+    if (!r.levels.empty())
+        svg += fmt::format("<rect x='{:.1f}' y='{:.1f}' width='{:.1f}' height='{:.1f}' fill='#e8f5e9'/>\n", Left,
+                           Y(bandHigh, max), width - Left - Right, Y(bandLow, max) - Y(bandHigh, max));
+    svg += Axis(columns, max, " s", max > 300 ? 60 : 30);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (const LevelSummary* l : columns[i].rows) {
+            const double x = X(i, columns.size()) + Offset(SkillIndex(r.skills, l->skill), r.skills.size());
+            // Every match a dot, the median and p90 as bars.
+            for (double v : l->lengths)
+                svg += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='1.5' fill='#90a4ae'/>", x, Y(v, max));
+            svg += fmt::format("\n<line x1='{0:.1f}' y1='{1:.1f}' x2='{2:.1f}' y2='{1:.1f}' stroke='{3}' "
+                               "stroke-width='3'><title>{4} {5}: median {6:.1f} s</title></line>"
+                               "<line x1='{0:.1f}' y1='{7:.1f}' x2='{2:.1f}' y2='{7:.1f}' stroke='#ef6c00' "
+                               "stroke-width='1.5'><title>{4} {5}: p90 {8:.1f} s</title></line>\n",
+                               x - 3, Y(l->medianLength, max), x + 3, SkillColour(l->skill), Html(l->level),
+                               Html(l->skill), l->medianLength, Y(l->p90Length, max), l->p90Length);
+        }
+    }
+    return svg + Legend(r.skills, width) + "</svg>\n";
 }
 
 } // namespace
@@ -342,25 +471,28 @@ std::string Report::ToHtml() const {
                        "tr.flagged td{background:#ffebee}</style></head><body>\n";
     int flagged = 0;
     for (const LevelSummary& l : levels) flagged += l.flags.empty() ? 0 : 1;
-    html += fmt::format("<h1>Balance report</h1>\n<p>{} levels &times; {} matches, seed {}, {} workers, {:.1f} s. "
-                        "Flagged: {} (win rate outside {:.0f}-{:.0f} % or median length outside {:.0f}-{:.0f} s).</p>\n",
-                        levels.size(), matchesPerLevel, seed, jobs, wallSeconds, flagged, limits.minWinRate * 100,
-                        limits.maxWinRate * 100, limits.minMedianLength, limits.maxMedianLength);
+    html += fmt::format("<h1>Balance report</h1>\n<p>{} levels &times; {} skills ({}) &times; {} matches, seed {}, {} "
+                        "workers, {:.1f} s ({:.0f} s of CPU for {:.0f} s of play). Flagged: {} (win rate outside the "
+                        "difficulty curve's band for its zone and skill, or median length outside its band).</p>\n",
+                        Columns(levels).size(), skills.size(), Html(Join(skills, ", ")), matchesPerLevel, seed, jobs,
+                        wallSeconds, cpuSeconds, playSeconds, flagged);
     if (!partial.empty())
         html += fmt::format("<p><strong>Partial: stopped by {} before every match was played; the levels count the "
                             "matches that finished.</strong></p>\n",
                             partial);
-    html += "<h2>Win rate per level (95 % Wilson interval)</h2>\n" + WinRatePlot(*this);
-    html += "<h2>Match length per level (dots: matches; blue: median; orange: p90)</h2>\n" + LengthPlot(*this);
-    html += "<h2>Levels</h2>\n<table><tr><th>level</th><th>matches</th><th>won</th><th>lost</th><th>undecided</th>"
+    html += "<h2>The difficulty curve: win rate per level and skill (95 % Wilson interval; shaded: the band)</h2>\n" +
+            CurvePlot(*this);
+    html += "<h2>Match length per level (dots: matches; bars: median per skill; orange: p90)</h2>\n" + LengthPlot(*this);
+    html += "<h2>Levels</h2>\n<table><tr><th>level</th><th>skill</th><th>zone</th><th>band</th><th>matches</th><th>won</th><th>lost</th><th>undecided</th>"
             "<th>errors</th><th>win rate</th><th>95 % interval</th><th>median s</th><th>p90 s</th>"
             "<th>player goals near/mid/far</th><th>opponent goals near/mid/far</th><th>takeovers player/opponent</th>"
             "<th>knockouts</th><th>falls player/opponent</th><th>off field player/opponent</th><th>flags</th></tr>\n";
     for (const LevelSummary& l : levels) {
-        html += fmt::format("<tr{}><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f} %</td>"
+        html += fmt::format("<tr{}><td>{}</td><td>{}</td><td>{}</td><td>{:.0f}-{:.0f} %</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f} %</td>"
                             "<td>{:.0f}-{:.0f} %</td><td>{:.1f}</td><td>{:.1f}</td><td>{}/{}/{}</td><td>{}/{}/{}</td>"
                             "<td>{}/{}</td><td>{}</td><td>{}/{}</td><td>{}/{}</td><td class='flags'>{}</td></tr>\n",
-                            l.flags.empty() ? "" : " class='flagged'", Html(l.level), l.matches, l.wins, l.losses,
+                            l.flags.empty() ? "" : " class='flagged'", Html(l.level), Html(l.skill), l.zone + 1,
+                            l.limits.minWinRate * 100, l.limits.maxWinRate * 100, l.matches, l.wins, l.losses,
                             l.undecided, l.errors, l.winRate * 100, l.winInterval.low * 100, l.winInterval.high * 100,
                             l.medianLength, l.p90Length, l.player.goals[0], l.player.goals[1], l.player.goals[2],
                             l.enemy.goals[0], l.enemy.goals[1], l.enemy.goals[2], l.player.takeovers,

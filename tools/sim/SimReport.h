@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,8 +72,31 @@ struct Limits {
     double maxMedianLength = 180;
 };
 
+// The difficulty curve the levels are held to: per zone and bot skill a band of win rates, one band
+// of median match lengths, and bands for single levels that override their zone's. Read from a JSON
+// file (data/balance/curve.json):
+//   {"medianLength": [40, 150],
+//    "zones": [{"novice": [0.8, 1], "average": [0.7, 1], "expert": [0.6, 1]}, ...],
+//    "levels": {"Level01": {"novice": [0.95, 1]}}}
+// Zones past the list's end take its last entry; a skill a zone does not name may win at any rate.
+struct Curve {
+    using Bands = std::map<std::string, std::pair<double, double>>; // skill -> [low, high]
+    std::pair<double, double> medianLength{45, 180};
+    std::vector<Bands> zones;
+    std::map<std::string, Bands> levels;
+
+    // Throws std::runtime_error naming the file and the field for a file that cannot be read or a
+    // malformed band (not two numbers, low above high, a rate outside 0..1).
+    static Curve Read(const std::filesystem::path& file);
+    // The limits of `level` in `zone` (0-based) for `skill`.
+    Limits For(const std::string& level, int zone, const std::string& skill) const;
+};
+
 struct LevelSummary {
     std::string level;
+    std::string skill = "average"; // the bot's
+    int zone = 0;                  // 0-based
+    Limits limits;                 // the band it is held to
     int matches = 0;
     int wins = 0;
     int losses = 0;
@@ -93,13 +118,18 @@ struct LevelSummary {
 // `results` of one level, in run order.
 LevelSummary Summarise(const std::string& level, const std::vector<MatchResult>& results, const Limits& limits);
 
+// The bots' colours in the plots.
+const char* SkillColour(const std::string& skill);
+
 struct Report {
     std::uint32_t seed = 0;
     int matchesPerLevel = 0;
     int jobs = 0;
     double wallSeconds = 0;
-    Limits limits;
-    std::vector<LevelSummary> levels;
+    double cpuSeconds = 0;  // of the workers
+    double playSeconds = 0; // of play in every match
+    std::vector<std::string> skills;
+    std::vector<LevelSummary> levels; // one per level and skill: the levels in order, the skills in each
     // Stopped by a signal before every match was played: the levels hold the matches that finished.
     std::string partial; // empty, or what stopped the run ("SIGINT", "SIGTERM")
 

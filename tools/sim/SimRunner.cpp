@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +52,9 @@ std::vector<LevelEntry> ReadLevels(const std::filesystem::path& content) {
 namespace {
 
 struct Job {
+    std::size_t row; // level * skills + skill
     std::size_t level;
+    std::string skill;
     int match;
     std::uint32_t seed;
     std::filesystem::path work;
@@ -112,12 +115,16 @@ private:
         ::close(out);
     }
     const LevelEntry& level = plan.levels[job.level];
-    if (plan.crash == fmt::format("{}:{}", level.scene, job.match)) std::abort();
+    if (plan.crash == fmt::format("{}:{}", level.scene, job.match) ||
+        plan.crash == fmt::format("{}:{}:{}", level.scene, job.skill, job.match))
+        std::abort();
     MatchPlan match;
     match.level = level.scene;
     match.zone = level.zone;
     match.index = level.index;
     match.seed = job.seed;
+    match.skill = job.skill;
+    match.fresh = plan.fresh;
     match.maxSeconds = plan.maxSeconds;
     match.content = plan.content;
     match.work = job.work;
@@ -172,15 +179,18 @@ MatchResult Collect(const RunPlan& plan, const Job& job, int status, bool timedO
 
 RunOutcome RunMatches(const RunPlan& plan) {
     std::deque<Job> queue;
-    // Match i of every level gets the same seed: levels are compared on the same draws.
+    // Match i of every level and skill gets the same seed: they are compared on the same draws.
+    const std::size_t skills = plan.skills.size();
     for (int m = 0; m < plan.matches; ++m)
         for (std::size_t l = 0; l < plan.levels.size(); ++l)
-            queue.push_back({l, m, plan.seed + static_cast<std::uint32_t>(m),
-                             plan.work / fmt::format("{}-{}", plan.levels[l].scene, m), {}});
+            for (std::size_t k = 0; k < skills; ++k)
+                queue.push_back({l * skills + k, l, plan.skills[k], m, plan.seed + static_cast<std::uint32_t>(m),
+                                 plan.work / fmt::format("{}-{}-{}", plan.levels[l].scene, plan.skills[k], m), {}});
     std::vector<std::vector<std::optional<MatchResult>>> results(
-        plan.levels.size(), std::vector<std::optional<MatchResult>>(static_cast<std::size_t>(plan.matches)));
+        plan.levels.size() * skills, std::vector<std::optional<MatchResult>>(static_cast<std::size_t>(plan.matches)));
     const pid_t self = ::getpid();
     int stoppedBy = 0;
+    double cpuSeconds = 0;
     std::filesystem::create_directories(plan.work);
     ProgressBar bar(queue.size(), plan.progress);
     std::map<pid_t, Job> running;
@@ -213,7 +223,8 @@ RunOutcome RunMatches(const RunPlan& plan) {
             running.emplace(pid, job);
         }
         int status = 0;
-        const pid_t pid = ::waitpid(-1, &status, WNOHANG);
+        struct rusage usage {};
+        const pid_t pid = ::wait4(-1, &status, WNOHANG, &usage);
         if (pid <= 0) {
             // Stop workers past their time; then look again shortly.
             for (auto& [p, job] : running)
@@ -222,6 +233,8 @@ RunOutcome RunMatches(const RunPlan& plan) {
             ::usleep(2000);
             continue;
         }
+        cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
         auto it = running.find(pid);
         if (it == running.end()) continue;
         const Job job = it->second;
@@ -233,15 +246,16 @@ RunOutcome RunMatches(const RunPlan& plan) {
         // A failed run keeps its folder (output, events) for a look; the report names the seed.
         if (r.outcome == Outcome::Error) r.error += fmt::format(" [files: {}]", job.work.string());
         else std::filesystem::remove_all(job.work);
-        results[job.level][static_cast<std::size_t>(job.match)] = std::move(r);
+        results[job.row][static_cast<std::size_t>(job.match)] = std::move(r);
     }
     std::error_code ignored;
     std::filesystem::remove(plan.work, ignored); // only when empty: failed runs stay
     RunOutcome outcome;
     outcome.stoppedBy = stoppedBy;
-    for (auto& level : results) {
+    outcome.cpuSeconds = cpuSeconds;
+    for (auto& row : results) {
         outcome.results.emplace_back();
-        for (auto& match : level)
+        for (auto& match : row)
             if (match) outcome.results.back().push_back(std::move(*match));
     }
     return outcome;

@@ -26,6 +26,8 @@ std::vector<LevelEntry> ReadLevels(const std::filesystem::path& content);
 
 struct RunPlan {
     std::vector<LevelEntry> levels;
+    std::vector<std::string> skills{"average"}; // the bot's, each level played with each
+    bool fresh = false; // first-time players (see MatchPlan)
     int matches = 1;
     int jobs = 1;
     std::uint32_t seed = 1;
@@ -37,11 +39,13 @@ struct RunPlan {
 };
 
 struct RunOutcome {
-    // Every finished match's result, grouped by level in plan order, matches in seed order.
+    // Every finished match's result per level and skill (row level * skills + skill), matches in seed
+    // order.
     std::vector<std::vector<MatchResult>> results;
     // SIGINT or SIGTERM stopped the run (the workers were killed, unplayed matches are left out): its
     // number, else 0.
     int stoppedBy = 0;
+    double cpuSeconds = 0; // of the workers, user and system
 };
 
 // Plays the plan in worker processes (each dies with this process). SIGINT and SIGTERM, once the

@@ -1,5 +1,7 @@
 #include "game/automation/bot/PlayerBot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ecsgen/Components.h"
@@ -9,6 +11,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/flow/levels/FieldConfig.h"
+#include "game/flow/levels/LevelConfig.h"
+#include "game/gameplay/shooting/PlayerBallShootingSystem.h"
 #include "game/shared/GameState.h"
 #include "game/shared/TutorialStep.h"
 
@@ -25,12 +30,83 @@ std::size_t Carried(const GameEntity& player) {
     return n;
 }
 
+constexpr std::uint32_t NoiseStream = 0x9E3779B9u; // keeps the bot's numbers apart from the game's
+
 } // namespace
+
+const char* BotSkillName(BotSkill skill) {
+    switch (skill) {
+    case BotSkill::Novice: return "novice";
+    case BotSkill::Average: return "average";
+    case BotSkill::Expert: return "expert";
+    }
+    return "average";
+}
+
+std::optional<BotSkill> BotSkillFromName(std::string_view name) {
+    for (BotSkill skill : {BotSkill::Novice, BotSkill::Average, BotSkill::Expert})
+        if (name == BotSkillName(skill)) return skill;
+    return std::nullopt;
+}
+
+PlayerBot::Settings PlayerBot::Settings::For(BotSkill skill) {
+    Settings s;
+    switch (skill) {
+    case BotSkill::Novice:
+        // A first-time player: a sixth of a second late to every change, a pause before each stroke,
+        // strokes that stray (about one in a hundred misses the basket's cone) and vary in speed and
+        // length, only close shots, no tackles.
+        s.tackles = false;
+        s.reactionFrames = 10;
+        s.decisionFrames = 15;
+        s.aimNoiseDegrees = 12;
+        s.stickNoiseDegrees = 10;
+        s.swipeFramesNoise = 1;
+        s.swipePixelsNoise = 0.15f;
+        break;
+    case BotSkill::Average: break;
+    case BotSkill::Expert:
+        // Plays like the average bot but throws from the 3-point distance when it is behind.
+        s.longShots = true;
+        break;
+    }
+    return s;
+}
 
 PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts) : PlayerBot(engine, contexts, Settings{}) {}
 
 PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts, Settings settings)
-    : _engine(engine), _contexts(contexts), _settings(settings) {}
+    : _engine(engine), _contexts(contexts), _settings(settings), _random(engine.Config().seed ^ NoiseStream) {}
+
+PlayerBot::PlayerBot(engine::Engine& engine, Contexts& contexts, BotSkill skill)
+    : PlayerBot(engine, contexts, Settings::For(skill)) {}
+
+float PlayerBot::Noise(float spread) {
+    if (spread <= 0) return 0;
+    // Box-Muller over the generator's own uniform numbers: the same draws with every standard library.
+    const float u = 1.0f - _random.Value();
+    const float v = _random.Value();
+    return spread * std::sqrt(-2.0f * std::log(u)) * std::cos(2.0f * engine::math::Pi * v);
+}
+
+engine::Vector2 PlayerBot::Rotated(const engine::Vector2& v, float degrees) const {
+    if (degrees == 0) return v;
+    const float r = degrees * engine::math::Deg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float PlayerBot::ShootingRange() const {
+    if (!_settings.longShots) return _settings.shootingRange;
+    const auto& meta = _contexts.meta;
+    if (!meta.hasPlayerScore() || !meta.hasEnemyScore() || !meta.hasCurrentLevel()) return _settings.shootingRange;
+    // Both sides count down: the opponent leads when it has fewer points left.
+    if (meta.enemyScore()->value >= meta.playerScore()->value) return _settings.shootingRange;
+    const LevelConfig* level = meta.currentLevel()->levelConfig;
+    if (!level || !level->fieldConfig) return _settings.shootingRange;
+    const float far = level->fieldConfig->TriplePointsThreshold + 1.0f;
+    return std::clamp(far, _settings.shootingRange, PlayerBallShootingSystem::MaxBasketMagnetDistance - 1.0f);
+}
 
 bool PlayerBot::AttackLesson() const {
     return TutorialStepIs(_contexts.meta, TutorialStep::SwipeToAttack);
@@ -90,8 +166,10 @@ void PlayerBot::Walk(const engine::Vector3& from, const engine::Vector3& target)
         input.QueuePointer(engine::PointerPhase::Down, _centre);
         _phase = Phase::Walking;
     }
-    _finger = _centre + ScreenDirection(from, target) * _settings.stickPixels;
+    _finger = _centre + Rotated(ScreenDirection(from, target), Noise(_settings.stickNoiseDegrees)) * _settings.stickPixels;
     input.QueuePointer(engine::PointerPhase::Move, _finger);
+    _lookIn = _settings.reactionFrames;
+    _decided = 0;
 }
 
 void PlayerBot::Release() {
@@ -100,10 +178,26 @@ void PlayerBot::Release() {
     _phase = Phase::Idle;
 }
 
+void PlayerBot::Swipe(const engine::Vector3& from, const engine::Vector3& target) {
+    if (_decided < _settings.decisionFrames) {
+        if (_phase == Phase::Walking) Release();
+        _phase = Phase::Deciding;
+        ++_decided;
+        return;
+    }
+    _decided = 0;
+    StartSwipe(from, target);
+}
+
 void PlayerBot::StartSwipe(const engine::Vector3& from, const engine::Vector3& target) {
     engine::Input& input = _engine.GetInput();
     _swipeFrom = engine::Vector2(input.ScreenWidth() * 0.5f, input.ScreenHeight() * 0.25f);
-    _swipeStep = ScreenDirection(from, target) * (_settings.swipePixels / static_cast<float>(_settings.swipeFrames));
+    _swipeFramesNow = _settings.swipeFrames;
+    if (_settings.swipeFramesNoise > 0)
+        _swipeFramesNow = std::max(2, _swipeFramesNow + _random.Range(-_settings.swipeFramesNoise, _settings.swipeFramesNoise + 1));
+    const float length = _settings.swipePixels * std::max(0.5f, 1.0f + Noise(_settings.swipePixelsNoise));
+    _swipeStep = Rotated(ScreenDirection(from, target), Noise(_settings.aimNoiseDegrees)) *
+                 (length / static_cast<float>(_swipeFramesNow));
     _swipeFrame = 0;
     input.QueuePointer(engine::PointerPhase::Down, _swipeFrom);
     _phase = Phase::Swiping;
@@ -113,7 +207,7 @@ void PlayerBot::ContinueSwipe() {
     engine::Input& input = _engine.GetInput();
     ++_swipeFrame;
     const engine::Vector2 at = _swipeFrom + _swipeStep * static_cast<float>(_swipeFrame);
-    if (_swipeFrame < _settings.swipeFrames) {
+    if (_swipeFrame < _swipeFramesNow) {
         input.QueuePointer(engine::PointerPhase::Move, at);
         return;
     }
@@ -126,14 +220,19 @@ void PlayerBot::BeforeFrame() {
     if (_phase == Phase::Swiping) return ContinueSwipe();
     if (_phase == Phase::Cooldown && --_cooldown > 0) return;
     if (_phase == Phase::Cooldown) _phase = Phase::Idle;
+    // Slow to react: the drag keeps its direction until the bot looks again.
+    if (_phase == Phase::Walking && _lookIn > 0 && Playing()) {
+        --_lookIn;
+        return;
+    }
     GameEntity* player = _contexts.game.playerEntity();
     if (!Playing() || !player || !player->hasTransform()) return Release();
 
     const engine::Vector3 p = player->transform()->instance->Position();
     const std::size_t carried = Carried(*player);
-    if (GameEntity* enemy = BallCarrier(p, _settings.tackleReach); enemy && carried == 0 && !player->hasStrikeAttack()) {
+    if (GameEntity* enemy = BallCarrier(p, _settings.tackleReach); enemy && carried == 0 && !player->hasStrikeAttack() && (_settings.tackles || AttackLesson())) {
         if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
-        return StartSwipe(p, enemy->transform()->instance->Position());
+        return Swipe(p, enemy->transform()->instance->Position());
     }
     if (AttackLesson()) {
         // The lesson asks for a tackle, and until one succeeds the opponent never shoots: with
@@ -159,10 +258,10 @@ void PlayerBot::BeforeFrame() {
     const engine::Vector3 m = magnet->transform()->instance->Position();
     // Aimed at the basket's foot on the floor, which is drawn where the stroke on the floor must go.
     const engine::Vector3 basketFoot(m.x, p.y, m.z);
-    if (Horizontal(p, m) > _settings.shootingRange) return Walk(p, basketFoot);
+    if (Horizontal(p, m) > ShootingRange()) return Walk(p, basketFoot);
     if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
     if (!player->hasHands() || !player->hands()->ball.Get()) return; // the next ball is on its way
-    StartSwipe(p, basketFoot);
+    Swipe(p, basketFoot);
 }
 
 } // namespace Velmora

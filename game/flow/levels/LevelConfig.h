@@ -7,11 +7,13 @@
 
 namespace Velmora {
 
-// One level: its scene and its field.
+// One level: its scene, its field and the translation key of what is new in it (the level intro's
+// line; empty: no intro).
 class LevelConfig {
 public:
     std::string sceneName;
     std::shared_ptr<FieldConfig> fieldConfig;
+    std::string intro;
 };
 
 } // namespace Velmora
