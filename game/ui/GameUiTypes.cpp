@@ -12,7 +12,10 @@
 #include "game/ui/hud/LevelLabel.h"
 #include "game/ui/hud/LevelProgressView.h"
 #include "game/ui/hud/LevelWidgetView.h"
+#include "game/services/localization/LocalizeLabel.h"
+#include "game/ui/hud/LevelIntroView.h"
 #include "game/ui/hud/ZoneLabel.h"
+#include "game/ui/hud/ZoneNameLabel.h"
 #include "game/ui/hud/ZoneProgressBar.h"
 #include "game/ui/lists/Counter.h"
 #include "game/ui/lists/ScrollRectSwipe.h"
@@ -141,6 +144,12 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Enum<LevelLabel::Mode>("LevelLabelMode", {{"Absolute", LevelLabel::Mode::Absolute}, {"WithinZone", LevelLabel::Mode::WithinZone}});
     r.Component<LevelLabel>("LevelLabel").Field("mode", &LevelLabel::mode).Field("offset", &LevelLabel::offset);
     r.Component<ZoneLabel>("ZoneLabel").Field("offset", &ZoneLabel::offset);
+    r.Component<ZoneNameLabel>("ZoneNameLabel");
+    r.Component<LevelIntroView>("LevelIntroView")
+        .Field("panel", &LevelIntroView::panel)
+        .Field("title", &LevelIntroView::title)
+        .Field("news", &LevelIntroView::news)
+        .Field("showSeconds", &LevelIntroView::showSeconds);
     r.Component<LevelWidgetView>("LevelWidgetView")
         .Field("backgroundSprite", &LevelWidgetView::backgroundSprite)
         .Field("activeMaterial", &LevelWidgetView::activeMaterial)

@@ -307,9 +307,9 @@ int main(int argc, char** argv) {
     court("world/CourtEasy.png", 0xF1CE96, 0xB88E57, 0x2FA7A0);
     court("world/CourtNormal.png", 0xDE9A5C, 0x8A552A, 0x3C9A4E);
     court("world/CourtHard.png", 0xA8693F, 0x5E3518, 0xD2423A);
-    // The later zones' themes: harbour blue-grey, desert sand, glacier ice, night violet, volcano basalt.
+    // The later zones' themes: harbour blue-grey, desert sandstone, glacier ice, night violet, volcano basalt.
     court("world/CourtHarbour.png", 0x7FA3B8, 0x4A6B80, 0xF2B134);
-    court("world/CourtDesert.png", 0xE8B96A, 0xB07A35, 0x2B7FBF);
+    court("world/CourtDesert.png", 0xD8876A, 0x9E4F36, 0x2FA7A0);
     court("world/CourtIce.png", 0xCFE6F2, 0x8FB5CC, 0x3C5FD6);
     court("world/CourtNight.png", 0x5A4C86, 0x2F2654, 0x4FD1C5);
     court("world/CourtLava.png", 0x4A3F3B, 0x241C1A, 0xF26B1D);
