@@ -1,7 +1,10 @@
 // The simulator's report math: the Wilson interval, percentiles, a level's summary and its flags, the
-// worker's result records, and the CSV's quoting.
+// worker's result records, the CSV's quoting, and the difficulty curve's bands and its file's errors.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "SimReport.h"
 
@@ -140,10 +143,87 @@ TEST(SimReportTest, TheCsvHasAHeaderAndOneRowPerLevel) {
     report.levels.push_back(Summarise("Level01", Matches(1, 9, 30), Limits{}));
     const std::string csv = report.ToCsv();
     const auto firstLine = csv.substr(0, csv.find('\n'));
-    EXPECT_EQ(firstLine.rfind("level,matches,wins,losses,", 0), 0u);
+    EXPECT_EQ(firstLine.rfind("level,skill,zone,matches,wins,losses,", 0), 0u);
     const auto row = csv.substr(csv.find('\n') + 1);
-    EXPECT_EQ(row.rfind("Level01,10,1,9,0,0,0.1000,", 0), 0u) << row;
+    EXPECT_EQ(row.rfind("Level01,average,1,10,1,9,0,0,0.1000,", 0), 0u) << row;
     EXPECT_NE(row.find(",yes,win rate 10 % outside 30-70 %; median length 30.0 s outside 45-180 s\n"),
               std::string::npos)
         << row;
+}
+
+namespace {
+
+std::filesystem::path WriteCurve(const std::string& name, const std::string& text) {
+    const auto file = std::filesystem::temp_directory_path() / (name + ".json");
+    std::ofstream(file) << text;
+    return file;
+}
+
+} // namespace
+
+TEST(SimReportTest, TheCurveGivesEachLevelAndSkillItsBand) {
+    const auto file = WriteCurve("curve-bands", R"({
+        "medianLength": [40, 150],
+        "zones": [{"novice": [0.8, 1], "average": [0.75, 1]}, {"average": [0.62, 0.88]}],
+        "levels": {"Level01": {"novice": [0.95, 1]}}})");
+    const Curve curve = Curve::Read(file);
+    struct Case {
+        const char* level;
+        int zone;
+        const char* skill;
+        double low, high;
+    };
+    const Case cases[] = {
+        {"Level01", 0, "novice", 0.95, 1},    // the level's own band wins over its zone's
+        {"Level01", 0, "average", 0.75, 1},   // a skill the level does not name keeps the zone's
+        {"Level02", 0, "novice", 0.80, 1},
+        {"Level05", 1, "average", 0.62, 0.88},
+        {"Level05", 1, "expert", 0, 1},       // a skill the zone does not name: any rate
+        {"Level40", 9, "average", 0.62, 0.88}, // past the list: the last zone's
+    };
+    for (const Case& c : cases) {
+        const Limits l = curve.For(c.level, c.zone, c.skill);
+        EXPECT_DOUBLE_EQ(l.minWinRate, c.low) << c.level << " " << c.skill;
+        EXPECT_DOUBLE_EQ(l.maxWinRate, c.high) << c.level << " " << c.skill;
+        EXPECT_DOUBLE_EQ(l.minMedianLength, 40);
+        EXPECT_DOUBLE_EQ(l.maxMedianLength, 150);
+    }
+    // A level held to its band: 9 of 10 won is below Level01's 95 % for the novice, inside Level02's 80 %.
+    EXPECT_EQ(Summarise("Level01", Matches(9, 1, 60), curve.For("Level01", 0, "novice")).flags,
+              std::vector<std::string>{"win rate 90 % outside 95-100 %"});
+    EXPECT_TRUE(Summarise("Level02", Matches(9, 1, 60), curve.For("Level02", 0, "novice")).flags.empty());
+    std::filesystem::remove(file);
+}
+
+TEST(SimReportTest, AMalformedCurveIsRefusedNamingTheFileAndTheField) {
+    struct Case {
+        const char* text;
+        const char* message; // after "<file>: "
+    };
+    const Case cases[] = {
+        {"[1, 2]", "not a JSON object"},
+        {R"({"zones": [{}]})", "/medianLength: missing"},
+        {R"({"medianLength": [150, 40], "zones": [{}]})", "/medianLength: low 150 is above high 40"},
+        {R"({"medianLength": [40, 150], "zones": []})", "/zones: expected a list of zones"},
+        {R"({"medianLength": [40, 150], "zones": [{"novice": [0.8]}]})", "/zones/0/novice: expected [low, high]"},
+        {R"({"medianLength": [40, 150], "zones": [{"novice": [0.8, 1.2]}]})", "/zones/0/novice: a win rate lies in 0..1"},
+        {R"({"medianLength": [40, 150], "zones": [{}], "levels": {"Level01": {"expert": "high"}}})",
+         "/levels/Level01/expert: expected [low, high]"},
+    };
+    for (const Case& c : cases) {
+        const auto file = WriteCurve("curve-bad", c.text);
+        try {
+            Curve::Read(file);
+            ADD_FAILURE() << c.text << " accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), file.string() + ": " + c.message) << c.text;
+        }
+        std::filesystem::remove(file);
+    }
+    try {
+        Curve::Read("/nonexistent/curve.json");
+        ADD_FAILURE() << "a missing file accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "/nonexistent/curve.json: cannot be read");
+    }
 }

@@ -1,6 +1,6 @@
-// A short run of the real simulator: two levels, four matches each, one worker made to crash. The
-// three report files exist, parse, and agree with each other; the crash is reported with its level
-// and seed and the other matches still count.
+// A short run of the real simulator: two levels, two bot skills, four matches each, one worker made to
+// crash. The three report files exist, parse, and agree with each other; the crash is reported with its
+// level and seed and the other matches still count.
 
 #include <gtest/gtest.h>
 
@@ -141,21 +141,30 @@ TEST(SimRunTest, AReportThatCannotBeWrittenWholeIsAFailureAndLeavesNoPart) {
     std::filesystem::remove(dir.string() + ".txt");
 }
 
-TEST(SimRunTest, TwoLevelsOfFourMatchesWriteThreeReportsThatAgree) {
+TEST(SimRunTest, TwoLevelsAndTwoSkillsOfFourMatchesWriteThreeReportsThatAgree) {
     const auto dir = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-{}", ::getpid());
     std::filesystem::remove_all(dir);
     const std::string command =
         // Short matches: what is checked is the report, not the balance (the sanitizer build plays slowly).
-        fmt::format("'{}' --levels Level01,Level02 --matches 4 --jobs 4 --seed 5 --max-seconds 10 --quiet "
-                    "--crash Level02:3 --out '{}' >'{}/sim-output-{}.txt' 2>&1",
+        fmt::format("'{}' --levels Level01,Level02 --skills novice,average --matches 4 --jobs 4 --seed 5 "
+                    "--max-seconds 10 --quiet --crash Level02:average:3 --out '{}' >'{}/sim-output-{}.txt' 2>&1",
                     VELMORA_SIM_BINARY, dir.string(), dir.parent_path().string(), ::getpid());
     const int status = std::system(command.c_str());
     const std::string output = Read(dir.parent_path() / fmt::format("sim-output-{}.txt", ::getpid()));
     ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_LE(WEXITSTATUS(status), 1) << output; // 1: some level flagged, which four matches may well do
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output; // flagged levels fail the run only with --check
 
     const json report = json::parse(Read(dir / "report.json"));
-    ASSERT_EQ(report["levels"].size(), 2u);
+    ASSERT_EQ(report["levels"].size(), 4u); // per level, each skill
+    EXPECT_EQ(report["skills"], json::array({"novice", "average"}));
+    const char* rows[][2] = {{"Level01", "novice"}, {"Level01", "average"}, {"Level02", "novice"}, {"Level02", "average"}};
+    for (std::size_t r = 0; r < 4; ++r) {
+        EXPECT_EQ(report["levels"][r]["level"], rows[r][0]);
+        EXPECT_EQ(report["levels"][r]["skill"], rows[r][1]);
+        EXPECT_EQ(report["levels"][r]["zone"], 1);
+    }
+    // Level01's novice is held to the curve's band for the tutorial level.
+    EXPECT_EQ(report["levels"][0]["limits"]["winRate"], json::array({0.95, 1.0}));
     EXPECT_EQ(report["matchesPerLevel"], 4);
     EXPECT_EQ(report["seed"], 5);
     for (const auto& level : report["levels"]) {
@@ -170,8 +179,9 @@ TEST(SimRunTest, TwoLevelsOfFourMatchesWriteThreeReportsThatAgree) {
         EXPECT_EQ(level["flagged"].get<bool>(), !level["flags"].empty());
     }
     // The crashed worker: match 3 of Level02 ran on seed 5 + 3; the other three were played.
-    const json& second = report["levels"][1];
+    const json& second = report["levels"][3];
     EXPECT_EQ(second["level"], "Level02");
+    EXPECT_EQ(report["levels"][2]["errors"], 0) << report["levels"][2]["failedRuns"].dump();
     EXPECT_EQ(second["errors"], 1);
     ASSERT_EQ(second["failedRuns"].size(), 1u);
     EXPECT_EQ(second["failedRuns"][0]["level"], "Level02");
@@ -180,11 +190,11 @@ TEST(SimRunTest, TwoLevelsOfFourMatchesWriteThreeReportsThatAgree) {
     EXPECT_EQ(report["levels"][0]["errors"], 0) << report["levels"][0]["failedRuns"].dump();
 
     // The CSV: a header and a row per level with the JSON's numbers.
-    const auto rows = Split(Read(dir / "report.csv"), '\n');
-    ASSERT_EQ(rows.size(), 3u);
-    const auto header = Split(rows[0], ',');
-    for (std::size_t l = 0; l < 2; ++l) {
-        const auto cells = Split(rows[l + 1], ',');
+    const auto lines = Split(Read(dir / "report.csv"), '\n');
+    ASSERT_EQ(lines.size(), 5u);
+    const auto header = Split(lines[0], ',');
+    for (std::size_t l = 0; l < 4; ++l) {
+        const auto cells = Split(lines[l + 1], ',');
         ASSERT_GE(cells.size(), header.size() - 1);
         auto cell = [&](const std::string& name) {
             const auto at = std::find(header.begin(), header.end(), name);
@@ -193,6 +203,7 @@ TEST(SimRunTest, TwoLevelsOfFourMatchesWriteThreeReportsThatAgree) {
         };
         const json& level = report["levels"][l];
         EXPECT_EQ(cell("level"), level["level"]);
+        EXPECT_EQ(cell("skill"), level["skill"]);
         EXPECT_EQ(std::stoi(cell("wins")), level["wins"]);
         EXPECT_EQ(std::stoi(cell("errors")), level["errors"]);
         EXPECT_NEAR(std::stod(cell("win_rate")), level["winRate"].get<double>(), 1e-4);
@@ -223,6 +234,9 @@ TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
     const Case cases[] = {
         {"--levels Level01,Level99", "--levels: entry 2 'Level99' is not an authored level (known: all, Level01"},
         {"--matches 0", "--matches"},
+        {"--skills novice,wizard", "--skills: entry 2 'wizard' is not a bot skill (known: novice, average, expert)"},
+        {"--levels Level02 --fresh", "--fresh: a first-time player starts on Level01; name only it in --levels"},
+        {"--curve /nonexistent/curve.json", "/nonexistent/curve.json: cannot be read"},
         {"--jobs -2", "--jobs"},
         {"--content /nonexistent", "/nonexistent/assets/levels/ZoneList.json: cannot be read"},
         {"--max-seconds nan", "--max-seconds: nan is not in [1 - 36000]"},
@@ -240,5 +254,23 @@ TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
         EXPECT_NE(output.find(c.message), std::string::npos) << output;
         EXPECT_FALSE(std::filesystem::exists(out / "report.json"));
     }
+    std::filesystem::remove(out.string() + ".txt");
+}
+
+TEST(SimRunTest, CheckFailsTheRunOnlyWhenALevelLeavesItsBand) {
+    // A match cut at 5 s is undecided: its level is flagged ("no match was decided").
+    const auto out = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-check-{}", ::getpid());
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "--check" : "no --check");
+        const std::string command =
+            fmt::format("'{}' --levels Level01 --matches 1 --jobs 1 --max-seconds 5 --quiet {} --out '{}' >'{}.txt' 2>&1",
+                        VELMORA_SIM_BINARY, check ? "--check" : "", out.string(), out.string());
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), check ? 1 : 0) << Read(out.string() + ".txt");
+        const json report = json::parse(Read(out / "report.json"));
+        EXPECT_EQ(report["flaggedLevels"], 1);
+    }
+    std::filesystem::remove_all(out);
     std::filesystem::remove(out.string() + ".txt");
 }
