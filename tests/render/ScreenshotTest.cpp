@@ -334,3 +334,37 @@ TEST_F(ScreenshotTest, MismatchedScreenshotOptionsAreRejectedWithAClearMessage) 
 }
 
 } // namespace
+
+// A level's intro (its number and what is new) shows over the field as its round begins and goes a few
+// seconds later; the zone bar names the zone throughout. Level17 (zone 5, "DESERT"), every tutorial done.
+TEST_F(ScreenshotTest, TheLevelIntroShowsAsTheRoundBeginsAndTheZoneBarNamesTheZone) {
+    fs::create_directories(folder / "data");
+    const std::string store = (folder / "data" / "preferences.db").string();
+    ASSERT_EQ(std::system(("sqlite3 '" + store +
+                           "' \"pragma application_id=1449946482; pragma user_version=1; "
+                           "CREATE TABLE preferences (  key TEXT PRIMARY KEY NOT NULL,  value NOT NULL CHECK (typeof(value) IN "
+                           "('integer', 'real', 'text'))) WITHOUT ROWID; "
+                           "insert into preferences values ('vlm.zone', 4), ('vlm.level', 0), "
+                           "('vlm.tutorialDragToMove', 1), ('vlm.tutorialSwipeToShoot', 1), "
+                           "('vlm.tutorialBallCapture', 1), ('vlm.tutorialSwipeToAttack', 1)\"")
+                              .c_str()),
+              0);
+    std::ofstream(folder / "start.json") << R"([{"at": 1.0, "action": "click", "target": "StartButton"}])";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --seed 7 --autoplay --lang ru --input " + (folder / "start.json").string() +
+                  " --seconds 8 --screenshot " + (folder / "intro.png").string() + " " + (folder / "later.png").string() +
+                  " --at 3.0 7.5"),
+              0);
+    Png intro, later;
+    ASSERT_TRUE(intro.Load(folder / "intro.png"));
+    ASSERT_TRUE(later.Load(folder / "later.png"));
+    auto plate = [](int r, int g, int b) { return r < 60 && g < 70 && b > 45 && b > r + 15; }; // the intro's plate
+    auto gold = [](int r, int g, int b) { return r > 215 && g > 160 && g < 235 && b < 120; };   // "LEVEL 17"
+    auto white = [](int r, int g, int b) { return r > 215 && g > 215 && b > 215; };
+    auto panel = [&](const Png& p) { return p.Share(0.12, 0.33, 0.88, 0.42, plate); };
+    auto title = [&](const Png& p) { return p.Share(0.2, 0.33, 0.8, 0.375, gold); };
+    auto zoneName = [&](const Png& p) { return p.Share(0.3, 0.103, 0.7, 0.124, white); }; // under the level bar
+    EXPECT_GT(panel(intro), 0.35);
+    EXPECT_GT(title(intro), 0.03);
+    EXPECT_LT(panel(later), 0.1);
+    for (const Png* p : {&intro, &later}) EXPECT_GT(zoneName(*p), 0.015);
+}
