@@ -234,7 +234,7 @@ TEST_F(RoundPictureTest, ABumperThrowsTheCharacterOffItsFeet) {
                                      Pointer(3.0, "down", 270, 300), Pointer(3.05, "move", 330, 375),
                                      Pointer(3.1, "move", 390, 450), Pointer(5.1, "up", 390, 450),
                                      {{"at", 8.5}, {"action", "quit"}}});
-    Play("--dev --command \"LoadStage 1 0\" --screen 540x960", script,
+    Play("--dev --command \"LoadStage 0 3\" --screen 540x960", script, // Level04
          {{"standing.png", 6.5}, {"flung.png", 7.3}, {"down.png", 8.3}});
     const Blob standing = Player(Shot("standing.png")), flung = Player(Shot("flung.png")), down = Player(Shot("down.png"));
     ASSERT_TRUE(standing.Found() && flung.Found() && down.Found());

@@ -80,22 +80,22 @@ TEST_F(EndToEndTest, StartWinContinueLoseContinue) {
 
 TEST_F(EndToEndTest, TheLastLevelOfAZoneLeadsToTheNextZoneAndARestartResumesThere) {
     json script = json::array();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) { // zone 1 has four levels
         double t = 0.5 + i * 3.0;
         script.push_back({{"at", t}, {"action", "click"}, {"target", "StartButton"}});
         script.push_back({{"at", t + 1.5}, {"action", "click"}, {"target", "WinTarget"}});
         script.push_back({{"at", t + 2.0}, {"action", "click"}, {"target", "ContinueButton"}});
     }
-    script.push_back({{"at", 11.0}, {"action", "quit"}});
+    script.push_back({{"at", 14.0}, {"action", "quit"}});
     GameRun first = Play(script, 20);
     ASSERT_NE(first.Last("CurrentZone"), nullptr);
     EXPECT_EQ((*first.Last("CurrentZone"))["number"], 1);
     EXPECT_EQ((*first.Last("CurrentLevel"))["number"], 0);
-    EXPECT_EQ((*first.Last("CurrentLevel"))["scene"], "Level04");
+    EXPECT_EQ((*first.Last("CurrentLevel"))["scene"], "Level05");
 
     GameRun again = Play(json::array(), 1.0, "");
     EXPECT_EQ((*again.Last("CurrentZone"))["number"], 1);
-    EXPECT_EQ((*again.Last("CurrentLevel"))["scene"], "Level04");
+    EXPECT_EQ((*again.Last("CurrentLevel"))["scene"], "Level05");
 }
 
 TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
@@ -111,12 +111,12 @@ TEST_F(EndToEndTest, ZonesPastTheListLoopWithAShuffleFixedPerPass) {
         if (!run.Last("CurrentLevel")) return std::string("no level");
         return (*run.Last("CurrentLevel"))["scene"].get<std::string>();
     };
-    // Four zones, loopAgainFrom 1: zone 4 is zone 1 again (Level04..Level07), shuffled for pass 1.
-    std::string pass1 = boot(4);
-    EXPECT_TRUE(pass1 >= "Level04" && pass1 <= "Level07") << pass1;
-    EXPECT_EQ(boot(4), pass1);
+    // Eight zones, loopAgainFrom 1: zone 8 is zone 1 again (Level05..Level08), shuffled for pass 1.
+    std::string pass1 = boot(8);
+    EXPECT_TRUE(pass1 >= "Level05" && pass1 <= "Level08") << pass1;
+    EXPECT_EQ(boot(8), pass1);
     std::string zone1 = boot(1);
-    EXPECT_EQ(zone1, "Level04"); // the list itself is never shuffled
+    EXPECT_EQ(zone1, "Level05"); // the list itself is never shuffled
 }
 
 TEST_F(EndToEndTest, TheSameSeedAndScriptGiveTheSameRun) {

@@ -106,7 +106,7 @@ TEST_P(PlayAllocationTest, AWarmMatchAllocatesAtMostFiveTimesAFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayAllocationTest,
-                         testing::Values(Case{"Level01", 0, 0}, Case{"Level05", 1, 1}, Case{"Level10", 2, 2}),
+                         testing::Values(Case{"Level01", 0, 0}, Case{"Level05", 1, 0}, Case{"Level10", 2, 1}),
                          [](const auto& param) { return std::string(param.param.level); });
 
 } // namespace

@@ -1,5 +1,5 @@
-// Contact through the real executable on Level04 (zone 2, one vertical bumper
-// at (3, 0, 5.5)) with the characters and a ball placed so that each path happens at a known moment:
+// Contact through the real executable on Level05 (zone 2, one vertical bumper
+// at (5.5, 0, 5.5)) with the characters and a ball placed so that each path happens at a known moment:
 // a tackle swipe steals the opponent's ball, a knockout shot floors it and it gets up, the bumper
 // pushes the player, and an opponent falling off the arena respawns 3 s after the fall.
 
@@ -26,9 +26,9 @@ class ContactEndToEndTest : public gamelaunch::GameLauncherTest {
 protected:
     int exitCode = -1;
 
-    // A copy of the content whose Level04 objects `edit` changes.
+    // A copy of the content whose Level05 objects `edit` changes.
     std::filesystem::path Content(const std::function<void(json& objects)>& edit) {
-        return EditedScene("Level04", edit, 1);
+        return EditedScene("Level05", edit, 1);
     }
 
     static json& Named(json& objects, const std::string& name) {
@@ -42,7 +42,7 @@ protected:
     }
 
     // The tutorials done (the attack one unless `attackTutorialLeft`) and the second zone's first
-    // level (Level04) next.
+    // level (Level05) next.
     void Store(bool attackTutorialLeft) {
         std::vector<std::pair<std::string, std::string>> values;
         for (const char* key : {"vlm.tutorialDragToMove", "vlm.tutorialSwipeToShoot", "vlm.tutorialBallCapture"})
@@ -83,9 +83,9 @@ TEST_F(ContactEndToEndTest, ATackleSwipeStealsTheOpponentsBall) {
     // empty-handed player, facing it, with a ball at its feet; the swipe's dash reaches its hands.
     auto events = Run(
         [](json& objects) {
-            Named(objects, "Enemy")["position"] = {-2, 0, -4};
+            Named(objects, "Enemy")["position"] = {-2, 0, -5};
             Named(objects, "Enemy")["rotation"] = {0, 180, 0};
-            Named(objects, "Ball2")["position"] = {-2, 0.3, -4};
+            Named(objects, "Ball2")["position"] = {-2, 0.3, -5};
         },
         json::array({Swipe(2.1)}), 4, true);
     ASSERT_EQ(exitCode, 0) << Output();
@@ -126,8 +126,8 @@ TEST_F(ContactEndToEndTest, AKnockoutShotFloorsTheOpponentAndItGetsUp) {
 TEST_F(ContactEndToEndTest, TheBumperPushesThePlayerStandingOnItAndItGetsUpEveryTime) {
     auto events = Run(
         [](json& objects) {
-            Named(objects, "Player")["position"] = {3, 0, 5.5};
-            Named(objects, "PlayerSpawnPoint")["position"] = {3, 0, 5.5};
+            Named(objects, "Player")["position"] = {5.5, 0, 5.5};
+            Named(objects, "PlayerSpawnPoint")["position"] = {5.5, 0, 5.5};
         },
         json::array(), 12);
     ASSERT_EQ(exitCode, 0) << Output();
