@@ -230,7 +230,11 @@ void PlayerBot::BeforeFrame() {
 
     const engine::Vector3 p = player->transform()->instance->Position();
     const std::size_t carried = Carried(*player);
-    if (GameEntity* enemy = BallCarrier(p, _settings.tackleReach); enemy && carried == 0 && !player->hasStrikeAttack() && (_settings.tackles || AttackLesson())) {
+    // A bot that does not tackle still does when it must: in the attack lesson, and when the opponent
+    // holds every ball left (a first-time player's opponent never shoots them away).
+    const bool mayTackle = _settings.tackles || AttackLesson() || !NearestFreeBall(p);
+    if (GameEntity* enemy = BallCarrier(p, _settings.tackleReach);
+        enemy && carried == 0 && !player->hasStrikeAttack() && mayTackle) {
         if (_phase == Phase::Walking) return Release(); // let go of the stick before the stroke
         return Swipe(p, enemy->transform()->instance->Position());
     }

@@ -43,7 +43,8 @@ public:
         float swipePixels = 320;     // length of a swipe stroke
         int swipeFrames = 4;         // frames a stroke takes
         float tackleReach = 3.0f;    // empty-handed, swipe at an opponent holding a ball this close
-        bool tackles = true;         // swipes at a ball carrier in reach (the attack lesson is always followed)
+        bool tackles = true;         // swipes at a ball carrier in reach (always in the attack lesson, and
+                                     // when the opponent holds every ball left)
         bool longShots = false;      // when the opponent leads, throws from the field's 3- (else 2-) point distance
         int reactionFrames = 0;      // frames a drag keeps its direction before the bot looks again
         int decisionFrames = 0;      // frames it stands still before a stroke
