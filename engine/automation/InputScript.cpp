@@ -94,6 +94,11 @@ InputScript InputScript::Parse(const nlohmann::json& json, const std::string& fi
         if (kind == "click") {
             a.kind = ScriptAction::Kind::Click;
             a.text = r.Text("target");
+            if (json[i].contains("wait")) {
+                a.wait = r.Number("wait");
+                if (!(a.wait >= 0 && a.wait <= MaxWait))
+                    r.Fail("wait", fmt::format("{} is not between 0 and {} seconds", a.wait, MaxWait));
+            }
         } else if (kind == "pointer") {
             a.kind = ScriptAction::Kind::Pointer;
             a.text = r.OneOf("phase", {"down", "move", "up"});
@@ -157,16 +162,21 @@ void InputScriptPlayer::Advance(double now) {
         }
     }
     const auto& actions = _script.Actions();
-    while (_next < actions.size() && actions[_next].at <= now + 1e-9) Run(actions[_next++], now);
+    while (_next < actions.size() && actions[_next].at <= now + 1e-9) {
+        if (!Run(actions[_next], now)) return;
+        ++_next;
+    }
 }
 
-void InputScriptPlayer::Run(const ScriptAction& a, double now) {
+bool InputScriptPlayer::Run(const ScriptAction& a, double now) {
     Input& input = _engine.GetInput();
     switch (a.kind) {
     case ScriptAction::Kind::Click:
-        if (!_handlers.click || !_handlers.click(a.text))
+        if (!_handlers.click || !_handlers.click(a.text)) {
+            if (now < a.at + a.wait - 1e-9) return false;
             Log::Error("{}: /{}/target: no visible, interactable target named '{}'", _script.FileName(), a.index,
                        a.text);
+        }
         break;
     case ScriptAction::Kind::Pointer:
         input.QueuePointer(a.text == "down" ? PointerPhase::Down : a.text == "up" ? PointerPhase::Up : PointerPhase::Move,
@@ -194,6 +204,7 @@ void InputScriptPlayer::Run(const ScriptAction& a, double now) {
         break;
     case ScriptAction::Kind::Quit: _engine.RequestQuit(); break;
     }
+    return true;
 }
 
 } // namespace engine

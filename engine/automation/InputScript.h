@@ -2,6 +2,8 @@
 // A scripted input run: a JSON array of timed actions, each with "at" (seconds of unscaled time since
 // start) and an "action":
 //   {"action":"click","target":NAME}                        a visible, interactable target named NAME
+//       optional "wait":S: while NAME is not there yet, the script waits up to S seconds (and the
+//       actions after it with it); the window runs on the real clock, where a screen can come late
 //   {"action":"pointer","phase":"down"|"move"|"up","x":X,"y":Y}
 //   {"action":"swipe","from":[X,Y],"to":[X,Y],"duration":S}  down, moves every frame, up
 //   {"action":"key","key":"back"}
@@ -30,6 +32,7 @@ struct ScriptAction {
     std::string text;   // click target, key name, app event, command line, pointer phase
     Vector2 from{0}, to{0};
     double duration = 0;
+    double wait = 0;    // a click's patience for its target
     int index = 0;      // position in the file, for messages
 };
 
@@ -41,6 +44,8 @@ public:
     // Swipes under way at one moment: ten fingers. More is refused at load, so a script cannot make a
     // frame do without limit.
     static constexpr std::size_t MaxSwipesAtOnce = 10;
+    // A click waits for its target at most this long.
+    static constexpr double MaxWait = 60;
 
     // Reads and checks a script; a malformed file or action is a DataError naming the file, the
     // action's index and the field.
@@ -78,7 +83,8 @@ private:
         ScriptAction action;
         double start;
     };
-    void Run(const ScriptAction& action, double now);
+    // False when a click's target is not there yet and it may still wait for it.
+    bool Run(const ScriptAction& action, double now);
 
     Engine& _engine;
     InputScript _script;

@@ -37,6 +37,8 @@ TEST(InputScriptTest, MalformedActionsNameTheActionAndTheField) {
          "is not a screen coordinate"},
         {R"([{"at": 0, "action": "swipe", "from": [0, 0], "to": [3e38, 1], "duration": 1}])", "/0/to/0",
          "is not a screen coordinate"},
+        {R"([{"at": 0, "action": "click", "target": "A", "wait": 61}])", "/0/wait", "61 is not between 0 and 60 seconds"},
+        {R"([{"at": 0, "action": "click", "target": "A", "wait": "soon"}])", "/0/wait", "expected a number"},
     };
     for (const Case& c : cases) {
         try {
@@ -122,6 +124,43 @@ TEST(InputScriptTest, PlaysActionsAtTheirTimes) {
     EXPECT_EQ(probe.pauses, 1);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_NEAR(host.Now(), 0.7, 1e-9); // the frame that began at 0.6 ran the quit and was the last
+}
+
+// A click that may wait holds the script until its target is there (the actions after it keep their
+// order and come right after it); a target that never comes is the usual error once the wait is over.
+TEST(InputScriptTest, AClickThatMayWaitHoldsTheScriptUntilItsTargetIsThere) {
+    engine::HeadlessHost host(enginetest::TestConfig(), 0.1);
+    auto& engine = host.GetEngine();
+    auto& probe = engine.Scenes().CreateObject("Probe").AddComponent<PointerProbe>();
+    auto script = InputScript::Parse(json::parse(R"([
+        {"at": 0.1, "action": "click", "target": "Late", "wait": 1.0},
+        {"at": 0.2, "action": "key", "key": "back"},
+        {"at": 0.8, "action": "click", "target": "Never", "wait": 0.3},
+        {"at": 1.5, "action": "quit"}
+    ])"), "run.json");
+    std::vector<std::string> clicked;
+    std::vector<double> backAt;
+    engine::InputScriptPlayer player(engine, std::move(script),
+                                     {[&](const std::string& t) {
+                                          if (t == "Late" && host.Now() < 0.45) return false;
+                                          if (t == "Never") return false;
+                                          clicked.push_back(t);
+                                          return true;
+                                      },
+                                      {}});
+    host.SetBeforeFrame([&](double now) {
+        player.Advance(now);
+        if (!probe.seen.empty() && backAt.empty()) backAt.push_back(now);
+    });
+    engine::ScopedLogCapture log;
+    host.RunFor(2.0);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Late"}));
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"back"}));
+    ASSERT_EQ(backAt.size(), 1u);
+    EXPECT_GT(backAt[0], 0.45) << "the key waited for the click before it";
+    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "run.json: /2/target: no visible, interactable target named 'Never'"));
+    EXPECT_TRUE(engine.QuitRequested());
 }
 
 TEST(EventLogTest, EveryLineIsCompleteAsSoonAsItIsWritten) {

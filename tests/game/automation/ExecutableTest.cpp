@@ -36,6 +36,16 @@ const json WinAndContinue = json::parse(R"([
     {"at": 3.0, "action": "click", "target": "ContinueButton"}
 ])");
 
+// The window runs on the real clock: on a busy machine a screen can open seconds late, so the clicks
+// start later and each waits for its button.
+json InWindow(json script) {
+    for (auto& action : script) {
+        action["at"] = action["at"].get<double>() + 2.0;
+        if (action["action"] == "click") action["wait"] = 10.0;
+    }
+    return script;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -270,10 +280,7 @@ TEST_F(ExecutableTest, AGameThatCannotStartEndsWithItsExitCodeAndSaysWhy) {
 }
 
 TEST_F(ExecutableTest, AScriptedRecordedRunWorksInTheWindow) {
-    // The window runs on the real clock: on a busy machine the menu can open well after a second, so
-    // the same clicks come two seconds later here.
-    json script = WinAndContinue;
-    for (auto& action : script) action["at"] = action["at"].get<double>() + 2.0;
+    json script = InWindow(WinAndContinue);
     script.push_back({{"at", 6.5}, {"action", "quit"}});
     std::string events = (dir / "events.jsonl").string();
     int code = Run(fmt::format("--seconds 20 --dev --data-dir '{}' --input '{}' --events '{}' --fail-on-error --summary",
@@ -290,8 +297,7 @@ TEST_F(ExecutableTest, AScriptedRecordedRunWorksInTheWindow) {
 }
 
 TEST_F(ExecutableTest, F5InTheWindowSavesAReplayOfTheSessionSoFar) {
-    json script = WinAndContinue;
-    for (auto& action : script) action["at"] = action["at"].get<double>() + 2.0;
+    json script = InWindow(WinAndContinue);
     script.push_back({{"at", 6.0}, {"action", "key"}, {"key", "F5"}});
     script.push_back({{"at", 6.5}, {"action", "quit"}});
     const auto data = dir / "data";

@@ -47,7 +47,13 @@ int LiveInGroup(pid_t group) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string stat = Read(entry.path() / "stat");
+        // A process can end between the listing and the read (the read then fails with ESRCH).
+        std::string stat;
+        try {
+            stat = Read(entry.path() / "stat");
+        } catch (const std::exception&) {
+            continue;
+        }
         const auto close = stat.rfind(')');
         if (close == std::string::npos) continue;
         const std::vector<std::string> fields = Split(stat.substr(close + 2), ' ');
