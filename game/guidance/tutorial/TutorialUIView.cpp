@@ -2,6 +2,8 @@
 
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +47,20 @@ void TutorialUIView::Update() {
     GameEntity* player = _contexts ? _contexts->game.playerEntity() : nullptr;
     if (!player || !player->hasTransform() || !player->transform()->instance) return;
     GetTransform().SetPosition(player->transform()->instance->Position() + positionOffset);
+}
+
+// After every behaviour's LateUpdate, the camera rig's included: the label turns with the camera in the
+// same frame.
+void TutorialUIView::OnEnable() {
+    _faceCallback = GetEngine().AddFrameCallback(engine::FramePhase::LateUpdate, [this] {
+        if (const engine::Camera* camera = engine::Camera::Main(GetEngine()))
+            GetTransform().SetRotation(camera->GetTransform().Rotation());
+    });
+}
+
+void TutorialUIView::OnDisable() {
+    if (_faceCallback) GetEngine().RemoveFrameCallback(_faceCallback);
+    _faceCallback = 0;
 }
 
 void TutorialUIView::OnAnyTutorialStep(MetaEntity*, TutorialStep value) {

@@ -1,7 +1,9 @@
 #pragma once
 // The world-space label of the tutorial: follows the player (player position + positionOffset) every
 // frame, shows the step's text (translated through the table; the written text when the table has
-// none) while a step shows, and hides when the step goes or a level starts loading.
+// none) while a step shows, and hides when the step goes or a level starts loading. It faces the main
+// camera (its plane parallel to the picture, upright on the screen) once the camera moved each frame,
+// so it reads straight however the camera turns.
 
 #include <string>
 
@@ -42,12 +44,15 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDetached() override; // also when it never woke (authored inactive)
 
 private:
     Contexts* _contexts = nullptr;
     LocalizationService* _localization = nullptr;
     engine::RectTransform* _rectTransform = nullptr;
+    int _faceCallback = 0;
     ecs::EntityRef<MetaEntity> _listenerEntity;
 };
 

@@ -63,11 +63,18 @@ void CurrentSkinPreview::OnWindowOpened(Window*) {
 }
 
 void CurrentSkinPreview::OnWindowClosed(Window*) {
+    _held = false;
     if (pivot) pivot->SetActive(false);
 }
 
 void CurrentSkinPreview::OnAnyCurrentSkin(MetaEntity*, const Skin* value) {
-    if (value && _transform) Show(*value);
+    if (value && _transform && !_held) Show(*value);
+}
+
+void CurrentSkinPreview::Hold(bool held) {
+    if (_held == held) return;
+    _held = held;
+    if (!held && _transform) Show(_skinService->GetCurrent());
 }
 
 void CurrentSkinPreview::Show(const Skin& skin) {

@@ -1,7 +1,9 @@
 #pragma once
 // The worn skin's model in the shop window, hung under `pivot` (on the "UI" layer, from the object
 // pool): shown while the window is open, swapped whenever the worn skin changes, turning slowly about
-// its vertical axis (`turnSpeed` degrees a second of real time).
+// its vertical axis (`turnSpeed` degrees a second of real time). While held (a draw's lottery runs) it
+// keeps the model it shows, so the skin worn at the tap does not give the lottery's result away; the
+// release shows the worn skin again.
 
 #include "ecs/EntityRef.h"
 #include "ecsgen/Contexts.h"
@@ -34,6 +36,8 @@ public:
     void OnAnyCurrentSkin(MetaEntity* entity, const Skin* value) override;
     // The model shown now, or null.
     engine::SceneObject* Shown() const;
+    void Hold(bool held);
+    bool IsHeld() const { return _held; }
 
 protected:
     void Awake() override;
@@ -49,6 +53,7 @@ private:
     SkinService* _skinService = nullptr;
     engine::Transform* _transform = nullptr;
     int _uiLayer = 0;
+    bool _held = false;
     engine::WeakRef<Window> _window;
     ecs::EntityRef<MetaEntity> _listener;
 };

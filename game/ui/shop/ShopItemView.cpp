@@ -18,6 +18,7 @@
 #include "game/services/abtest/ABTestConfigMap.h"
 #include "game/ui/shop/ItemTokensView.h"
 #include "game/ui/shop/ShopPageView.h"
+#include "game/ui/shop/UnlockRandomSkinAnimator.h"
 #include "game/ui/windows/Window.h"
 
 namespace Velmora {
@@ -110,7 +111,13 @@ void ShopItemView::ShowStateObjects(State state) {
 }
 
 void ShopItemView::RefreshTokens() {
-    if (tokens) tokens->TryRefresh();
+    // The draw's tokens (and an unlock) are stored at the tap: the tokens show what they were until the
+    // lottery ends, so the winner's tile is not told apart early.
+    if (tokens && !LotteryRuns()) tokens->TryRefresh();
+}
+
+bool ShopItemView::LotteryRuns() const {
+    return _page && _page->SkinAnimator() && _page->SkinAnimator()->IsAnimating();
 }
 
 // Each highlight of the draw's lottery ticks and pulses; the won skin's reveal chimes.
@@ -159,6 +166,8 @@ void ShopItemView::OnAnyCurrentSkin(MetaEntity*, const Skin* value) { OnCurrentS
 void ShopItemView::OnCurrentSkin(const Skin* skin) {
     Window* window = _window.Get();
     if (!window || !window->IsActive() || !_skin) return;
+    // A draw's skin is worn at the tap; its lottery shows the states until it ends and the page refreshes.
+    if (LotteryRuns()) return;
     if (skin == _skin) SetState(State::Active);
     else SetState(_skinService->IsUnlocked(*_skin) ? State::Unlocked : State::Locked);
 }

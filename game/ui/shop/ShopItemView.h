@@ -82,6 +82,7 @@ protected:
     // The state objects for `state` (unlocked, locked, lottery and active each shown exactly in theirs).
     void ShowStateObjects(State state);
     void RefreshTokens();
+    bool LotteryRuns() const;
     void PulseSelection();
     void PlayUnlocked();
 

@@ -9,6 +9,9 @@ void ShopItemView3D::SetState(State state) {
     EnablePreview(true);
     if (state == State::Unlocked) ChangeMaterial(false);
     if (state == State::Locked) ChangeMaterial(true);
+    // The owned and locked objects (the locked veil over the rarity frame) show as in the flat item.
+    if (unlocked) unlocked->SetActive(state == State::Unlocked);
+    if (locked) locked->SetActive(state == State::Locked);
     if (lottery) lottery->SetActive(state == State::Lottery);
     if (active) active->SetActive(state == State::Active);
     RefreshTokens();

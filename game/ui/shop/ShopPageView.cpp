@@ -5,6 +5,7 @@
 #include "game/meta/skins/SkinService.h"
 #include "game/ui/lists/ScrollRectSwipe.h"
 #include "game/ui/shop/ShopItemView.h"
+#include "game/ui/shop/SkinRevealView.h"
 #include "game/ui/shop/UnlockRandomSkinAnimator.h"
 #include "game/ui/windows/Window.h"
 
@@ -55,12 +56,24 @@ void ShopPageView::DrawSkin(std::function<void(const Skin&)> grant) {
     // now, in the tap's store state, so a quit or a crash during the lottery loses neither the price
     // nor the skin.
     std::vector<const Skin*> candidates = _skinService->GetNotOwnedSkinsWithType(rarity);
+    SkinRevealView* reveal = Reveal();
+    if (reveal) reveal->DrawStarted(_skinService->GetCurrent());
     grant(*winner);
     if (!_randomSkinAnimator) {
         Refresh();
+        if (reveal) reveal->Reveal(*winner);
         return;
     }
-    _randomSkinAnimator->AnimateDraw(_items, std::move(candidates), *winner, [this](const Skin&) { Refresh(); });
+    _randomSkinAnimator->AnimateDraw(_items, std::move(candidates), *winner, [this](const Skin& won) {
+        Refresh();
+        if (SkinRevealView* shown = Reveal()) shown->Reveal(won);
+    });
+}
+
+SkinRevealView* ShopPageView::Reveal() {
+    if (!_reveal.Get())
+        if (Window* window = _window.Get()) _reveal.Reset(window->GetSceneObject().GetComponentInChildren<SkinRevealView>(true));
+    return _reveal.Get();
 }
 
 void ShopPageView::OnPageChanged(int) {

@@ -4,7 +4,8 @@
 // their states; it runs whenever the window opens. DrawSkin runs a draw's lottery over the page's
 // locked skins (through the page's animator when it has one) and hands the winner to the callback;
 // the page then refreshes, so the lottery's highlight never outlives it. At every page change of the
-// container the first item's skin is selected.
+// container the first item's skin is selected. When the window holds a SkinRevealView, the won skin is
+// shown there once the lottery ends.
 
 #include <functional>
 #include <vector>
@@ -21,6 +22,7 @@ namespace Velmora {
 class ScrollRectSwipe;
 class ShopItemView;
 class Skin;
+class SkinRevealView;
 class UnlockRandomSkinAnimator;
 class Window;
 
@@ -48,12 +50,14 @@ protected:
 
 private:
     void OnWindowOpened(Window* window);
+    SkinRevealView* Reveal();
 
     SkinService* _skinService = nullptr;
     std::vector<ShopItemView*> _items;
     UnlockRandomSkinAnimator* _randomSkinAnimator = nullptr;
     engine::WeakRef<ScrollRectSwipe> _container;
     engine::WeakRef<Window> _window;
+    engine::WeakRef<SkinRevealView> _reveal;
     BetterEvent<const Skin*> _elementSelected;
 };
 

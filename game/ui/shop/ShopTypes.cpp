@@ -3,8 +3,10 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/localization/LocalizeLabel.h"
 #include "game/ui/lists/ScrollRectSwipe.h"
 #include "game/ui/shop/ChestSectionFooter.h"
 #include "game/ui/shop/CountdownLabel.h"
@@ -17,6 +19,7 @@
 #include "game/ui/shop/ShopItemView.h"
 #include "game/ui/shop/ShopItemView3D.h"
 #include "game/ui/shop/ShopPageView.h"
+#include "game/ui/shop/SkinRevealView.h"
 #include "game/ui/shop/UnlockRandomSkinAnimator.h"
 
 namespace Velmora {
@@ -70,6 +73,26 @@ void RegisterShopTypes(engine::TypeRegistry& r) {
         .Field("startEndTime", &UnlockRandomSkinAnimator::startEndTime)
         .Field("finalBlinkTime", &UnlockRandomSkinAnimator::finalBlinkTime)
         .Field("finalBlinkTimeBetween", &UnlockRandomSkinAnimator::finalBlinkTimeBetween);
+    r.Component<SkinRevealView>("SkinRevealView")
+        .Field("card", &SkinRevealView::card)
+        .Field("rays", &SkinRevealView::rays).Lenient()
+        .Field("pivot", &SkinRevealView::pivot)
+        .Field("title", &SkinRevealView::title).Lenient()
+        .Field("nameLabel", &SkinRevealView::nameLabel)
+        .Field("rarityLabel", &SkinRevealView::rarityLabel)
+        .Field("progressLabel", &SkinRevealView::progressLabel).Lenient()
+        .Field("cardFrame", &SkinRevealView::cardFrame).Lenient()
+        .Field("rarityPlate", &SkinRevealView::rarityPlate).Lenient()
+        .Field("raysImage", &SkinRevealView::raysImage).Lenient()
+        .Field("wearButton", &SkinRevealView::wearButton)
+        .Field("notNowButton", &SkinRevealView::notNowButton).Lenient()
+        .Field("okButton", &SkinRevealView::okButton)
+        .Field("commonColor", &SkinRevealView::commonColor)
+        .Field("chestColor", &SkinRevealView::chestColor)
+        .Field("epicColor", &SkinRevealView::epicColor)
+        .Field("lockedMaterial", &SkinRevealView::lockedMaterial).Lenient()
+        .Field("settleTime", &SkinRevealView::settleTime).Lenient()
+        .Field("turnSpeed", &SkinRevealView::turnSpeed).Lenient();
     r.Component<CurrentSkinPreview>("CurrentSkinPreview")
         .Field("pivot", &CurrentSkinPreview::pivot)
         .Field("turnSpeed", &CurrentSkinPreview::turnSpeed)

@@ -22,6 +22,9 @@ void UnlockRandomSkinAnimator::AnimateDraw(const std::vector<ShopItemView*>& sho
     _frameTime = startEndTime.x;
     _isAnimating = true;
     UiEvents::Of(GetEngine()).LotteryStarted(skinToUnlock.rarity, _lockedSkins);
+    // The winner was granted (and, once unlocked, worn) at the tap: its tile looks locked like every
+    // other candidate's until the lottery reveals it.
+    for (const Skin* candidate : _lockedSkins) Highlight(candidate, ShopItemView::State::Locked);
     _routine = StartRoutine(Run());
 }
 
