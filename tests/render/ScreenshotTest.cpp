@@ -17,6 +17,10 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/RenderReport.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -367,4 +371,199 @@ TEST_F(ScreenshotTest, TheLevelIntroShowsAsTheRoundBeginsAndTheZoneBarNamesTheZo
     EXPECT_GT(title(intro), 0.03);
     EXPECT_LT(panel(later), 0.1);
     for (const Png* p : {&intro, &later}) EXPECT_GT(zoneName(*p), 0.015);
+}
+
+namespace {
+
+// Writes a fresh store into the run's data folder holding `rows` (SQL value rows), as a player who got
+// that far would have it.
+void SeedStore(const fs::path& folder, const std::string& rows) {
+    fs::remove_all(folder / "data");
+    fs::create_directories(folder / "data");
+    const std::string store = (folder / "data" / "preferences.db").string();
+    ASSERT_EQ(std::system(("sqlite3 '" + store +
+                           "' \"pragma application_id=1449946482; pragma user_version=1; "
+                           "CREATE TABLE preferences (  key TEXT PRIMARY KEY NOT NULL,  value NOT NULL CHECK (typeof(value) IN "
+                           "('integer', 'real', 'text'))) WITHOUT ROWID; insert into preferences values " +
+                           rows + "\"")
+                              .c_str()),
+              0);
+}
+
+double Luminance(const Png& p, double x0, double y0, double x1, double y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * p.height); y < static_cast<int>(y1 * p.height); ++y)
+        for (int x = static_cast<int>(x0 * p.width); x < static_cast<int>(x1 * p.width); ++x) {
+            const unsigned char* c = &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)];
+            sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2], ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+} // namespace
+
+// The shop's skin tiles at 9:16: each page's frames in its rarity's colour (Common blue, Chest orange,
+// Epic purple), a locked skin's frame veiled darker than an owned one's, and only the worn skin with
+// the green "worn" plate. Three tiles of the first row on each page, read left to right.
+TEST_F(ScreenshotTest, TheSkinTilesFramesTellTheRaritiesApartAndTheOwnedLockedAndWornSkins) {
+    using Hue = bool (*)(int, int, int);
+    struct Case {
+        const char* page;
+        const char* store;
+        const char* states; // per tile: W worn, O owned, L locked
+        Hue hue;
+    };
+    const Case cases[] = {
+        {"Common", "('vlm.unlockedSkinCrimson', 1)", "WOL",
+         [](int r, int g, int b) { return b > r + 80 && g > 120; }},
+        {"Chest", "('vlm.resource.Key', 3), ('vlm.unlockedSkinBoxer', 1), ('vlm.unlockedSkinMint', 1), ('vlm.currentSkin', 'Mint')",
+         "OLW", [](int r, int g, int b) { return r > 200 && b < 110 && r > g + 50; }},
+        {"Epic", "('vlm.resource.Coin', 150), ('vlm.skinPriceMultiplierCommon', 4), ('vlm.unlockedSkinGolden', 1)", "OLL",
+         [](int r, int g, int b) { return r > g + 60 && b > g + 80; }},
+    };
+    std::ofstream(folder / "shop.json") << R"([{"at": 1.0, "action": "click", "target": "ShopButton"}])";
+    // The first row's tiles in a 540 x 960 picture: the first pixel column of each (its frame is three
+    // and a half pixels wide) and their width.
+    const double left[3] = {61.0 / 540, 206.0 / 540, 351.0 / 540}, tileWidth = 127.0 / 540;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        SeedStore(folder, std::string("('vlm.level', 0), ") + c.store);
+        ASSERT_EQ(Run("--offscreen --screen 540x960 --dev --input " + (folder / "shop.json").string() +
+                      " --seconds 3 --screenshot " + (folder / "shop.png").string() + " --at 2.5"),
+                  0);
+        Png shop;
+        ASSERT_TRUE(shop.Load(folder / "shop.png"));
+        auto green = [](int r, int g, int b) { return g > r + 80 && g > b + 50; };
+        double brightestLocked = 0, dimmestOwned = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(::testing::Message() << "tile " << i + 1 << " (" << c.states[i] << ")");
+            // The frame's left edge, between the rarity tag and the tokens; the plate's band at the bottom.
+            const double x0 = left[i] + 0.5 / 540, x1 = left[i] + 3.5 / 540, y0 = 0.43, y1 = 0.48;
+            const double plate = shop.Share(left[i] + 0.3 * tileWidth, 0.5, left[i] + 0.7 * tileWidth, 0.515, green);
+            const double luminance = Luminance(shop, x0, y0, x1, y1);
+            if (c.states[i] == 'L') {
+                brightestLocked = std::max(brightestLocked, luminance);
+                EXPECT_LT(plate, 0.02);
+                continue;
+            }
+            dimmestOwned = std::min(dimmestOwned, luminance);
+            EXPECT_GT(shop.Share(x0, y0, x1, y1, c.hue), 0.8) << "the frame in the rarity's colour";
+            if (c.states[i] == 'W') EXPECT_GT(plate, 0.3) << "the worn plate";
+            else EXPECT_LT(plate, 0.02) << "no worn plate on a skin only owned";
+        }
+        EXPECT_LT(brightestLocked, 0.75 * dimmestOwned) << "a locked skin's frame is veiled";
+    }
+}
+
+// A draw's winner is revealed once its lottery ends: the won skin's model turns in on the card (the
+// Violet skin, the only Common one still locked), while the shop's preview keeps the skin worn before
+// the tap until the player chooses; WEAR closes the reveal and the preview shows the new skin.
+TEST_F(ScreenshotTest, TheWonSkinsModelIsRevealedAfterTheLotteryAndWornFromTheReveal) {
+    SeedStore(folder, "('vlm.level', 0), ('vlm.resource.Coin', 100), ('vlm.unlockedSkinCrimson', 1), "
+                      "('vlm.unlockedSkinLime', 1), ('vlm.unlockedSkinSunny', 1)");
+    std::ofstream(folder / "draw.json") << R"([{"at": 1.0, "action": "click", "target": "ShopButton"},
+        {"at": 1.5, "action": "click", "target": "DrawCoinsButton"},
+        {"at": 4.2, "action": "click", "target": "RevealWearButton"}])";
+    ASSERT_EQ(Run("--offscreen --screen 540x960 --dev --input " + (folder / "draw.json").string() +
+                  " --seconds 5 --screenshot " + (folder / "lottery.png").string() + " " + (folder / "reveal.png").string() +
+                  " " + (folder / "worn.png").string() + " --at 2.2 3.9 4.8"),
+              0);
+    Png lottery, reveal, worn;
+    ASSERT_TRUE(lottery.Load(folder / "lottery.png"));
+    ASSERT_TRUE(reveal.Load(folder / "reveal.png"));
+    ASSERT_TRUE(worn.Load(folder / "worn.png"));
+    // The card's model stands in the middle of the screen; the shop's preview turns at its top. Violet's
+    // purple is bluer than the magenta of the owned Crimson skin's tile under the card.
+    auto violet = [](int r, int g, int b) { return Purple(r, g, b) && b > r + 20; };
+    auto model = [&](const Png& p) { return p.Share(0.4, 0.34, 0.6, 0.54, violet); };
+    auto preview = [](const Png& p) { return p.Share(0.38, 0.07, 0.62, 0.21, Purple); };
+    auto white = [](int r, int g, int b) { return r > 215 && g > 215 && b > 215; };
+    auto name = [&](const Png& p) { return p.Share(0.3, 0.55, 0.7, 0.59, white); }; // "VIOLET" under the model
+    EXPECT_LT(model(lottery), 0.002) << "nothing revealed while the lottery runs";
+    EXPECT_LT(preview(lottery), 0.001) << "the preview does not give the result away";
+    EXPECT_GT(model(reveal), 0.05) << "the won skin's model on the card";
+    EXPECT_GT(name(reveal), 0.05) << "and its name";
+    EXPECT_LT(preview(reveal), 0.001) << "the preview waits for the player's choice";
+    EXPECT_LT(model(worn), 0.01) << "the reveal closed";
+    EXPECT_GT(preview(worn), 0.015) << "the preview shows the skin now worn";
+}
+
+// The result screen's button after a loss says RETRY (it once said CONTINUE): the white letters drawn
+// on the green button are as wide as the translated RETRY laid out with the game's bold font at the
+// button's size, centred on it, and clearly not as wide as CONTINUE would be. The script wins its first
+// level and loses its second; the win's CONTINUE is measured the same way.
+TEST_F(ScreenshotTest, TheLossScreensButtonSaysRetryAndTheWinsContinue) {
+    const nlohmann::json table =
+        nlohmann::json::parse(std::ifstream(std::string(VELMORA_DATA_DIR) + "/assets/localization/Localization.json"));
+    auto translation = [&](const char* code, const std::string& field) {
+        for (const auto& entry : table["localizations"])
+            if (entry["code"] == code) return entry[field].get<std::string>();
+        return std::string();
+    };
+    // The button's label as authored: bold, 76 units, best fit in the 560 x 170 button; one canvas unit
+    // is half a pixel at 540 x 960.
+    engine::RenderReport report;
+    engine::FontAtlas atlas(report);
+    auto laidOutWidth = [&](const std::string& text) {
+        std::vector<engine::TextRun> runs = engine::RichText::Parse(text, false, engine::Color::White(), 76);
+        for (engine::TextRun& run : runs) run.bold = true;
+        return 0.5 * engine::TextLayout::LayoutToFit(atlas, runs, {560, 170}, engine::TextAnchor::MiddleCenter, 1, 0.5f, 0.5f)
+                         .size.x;
+    };
+    // The white letters inside the green button in the lower part of the picture: their width and the
+    // offset of their middle from the button's, in pixels.
+    struct Ink {
+        double width = 0, offCentre = 1e9;
+    };
+    auto ink = [](const Png& p) {
+        auto green = [](int r, int g, int b) { return g > 150 && g > r + 60 && g > b + 40; };
+        auto at = [&](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)]; };
+        int left = p.width, right = -1, top = p.height, bottom = -1;
+        for (int y = p.height * 7 / 10; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (const unsigned char* c = at(x, y); green(c[0], c[1], c[2]))
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        Ink out;
+        if (right < 0) return out;
+        int inkLeft = p.width, inkRight = -1;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                if (const unsigned char* c = at(x, y); c[0] > 200 && c[1] > 200 && c[2] > 200)
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+        if (inkRight < 0) return out;
+        out.width = inkRight - inkLeft + 1;
+        out.offCentre = (inkLeft + inkRight) / 2.0 - (left + right) / 2.0;
+        return out;
+    };
+    const std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    struct Case {
+        const char* lang;
+        const char* field;
+    };
+    for (const Case c : {Case{"en", "textEN_US"}, Case{"ru", "textRU"}, Case{"pl", "textPL"}}) {
+        SCOPED_TRACE(c.lang);
+        fs::remove_all(folder / "data"); // a language once shown is stored and wins over --lang
+        ASSERT_EQ(Run(std::string("--offscreen --screen 540x960 --dev --lang ") + c.lang + " --input " + script +
+                      " --seconds 6 --screenshot " + (folder / "won.png").string() + " " + (folder / "lost.png").string() +
+                      " --at 2.3 5.3"),
+                  0);
+        Png won, lost;
+        ASSERT_TRUE(won.Load(folder / "won.png"));
+        ASSERT_TRUE(lost.Load(folder / "lost.png"));
+        const double retry = laidOutWidth(translation("RETRY", c.field));
+        const double proceed = laidOutWidth(translation("CONTINUE", c.field));
+        ASSERT_GT(std::abs(retry - proceed), 0.25 * std::min(retry, proceed)) << "the two words must look apart";
+        struct Shot {
+            const char* what;
+            const Png& picture;
+            double expected;
+        };
+        for (const Shot& shot : {Shot{"lost: RETRY", lost, retry}, Shot{"won: CONTINUE", won, proceed}}) {
+            SCOPED_TRACE(shot.what);
+            const Ink drawn = ink(shot.picture);
+            EXPECT_NEAR(drawn.width, shot.expected, 4 + 0.08 * shot.expected);
+            EXPECT_NEAR(drawn.offCentre, 0, 4);
+        }
+    }
 }
