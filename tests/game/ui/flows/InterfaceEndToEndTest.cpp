@@ -213,6 +213,46 @@ TEST_F(InterfaceProgressEndToEndTest, ADrawRunsItsLotteryAndEndsOnTheWonSkin) {
     EXPECT_EQ(StoreValue("vlm.resource.Coin"), "0");
 }
 
+// After the lottery the reveal lets the player keep the won skin on or put the one worn before back on;
+// a draw that only added a token is acknowledged and changes nothing worn. The skin stays owned either
+// way, and what the player chose is what the store keeps.
+TEST_F(InterfaceProgressEndToEndTest, TheRevealKeepsTheWonSkinOnOrPutsTheOneWornBeforeBack) {
+    struct Case {
+        const char* choice;
+        std::vector<std::pair<std::string, std::string>> seed;
+        const char* drawButton;
+        const char* revealButton;
+        bool keepsWon; // the won skin is worn afterwards (else Classic, worn before the draw)
+        bool unlocks;  // the draw unlocks the skin (else it adds a token)
+    };
+    const Case cases[] = {
+        {"wear", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", "RevealWearButton", true, true},
+        {"not now", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", "RevealNotNowButton", false, true},
+        {"a token only",
+         {{"vlm.resource.Coin", "150"}, {"vlm.skinPriceMultiplierCommon", "4"}, {"vlm.unlockedSkinGolden", "1"},
+          {"vlm.unlockedSkinRobot", "1"}},
+         "DrawEpicCoinsButton", "RevealOkButton", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::create_directories(DataDir());
+        SeedStore(c.seed, "--dev");
+        const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), Click(1.5, c.drawButton),
+                                                          Click(5.5, c.revealButton), {{"at", 6.5}, {"action", "quit"}}}),
+                                             7.5);
+        ASSERT_EQ(run.exitCode, 0);
+        const json* ended = run.Last("Lottery");
+        ASSERT_NE(ended, nullptr);
+        const std::string won = (*ended)["skin"];
+        EXPECT_EQ(StoreValue("vlm.currentSkin"), c.keepsWon ? won : "Classic");
+        EXPECT_EQ(StoreValue("vlm.unlockedSkin" + won), c.unlocks ? "1" : "");
+        if (!c.unlocks) {
+            EXPECT_EQ(StoreValue("vlm.skinUnlockTokens" + won), "1");
+        }
+    }
+}
+
 // The position of `screen` in `screens`, or its size when absent.
 int IndexOf(const std::vector<std::string>& screens, const std::string& screen) {
     return static_cast<int>(std::find(screens.begin(), screens.end(), screen) - screens.begin());
