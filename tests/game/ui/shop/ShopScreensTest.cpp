@@ -269,6 +269,41 @@ TEST_F(ShopScreensTest, TheLotteryHighlightsAtGrowingIntervalsAndEndsOnTheWinner
     EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), SoundId::ShopReveal), 1) << "the reveal chimes once";
 }
 
+// The draw is granted (and a skin it unlocks worn) at the tap, but until the lottery ends every tile
+// keeps the look and the tokens it had before the tap: the winner's tile is not told apart early.
+TEST_F(ShopScreensTest, WhileTheLotteryRunsTheWinnersTileLooksAsBeforeTheDraw) {
+    Build(4);
+    std::vector<std::string> tokensBefore;
+    for (const ShopItemView* item : views) tokensBefore.push_back(item->tokens->label->text);
+    const Skin* won = nullptr;
+    page->DrawSkin([&](const Skin& skin) {
+        won = &skin;
+        Skins().AddUnlockToken(skin, false);
+    });
+    ASSERT_NE(won, nullptr);
+    const auto winner = static_cast<std::size_t>(
+        std::find_if(views.begin(), views.end(), [&](const ShopItemView* item) { return item->GetSkin() == won; }) - views.begin());
+    ASSERT_LT(winner, views.size());
+    int frames = 0;
+    for (; animator->IsAnimating() && frames < 600; ++frames) {
+        Frame(); // the worn skin's change reaches the items
+        const State state = views[winner]->GetState();
+        ASSERT_TRUE(state == State::Locked || state == State::Lottery) << "frame " << frames << ": " << States(views);
+        ASSERT_TRUE(views[winner]->tokens->GetSceneObject().ActiveSelf()) << "frame " << frames;
+        for (std::size_t i = 0; i < views.size(); ++i)
+            ASSERT_EQ(views[i]->tokens->label->text, tokensBefore[i]) << "frame " << frames << ", item " << i;
+        host.RunFrames(1);
+    }
+    EXPECT_GT(frames, 30);
+    Frame();
+    if (Skins().IsUnlocked(*won)) {
+        EXPECT_EQ(views[winner]->GetState(), State::Active) << "worn once revealed";
+        EXPECT_EQ(views[0]->GetState(), State::Unlocked);
+    } else {
+        EXPECT_EQ(views[winner]->tokens->label->text, "1/2") << "the token shows once revealed";
+    }
+}
+
 TEST_F(ShopScreensTest, WithOneCandidateTheLotteryHighlightsItOnceThenBlinks) {
     Skins().UnlockSkin(*Named("Red"), false);
     Skins().UnlockSkin(*Named("Blue"), false);
