@@ -214,34 +214,38 @@ TEST_F(InterfaceProgressEndToEndTest, ADrawRunsItsLotteryAndEndsOnTheWonSkin) {
 }
 
 // After the lottery the reveal lets the player keep the won skin on or put the one worn before back on;
-// a draw that only added a token is acknowledged and changes nothing worn. The skin stays owned either
-// way, and what the player chose is what the store keeps.
+// a draw that only added a token is acknowledged and changes nothing worn; the back key answers the
+// reveal before the shop and keeps the skin on. The skin stays owned either way, and what the player
+// chose is what the store keeps.
 TEST_F(InterfaceProgressEndToEndTest, TheRevealKeepsTheWonSkinOnOrPutsTheOneWornBeforeBack) {
     struct Case {
         const char* choice;
         std::vector<std::pair<std::string, std::string>> seed;
         const char* drawButton;
-        const char* revealButton;
+        json answer; // at 5.5 s, once the reveal settled
         bool keepsWon; // the won skin is worn afterwards (else Classic, worn before the draw)
         bool unlocks;  // the draw unlocks the skin (else it adds a token)
     };
     const Case cases[] = {
-        {"wear", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", "RevealWearButton", true, true},
-        {"not now", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", "RevealNotNowButton", false, true},
+        {"wear", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", Click(5.5, "RevealWearButton"), true, true},
+        {"not now", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", Click(5.5, "RevealNotNowButton"), false, true},
+        {"the back key", {{"vlm.resource.Coin", "100"}}, "DrawCoinsButton", {{"at", 5.5}, {"action", "key"}, {"key", "back"}},
+         true, true},
         {"a token only",
          {{"vlm.resource.Coin", "150"}, {"vlm.skinPriceMultiplierCommon", "4"}, {"vlm.unlockedSkinGolden", "1"},
           {"vlm.unlockedSkinRobot", "1"}},
-         "DrawEpicCoinsButton", "RevealOkButton", false, false},
+         "DrawEpicCoinsButton", Click(5.5, "RevealOkButton"), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         std::filesystem::remove_all(DataDir());
         std::filesystem::create_directories(DataDir());
         SeedStore(c.seed, "--dev");
-        const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), Click(1.5, c.drawButton),
-                                                          Click(5.5, c.revealButton), {{"at", 6.5}, {"action", "quit"}}}),
+        const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), Click(1.5, c.drawButton), c.answer,
+                                                          {{"at", 6.5}, {"action", "quit"}}}),
                                              7.5);
         ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(Screens(run.events).back(), "Window Shop opened") << "the reveal closed, not the shop";
         const json* ended = run.Last("Lottery");
         ASSERT_NE(ended, nullptr);
         const std::string won = (*ended)["skin"];
