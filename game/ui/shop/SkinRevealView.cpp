@@ -28,19 +28,15 @@ void SetActive(engine::Button* button, bool active) {
     if (button) button->GetSceneObject().SetActive(active);
 }
 
+// The translation codes of a skin's name ("SKIN_VIOLET") and of a rarity ("RARITY_EPIC").
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+std::string NameCode(const Skin& skin) { return Upper("SKIN_" + skin.Name()); }
+std::string RarityCode(Rarity rarity) { return Upper("RARITY_" + std::string(RarityName(rarity))); }
+
 } // namespace
-
-std::string SkinRevealView::NameCode(const Skin& skin) {
-    std::string code = "SKIN_" + skin.Name();
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return code;
-}
-
-std::string SkinRevealView::RarityCode(Rarity rarity) {
-    std::string code = "RARITY_" + std::string(RarityName(rarity));
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return code;
-}
 
 engine::Color SkinRevealView::RarityColor(Rarity rarity) const {
     switch (rarity) {

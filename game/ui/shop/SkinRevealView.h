@@ -70,14 +70,6 @@ public:
     void Close();
 
     bool IsShowing() const { return _won != nullptr; }
-    const Skin* Revealed() const { return _won; }
-    // The model shown now, or null.
-    engine::SceneObject* Model() const { return _model.Get(); }
-    // The colour of a rarity's frame.
-    engine::Color RarityColor(Rarity rarity) const;
-    // The translation codes the reveal shows for a skin and a rarity.
-    static std::string NameCode(const Skin& skin);
-    static std::string RarityCode(Rarity rarity);
 
 protected:
     void Update() override;
@@ -90,6 +82,7 @@ private:
     void DropModel();
     CurrentSkinPreview* Preview();
     void OnWindowClosed(Window* window);
+    engine::Color RarityColor(Rarity rarity) const;
 
     SkinService* _skinService = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;

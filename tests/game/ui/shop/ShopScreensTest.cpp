@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -330,6 +332,36 @@ TEST_F(ShopScreensTest, ForcingTheFinishEndsAtOnceWithTheSameWinner) {
     const std::size_t reported = lottery.size();
     host.RunFor(3);
     EXPECT_EQ(lottery.size(), reported) << "nothing runs on after the finish";
+}
+
+// The reveal names the won skin ("SKIN_" and its name in capitals) and its rarity ("RARITY_" and the
+// rarity's): every skin of the game and every rarity has those texts in all twelve languages, so a new
+// skin never shows as a missing code.
+TEST(ShopRevealTexts, EverySkinAndRarityHasItsNameInEveryLanguage) {
+    const std::string data = VELMORA_DATA_DIR;
+    const nlohmann::json table = nlohmann::json::parse(std::ifstream(data + "/assets/localization/Localization.json"));
+    const nlohmann::json skins = nlohmann::json::parse(std::ifstream(data + "/assets/skins/SkinsConfig.json"));
+    auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return text;
+    };
+    std::vector<std::string> codes;
+    for (const auto& skin : skins.at("skins")) codes.push_back("SKIN_" + upper(skin.get<std::string>()));
+    for (Rarity rarity : AllRarities) codes.push_back("RARITY_" + upper(RarityName(rarity)));
+    ASSERT_GT(codes.size(), 3u);
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        const auto entry = std::find_if(table["localizations"].begin(), table["localizations"].end(),
+                                        [&](const nlohmann::json& e) { return e["code"] == code; });
+        ASSERT_NE(entry, table["localizations"].end());
+        int languages = 0;
+        for (const auto& [field, text] : entry->items())
+            if (field.rfind("text", 0) == 0) {
+                EXPECT_FALSE(text.get<std::string>().empty()) << field;
+                ++languages;
+            }
+        EXPECT_EQ(languages, 12);
+    }
 }
 
 } // namespace
