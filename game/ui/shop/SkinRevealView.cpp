@@ -47,9 +47,10 @@ engine::Color SkinRevealView::RarityColor(Rarity rarity) const {
     return commonColor;
 }
 
-void SkinRevealView::Init(SkinService& skinService, IObjectPoolService& objectPoolService) {
+void SkinRevealView::Init(SkinService& skinService, IObjectPoolService& objectPoolService, FeedbackSettings* feedback) {
     _skinService = &skinService;
     _objectPoolService = &objectPoolService;
+    _feedback = feedback;
     Hook();
 }
 
@@ -149,26 +150,29 @@ void SkinRevealView::Update() {
 
 void SkinRevealView::Animate() {
     const float t = _time;
-    if (_group) _group->alpha = Clamp01(t / 0.2f);
+    const bool still = _feedback && _feedback->ReducedMotion();
+    const float fade = 0.2f;
+    if (_group) _group->alpha = Clamp01(t / fade);
     if (card) {
-        const float grow = engine::Easing::Evaluate(engine::Ease::OutBack, Clamp01(t / 0.45f));
+        const float grow = still ? 1 : engine::Easing::Evaluate(engine::Ease::OutBack, Clamp01(t / 0.45f));
         card->GetTransform().SetLocalScale(engine::Vector3(0.4f + 0.6f * grow));
     }
     if (pivot) {
-        const float p = Clamp01((t - 0.15f) / std::max(0.05f, settleTime - 0.15f));
+        const float p = still ? 1 : Clamp01((t - 0.15f) / std::max(0.05f, settleTime - 0.15f));
         const float grow = std::max(0.02f, engine::Easing::Evaluate(engine::Ease::OutBack, p));
         const float spin = -540.0f * (1 - engine::Easing::Evaluate(engine::Ease::OutCubic, p));
-        const float turn = turnSpeed * std::max(0.0f, t - settleTime);
+        const float turn = still ? 0 : turnSpeed * std::max(0.0f, t - settleTime);
         engine::Transform& transform = pivot->GetTransform();
         transform.SetLocalScale(_pivotScale * grow);
         transform.SetLocalRotation(_pivotRotation * glm::angleAxis(glm::radians(spin + turn), engine::Vector3(0, 1, 0)));
     }
     if (rays) {
         engine::Transform& transform = rays->GetTransform();
-        transform.SetLocalRotation(engine::math::Euler(0, 0, 25 * t));
-        transform.SetLocalScale(engine::Vector3(0.5f + 0.5f * engine::Easing::Evaluate(engine::Ease::OutCubic, Clamp01(t / 0.5f))));
+        transform.SetLocalRotation(engine::math::Euler(0, 0, still ? 0 : 25 * t));
+        const float grow = still ? 1 : engine::Easing::Evaluate(engine::Ease::OutCubic, Clamp01(t / 0.5f));
+        transform.SetLocalScale(engine::Vector3(0.5f + 0.5f * grow));
     }
-    const bool settled = t >= settleTime;
+    const bool settled = t >= (still ? fade : settleTime);
     SetActive(wearButton, settled && _owned);
     SetActive(notNowButton, settled && _owned && _wornBefore && _wornBefore != _won);
     SetActive(okButton, settled && !_owned);

@@ -6,7 +6,8 @@
 // on: the reveal only shows it. Once the animation settles the player keeps it on (wearButton) or puts
 // the skin worn before the draw back on (notNowButton); a draw that only added a token shows the
 // progress and okButton. While the lottery runs the shop's preview keeps the skin worn before the tap,
-// so nothing gives the result away early. Closing the shop ends the reveal with the skin as it is.
+// so nothing gives the result away early. Closing the shop ends the reveal with the skin as it is. With
+// reduced motion chosen the card only fades in, the model standing still.
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/common/pooling/IObjectPoolService.h"
 #include "game/meta/skins/Rarity.h"
 #include "game/meta/skins/SkinService.h"
+#include "game/shared/FeedbackSettings.h"
 
 namespace engine {
 class Button;
@@ -59,7 +61,8 @@ public:
     float settleTime = 0.9f; // seconds until the model stands still and the choice shows
     float turnSpeed = 30;    // degrees a second once settled
 
-    void Init(SkinService& skinService, IObjectPoolService& objectPoolService);
+    // The feedback settings are optional (tests run without them).
+    void Init(SkinService& skinService, IObjectPoolService& objectPoolService, FeedbackSettings* feedback);
 
     // At a draw's tap, before it is granted: `wornBefore` is what the player wore until now.
     void DrawStarted(const Skin& wornBefore);
@@ -86,6 +89,7 @@ private:
 
     SkinService* _skinService = nullptr;
     IObjectPoolService* _objectPoolService = nullptr;
+    FeedbackSettings* _feedback = nullptr;
     engine::CanvasGroup* _group = nullptr;
     engine::WeakRef<Window> _window;
     engine::WeakRef<CurrentSkinPreview> _preview;
