@@ -212,7 +212,19 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("resourceType", &RewardedPresentButton::resourceType)
         .Field("amount", &RewardedPresentButton::amount)
         .Field("panel", &RewardedPresentButton::panel).Lenient();
-    r.Component<ChestRoomView>("ChestRoomView").Field("chestLabels", &ChestRoomView::chestLabels).Lenient().Field("keys", &ChestRoomView::keys).Lenient();
+    r.Component<ChestRoomView>("ChestRoomView")
+        .Field("chestLabels", &ChestRoomView::chestLabels).Lenient()
+        .Field("closedLooks", &ChestRoomView::closedLooks).Lenient()
+        .Field("openedLooks", &ChestRoomView::openedLooks).Lenient()
+        .Field("prizeIcons", &ChestRoomView::prizeIcons).Lenient()
+        .Field("skinPivots", &ChestRoomView::skinPivots).Lenient()
+        .Field("keys", &ChestRoomView::keys).Lenient()
+        .Field("coinSprite", &ChestRoomView::coinSprite).Lenient()
+        .Field("gemSprite", &ChestRoomView::gemSprite).Lenient()
+        .Field("keySprite", &ChestRoomView::keySprite).Lenient()
+        .Field("coinColor", &ChestRoomView::coinColor)
+        .Field("gemColor", &ChestRoomView::gemColor)
+        .Field("keyColor", &ChestRoomView::keyColor);
 
     RegisterShopTypes(r);
 }

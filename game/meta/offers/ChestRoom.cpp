@@ -18,6 +18,7 @@ bool ChestRoom::Open() {
             Chest{i < static_cast<int>(prizes.size()) ? prizes[static_cast<std::size_t>(i)] : ChestPrize{}, false, nullptr};
     _random->Shuffle(_chests.begin(), _chests.end());
     _opened = 0;
+    _keysWon = 0;
     _open = true;
     _changed.Invoke();
     return true;
@@ -25,7 +26,7 @@ bool ChestRoom::Open() {
 
 int ChestRoom::KeysLeft() const {
     if (!_open) return 0;
-    return std::clamp(_resourceService.GetAmount(ResourceType::Key), 0, KeysNeeded - _opened);
+    return std::clamp(_resourceService.GetAmount(ResourceType::Key), 0, KeysNeeded + _keysWon - _opened);
 }
 
 bool ChestRoom::OpenChest(int index) {
@@ -38,6 +39,10 @@ bool ChestRoom::OpenChest(int index) {
     switch (chest.prize.kind) {
     case ChestPrizeKind::Coins: _resourceService.Add(ResourceType::Coin, chest.prize.amount); break;
     case ChestPrizeKind::Gems: _resourceService.Add(ResourceType::Gem, chest.prize.amount); break;
+    case ChestPrizeKind::Keys:
+        _resourceService.Add(ResourceType::Key, chest.prize.amount);
+        _keysWon += std::max(0, chest.prize.amount);
+        break;
     case ChestPrizeKind::SkinToken:
         if (const Skin* skin = _skinService.PickDrawWinner(Rarity::Chest)) {
             chest.skin = skin;

@@ -1,8 +1,8 @@
 #pragma once
 // The chest room, opened from the ChestRoom offer (or the shop's chest-room button) once three keys
 // are banked: nine closed chests, and each key opens one. A chest grants its prize at once (coins,
-// gems, or an unlock token of a random locked Chest skin, which does not raise the draw price) and
-// spends one banked key, so three chests take the keys back to 0. The prizes are the configured
+// gems, keys, or an unlock token of a random locked Chest skin, which does not raise the draw price)
+// and spends one banked key, so three chests take the keys back to 0; keys won open that many more. The prizes are the configured
 // nine, shuffled with the engine's random generator whenever the room opens.
 //
 // A screen model: the room's screen binds to Chests(), KeysLeft() and Changed, and calls Open, OpenChest
@@ -39,7 +39,8 @@ public:
     // Opens chest `index` (0..8) while the room is open, the chest closed and a key left: grants
     // its prize and spends the key. False when nothing happened.
     bool OpenChest(int index);
-    // The keys left to open chests with while the room is open (the banked keys, at most three).
+    // The keys left to open chests with while the room is open (the banked keys, at most three and
+    // the keys won in this room).
     int KeysLeft() const;
     void Close();
 
@@ -54,6 +55,7 @@ private:
     engine::Random* _random = nullptr;
     std::array<Chest, ChestCount> _chests{};
     int _opened = 0;
+    int _keysWon = 0;
     bool _open = false;
     BetterEvent<> _changed;
 };

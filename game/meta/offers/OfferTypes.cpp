@@ -19,7 +19,8 @@ void RegisterOfferTypes(engine::TypeRegistry& r) {
                                     {"DefenderShop", OfferType::DefenderShop}});
     r.Enum<ChestPrizeKind>("ChestPrizeKind", {{"Coins", ChestPrizeKind::Coins},
                                               {"Gems", ChestPrizeKind::Gems},
-                                              {"SkinToken", ChestPrizeKind::SkinToken}});
+                                              {"SkinToken", ChestPrizeKind::SkinToken},
+                                              {"Keys", ChestPrizeKind::Keys}});
     r.Record<ChestPrize>("ChestPrize").Field("kind", &ChestPrize::kind).Field("amount", &ChestPrize::amount).Above(0);
     ConfigAssetTypes::Register<OffersConfig>(r, "OffersConfig")
         .Field("offersEnabled", &OffersConfig::offersEnabled)

@@ -14,11 +14,12 @@ enum class ChestPrizeKind : std::int32_t {
     Coins = 0,
     Gems = 1,
     SkinToken = 2, // an unlock token of a locked Chest skin (coins when none is left)
+    Keys = 3,      // keys banked at once, each opening one more chest of the same room
 };
 
 struct ChestPrize {
     ChestPrizeKind kind = ChestPrizeKind::Coins;
-    int amount = 0; // coins or gems; for a skin token, the coins given when no Chest skin is locked
+    int amount = 0; // coins, gems or keys; for a skin token, the coins given when no Chest skin is locked
 };
 
 class OffersConfig final : public engine::Asset {

@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/meta/offers/BundleItem.h"
 #include "game/meta/offers/ChestRoom.h"
 #include "game/meta/offers/OffersConfig.h"
@@ -15,6 +23,7 @@
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/services/ads/DummyAdService.h"
+#include "game/ui/chest/ChestRoomView.h"
 #include "meta/ProgressTestSupport.h"
 
 namespace Velmora {
@@ -182,6 +191,7 @@ TEST_F(OffersTest, TheChestRoomSpendsThreeKeysOnThreeOfNineChests) {
         case ChestPrizeKind::Coins: EXPECT_EQ(Resources().GetAmount(ResourceType::Coin), coins + prize.amount); break;
         case ChestPrizeKind::Gems: EXPECT_EQ(Resources().GetAmount(ResourceType::Gem), gems + prize.amount); break;
         case ChestPrizeKind::SkinToken: EXPECT_EQ(skinService.LockedSkinCount(Rarity::Chest), locked - 1); break;
+        case ChestPrizeKind::Keys: break; // none in this room
         }
     }
     EXPECT_EQ(Resources().GetAmount(ResourceType::Key), 0);
@@ -191,6 +201,84 @@ TEST_F(OffersTest, TheChestRoomSpendsThreeKeysOnThreeOfNineChests) {
     room.Close();
     EXPECT_FALSE(room.IsOpen());
     EXPECT_EQ(changes, 5); // opened, three chests, closed
+}
+
+// Keys won in a chest are banked and open that many more chests of the same room; the screen shows each
+// opened chest's prize (the resource's icon in its tint and the amount, or the won skin's model and name)
+// and nothing but the lock on a closed one, and drops the models when the room opens anew.
+TEST_F(OffersTest, KeysInAChestOpenMoreChestsAndTheScreenShowsEachPrize) {
+    offers->chestRoomPrizes = {{ChestPrizeKind::Keys, 1}, {ChestPrizeKind::Keys, 1}, {ChestPrizeKind::Keys, 1},
+                               {ChestPrizeKind::Keys, 1}, {ChestPrizeKind::Keys, 1}, {ChestPrizeKind::Keys, 1},
+                               {ChestPrizeKind::Coins, 50}, {ChestPrizeKind::Gems, 5}, {ChestPrizeKind::SkinToken, 20}};
+    engine::HeadlessHost host;
+    engine::SceneManager& scenes = host.GetEngine().Scenes();
+    ChestRoomView& view = scenes.CreateObject("ChestRoom").AddComponent<ChestRoomView>();
+    view.coinSprite = std::make_shared<engine::Sprite>();
+    view.gemSprite = std::make_shared<engine::Sprite>();
+    view.keySprite = std::make_shared<engine::Sprite>();
+    view.coinColor = engine::Color(1, 0.8f, 0.2f, 1);
+    view.gemColor = engine::Color(0.4f, 0.9f, 1, 1);
+    view.keyColor = engine::Color(1, 0.6f, 0.2f, 1);
+    for (int i = 0; i < ChestRoom::ChestCount; ++i) {
+        engine::Transform& chest = scenes.CreateObject("Chest", &view.GetSceneObject().GetTransform()).GetTransform();
+        view.chestLabels.push_back(&scenes.CreateObject("Label", &chest).AddComponent<engine::Text>());
+        view.closedLooks.push_back(&scenes.CreateObject("Closed", &chest));
+        engine::SceneObject& opened = scenes.CreateObject("Opened", &chest);
+        view.openedLooks.push_back(&opened);
+        view.prizeIcons.push_back(&scenes.CreateObject("Icon", &opened.GetTransform()).AddComponent<engine::Image>());
+        view.skinPivots.push_back(&scenes.CreateObject("SkinPivot", &opened.GetTransform()));
+    }
+    for (const auto& skin : skins->skins) skin->graphics = std::make_shared<engine::Template>(nlohmann::json{{"name", "Model"}});
+    auto& room = container.Resolve<ChestRoom>();
+    view.Init(room, nullptr);
+    SetBank(3, 0);
+    ASSERT_TRUE(room.Open());
+    // The key chests first: each gives back the key it took, so all nine open.
+    std::vector<int> order;
+    for (int kind : {3, 0, 1, 2})
+        for (int i = 0; i < ChestRoom::ChestCount; ++i)
+            if (static_cast<int>(room.Chests()[static_cast<std::size_t>(i)].prize.kind) == kind) order.push_back(i);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto i = static_cast<std::size_t>(order[n]);
+        EXPECT_TRUE(view.closedLooks[i]->ActiveSelf());
+        EXPECT_FALSE(view.openedLooks[i]->ActiveSelf());
+        EXPECT_EQ(view.chestLabels[i]->text, "");
+        ASSERT_GT(room.KeysLeft(), 0);
+        ASSERT_TRUE(room.OpenChest(order[n]));
+        EXPECT_FALSE(view.closedLooks[i]->ActiveSelf());
+        EXPECT_TRUE(view.openedLooks[i]->ActiveSelf());
+        const ChestRoom::Chest& chest = room.Chests()[i];
+        engine::Image& icon = *view.prizeIcons[i];
+        struct Shown {
+            std::shared_ptr<engine::Sprite> sprite;
+            engine::Color tint;
+        };
+        const std::map<ChestPrizeKind, Shown> shown{{ChestPrizeKind::Coins, {view.coinSprite, view.coinColor}},
+                                                    {ChestPrizeKind::Gems, {view.gemSprite, view.gemColor}},
+                                                    {ChestPrizeKind::Keys, {view.keySprite, view.keyColor}}};
+        if (chest.prize.kind == ChestPrizeKind::SkinToken) {
+            ASSERT_NE(chest.skin, nullptr);
+            EXPECT_FALSE(icon.GetSceneObject().ActiveSelf());
+            ASSERT_NE(view.SkinModel(i), nullptr);
+            EXPECT_EQ(view.SkinModel(i)->GetTransform().Parent(), &view.skinPivots[i]->GetTransform());
+            EXPECT_EQ(view.chestLabels[i]->text, chest.skin->Name());
+        } else {
+            EXPECT_TRUE(icon.GetSceneObject().ActiveSelf());
+            EXPECT_EQ(icon.sprite, shown.at(chest.prize.kind).sprite);
+            EXPECT_EQ(icon.color, shown.at(chest.prize.kind).tint);
+            EXPECT_EQ(view.SkinModel(i), nullptr);
+            EXPECT_EQ(view.chestLabels[i]->text, fmt::format("+{}", chest.prize.amount));
+        }
+    }
+    EXPECT_EQ(Resources().GetAmount(ResourceType::Key), 0);
+    EXPECT_EQ(room.KeysLeft(), 0);
+    SetBank(3, 0);
+    ASSERT_TRUE(room.Open());
+    for (std::size_t i = 0; i < ChestRoom::ChestCount; ++i) {
+        EXPECT_TRUE(view.closedLooks[i]->ActiveSelf());
+        EXPECT_EQ(view.SkinModel(i), nullptr);
+    }
 }
 
 TEST(BundleItemTest, GrantsItsItemsInListOrder) {
