@@ -1,0 +1,101 @@
+// The chest room as the player sees it: a chest that held a skin shows that skin's model standing in it
+// (drawn with the interface, as in the shop), where a closed chest shows only wood, straps and lock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    bool Load(const fs::path& file) {
+        int channels = 0;
+        stbi_set_flip_vertically_on_load(0);
+        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+        if (!data) return false;
+        rgba.assign(data, data + static_cast<std::size_t>(width * height * 4));
+        stbi_image_free(data);
+        return true;
+    }
+    // Share of the region's pixels (fractions of the picture from the top-left) in none of the chest's
+    // colours: the wood, the gold and the glow are all orange to yellow, the room behind is dark blue.
+    double UnlikeTheChest(double x0, double y0, double x1, double y1) const {
+        int hits = 0, total = 0;
+        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
+                const unsigned char* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+                const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+                const double value = hi / 255.0, saturation = hi ? (hi - lo) / static_cast<double>(hi) : 0;
+                // Orange to yellow: red highest, blue lowest.
+                const bool warm = p[0] >= p[1] && p[1] >= p[2];
+                const bool unlike = value > 0.4 && ((saturation > 0.3 && !warm) || saturation < 0.12);
+                hits += unlike ? 1 : 0;
+                ++total;
+            }
+        return total ? static_cast<double>(hits) / total : 0;
+    }
+};
+
+class ChestRoomPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("velmora-chests-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // The game's content with every chest holding `prize`.
+    fs::path Content(const nlohmann::json& prize) {
+        const fs::path content = folder / "content";
+        fs::copy(VELMORA_DATA_DIR, content, fs::copy_options::recursive);
+        const fs::path offers = content / "assets" / "offers" / "OffersConfig.json";
+        nlohmann::json config = nlohmann::json::parse(std::ifstream(offers));
+        config["chestRoomPrizes"] = nlohmann::json::array();
+        for (int i = 0; i < 9; ++i) config["chestRoomPrizes"].push_back(prize);
+        std::ofstream(offers) << config.dump(2);
+        return content;
+    }
+    int Run(const std::string& arguments) {
+        const std::string command = std::string(VELMORA_BINARY) + " --data-dir " + (folder / "data").string() + " " +
+                                    arguments + " > " + (folder / "out.txt").string() + " 2>&1";
+        return std::system(command.c_str());
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ChestRoomPictureTest, AChestThatHeldASkinShowsItsModel) {
+    const fs::path content = Content({{"kind", "SkinToken"}, {"amount", 200}});
+    std::ofstream(folder / "chests.json") << R"([{"at": 1.0, "action": "click", "target": "ShopButton"},
+        {"at": 1.6, "action": "click", "target": "ShopChestRoomButton"}, {"at": 2.6, "action": "click", "target": "Chest1"}])";
+    ASSERT_EQ(Run("--offscreen --screen 270x480 --dev --command \"AddKeys 3\" --content " + content.string() + " --input " +
+                  (folder / "chests.json").string() + " --seconds 3.6 --screenshot " + (folder / "before.png").string() + " " +
+                  (folder / "after.png").string() + " --at 2.5 3.5"),
+              0);
+    Picture before, after;
+    ASSERT_TRUE(before.Load(folder / "before.png"));
+    ASSERT_TRUE(after.Load(folder / "after.png"));
+    // The top left chest, below its label strip, and the closed one beside it.
+    auto first = [](const Picture& p) { return p.UnlikeTheChest(0.12, 0.375, 0.34, 0.45); };
+    auto second = [](const Picture& p) { return p.UnlikeTheChest(0.39, 0.375, 0.61, 0.45); };
+    EXPECT_LT(first(before), 0.002) << "the closed chest shows something other than the chest";
+    EXPECT_GT(first(after), 0.01) << "no model in the opened chest";
+    EXPECT_LT(second(after), 0.002) << "the chest beside it opened too";
+}
+
+} // namespace
