@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/meta/offers/ChestRoom.h"
 #include "game/meta/skins/Skin.h"
-#include "game/services/localization/LocalizationService.h"
 
 namespace Velmora {
 
@@ -21,9 +20,8 @@ template <typename T> T* At(const std::vector<T*>& list, std::size_t i) { return
 
 } // namespace
 
-void ChestRoomView::Init(ChestRoom& chestRoom, LocalizationService* localization) {
+void ChestRoomView::Init(ChestRoom& chestRoom) {
     _chestRoom = &chestRoom;
-    _localization = localization;
     _chestRoom->Changed().Add(Callback<>(this, &ChestRoomView::Refresh));
     Refresh();
 }

@@ -11,7 +11,6 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
 #include "game/meta/offers/ChestRoom.h"
-#include "game/services/localization/LocalizationService.h"
 
 namespace engine {
 class Image;
@@ -42,8 +41,7 @@ public:
     engine::Color gemColor = engine::Color::White();
     engine::Color keyColor = engine::Color::White();
 
-    // The table is optional (tests run without it): a won skin is then shown by its asset name.
-    void Init(ChestRoom& chestRoom, LocalizationService* localization);
+    void Init(ChestRoom& chestRoom);
     void Refresh();
 
     // The skin model standing in chest `index`, if any (for tests).
@@ -56,7 +54,6 @@ private:
     void ShowSkin(std::size_t index, const Skin* skin);
 
     ChestRoom* _chestRoom = nullptr;
-    LocalizationService* _localization = nullptr;
     std::vector<engine::WeakRef<engine::SceneObject>> _models;
     std::vector<const Skin*> _modelSkins;
 };

@@ -230,7 +230,7 @@ TEST_F(OffersTest, KeysInAChestOpenMoreChestsAndTheScreenShowsEachPrize) {
     }
     for (const auto& skin : skins->skins) skin->graphics = std::make_shared<engine::Template>(nlohmann::json{{"name", "Model"}});
     auto& room = container.Resolve<ChestRoom>();
-    view.Init(room, nullptr);
+    view.Init(room);
     SetBank(3, 0);
     ASSERT_TRUE(room.Open());
     // The key chests first: each gives back the key it took, so all nine open.
