@@ -2,6 +2,7 @@
 // One wearable model of the character. The asset's name is the skin's name (stored keys, console).
 
 #include <memory>
+#include <string>
 
 #include "engine/data/Asset.h"
 #include "engine/data/Template.h"
@@ -17,6 +18,8 @@ public:
     int unlockTokens = 1; // draws needed to unlock it
 
     const std::string& Name() const { return AssetName(); }
+    // The translation code of the skin's name shown to the player ("SKIN_VIOLET").
+    std::string NameCode() const;
 };
 
 } // namespace Velmora

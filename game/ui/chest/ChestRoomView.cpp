@@ -20,8 +20,9 @@ template <typename T> T* At(const std::vector<T*>& list, std::size_t i) { return
 
 } // namespace
 
-void ChestRoomView::Init(ChestRoom& chestRoom) {
+void ChestRoomView::Init(ChestRoom& chestRoom, LocalizationService& localization) {
     _chestRoom = &chestRoom;
+    _localization = &localization;
     _chestRoom->Changed().Add(Callback<>(this, &ChestRoomView::Refresh));
     Refresh();
 }
@@ -62,7 +63,7 @@ void ChestRoomView::Refresh() {
         ShowSkin(i, skin);
         if (engine::Text* label = At(chestLabels, i)) {
             std::string shown;
-            if (skin) shown = skin->Name();
+            if (skin) shown = _localization->GetLocalizedText(skin->NameCode(), skin->Name());
             else if (chest.opened) shown = fmt::format("+{}", chest.prize.amount);
             label->SetText(std::move(shown));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The chest room's screen: a closed chest shows its lid and lock; an opened one shows what it held —
-// the coin, gem or key icon with the amount, or the won skin's model standing in it with its name —
+// the coin, gem or key icon with the amount, or the won skin's model standing in it with its name in
+// the player's language —
 // and the key icons light for the keys left to open chests with. Follows ChestRoom::Changed.
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
 #include "game/meta/offers/ChestRoom.h"
+#include "game/services/localization/LocalizationService.h"
 
 namespace engine {
 class Image;
@@ -41,7 +43,7 @@ public:
     engine::Color gemColor = engine::Color::White();
     engine::Color keyColor = engine::Color::White();
 
-    void Init(ChestRoom& chestRoom);
+    void Init(ChestRoom& chestRoom, LocalizationService& localization);
     void Refresh();
 
     // The skin model standing in chest `index`, if any (for tests).
@@ -54,6 +56,7 @@ private:
     void ShowSkin(std::size_t index, const Skin* skin);
 
     ChestRoom* _chestRoom = nullptr;
+    LocalizationService* _localization = nullptr;
     std::vector<engine::WeakRef<engine::SceneObject>> _models;
     std::vector<const Skin*> _modelSkins;
 };

@@ -28,12 +28,11 @@ void SetActive(engine::Button* button, bool active) {
     if (button) button->GetSceneObject().SetActive(active);
 }
 
-// The translation codes of a skin's name ("SKIN_VIOLET") and of a rarity ("RARITY_EPIC").
+// The translation code of a rarity ("RARITY_EPIC").
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
-std::string NameCode(const Skin& skin) { return Upper("SKIN_" + skin.Name()); }
 std::string RarityCode(Rarity rarity) { return Upper("RARITY_" + std::string(RarityName(rarity))); }
 
 } // namespace
@@ -100,7 +99,7 @@ void SkinRevealView::Reveal(const Skin& won) {
         if (image) image->color = color;
     if (raysImage) raysImage->color = engine::Color(color.r, color.g, color.b, raysImage->color.a);
     if (title) title->SetLocalizedText(_owned ? "NEW_SKIN" : "ALMOST_THERE");
-    if (nameLabel) nameLabel->SetLocalizedText(NameCode(won));
+    if (nameLabel) nameLabel->SetLocalizedText(won.NameCode());
     if (rarityLabel) rarityLabel->SetLocalizedText(RarityCode(won.rarity));
     if (progressLabel) {
         progressLabel->GetSceneObject().SetActive(!_owned);

@@ -23,6 +23,7 @@
 #include "game/meta/resources/ResourceService.h"
 #include "game/meta/skins/SkinService.h"
 #include "game/services/ads/DummyAdService.h"
+#include "game/services/localization/LocalizationService.h"
 #include "game/ui/chest/ChestRoomView.h"
 #include "meta/ProgressTestSupport.h"
 
@@ -229,8 +230,18 @@ TEST_F(OffersTest, KeysInAChestOpenMoreChestsAndTheScreenShowsEachPrize) {
         view.skinPivots.push_back(&scenes.CreateObject("SkinPivot", &opened.GetTransform()));
     }
     for (const auto& skin : skins->skins) skin->graphics = std::make_shared<engine::Template>(nlohmann::json{{"name", "Model"}});
+    // The won skin's name in the player's language.
+    LocalizationStorage table;
+    for (const auto& [code, text] : {std::pair{"SKIN_LID", "Treasure Lid"}, std::pair{"SKIN_HINGE", "Golden Hinge"}}) {
+        LocalizationElement e;
+        e.code = code;
+        e.textEN_US = text;
+        table.localizations.push_back(e);
+    }
+    LocalizationService localization;
+    localization.Init(Storage(), table, Language::en_US, {Language::en_US}, host.GetEngine());
     auto& room = container.Resolve<ChestRoom>();
-    view.Init(room);
+    view.Init(room, localization);
     SetBank(3, 0);
     ASSERT_TRUE(room.Open());
     // The key chests first: each gives back the key it took, so all nine open.
@@ -262,7 +273,7 @@ TEST_F(OffersTest, KeysInAChestOpenMoreChestsAndTheScreenShowsEachPrize) {
             EXPECT_FALSE(icon.GetSceneObject().ActiveSelf());
             ASSERT_NE(view.SkinModel(i), nullptr);
             EXPECT_EQ(view.SkinModel(i)->GetTransform().Parent(), &view.skinPivots[i]->GetTransform());
-            EXPECT_EQ(view.chestLabels[i]->text, chest.skin->Name());
+            EXPECT_EQ(view.chestLabels[i]->text, chest.skin->Name() == "Lid" ? "Treasure Lid" : "Golden Hinge");
         } else {
             EXPECT_TRUE(icon.GetSceneObject().ActiveSelf());
             EXPECT_EQ(icon.sprite, shown.at(chest.prize.kind).sprite);
