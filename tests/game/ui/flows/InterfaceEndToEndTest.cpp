@@ -304,7 +304,9 @@ TEST_F(InterfaceProgressEndToEndTest, TheChestRoomSpendsOneKeyPerChestAndTheLost
     const gamelaunch::GameRun run = Play(json::array({Click(1.0, "ShopButton"), Click(1.5, "ShopChestRoomButton"),
                                                       Click(2.0, "Chest5"), Click(2.3, "Chest1"), Click(2.6, "Chest9"),
                                                       Click(2.9, "Chest2"), // no key left
-                                                      Click(3.2, "ChestRoomCloseButton"), Click(3.5, "ShopCloseButton"),
+                                                      Click(3.2, "ChestRoomCloseButton"),
+                                                      Click(3.4, "ShopChestRoomButton"), // gone with the keys
+                                                      Click(3.5, "ShopCloseButton"),
                                                       Click(4.0, "StartButton"), Click(6.0, "LoseTarget"),
                                                       Click(7.0, "ContinueButton"), {{"at", 9.0}, {"action", "quit"}}}),
                                          10);
@@ -317,6 +319,8 @@ TEST_F(InterfaceProgressEndToEndTest, TheChestRoomSpendsOneKeyPerChestAndTheLost
     EXPECT_LT(IndexOf(screens, "Window ChestRoom closed"), IndexOf(screens, "Window Shop closed"));
     EXPECT_LT(IndexOf(screens, "Window LoseScreen opened"), IndexOf(screens, "Window GameOverPanel closed"));
     EXPECT_EQ(StoreValue("vlm.resource.Key"), "0") << "three chests took the three keys";
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "Window ChestRoom opened"), 1)
+        << "back in the shop without keys, the chest-room button is gone";
 }
 
 TEST_F(InterfaceProgressEndToEndTest, ChangingTheLanguageTranslatesEveryVisibleLabelAndBothChoicesSurviveARestart) {
