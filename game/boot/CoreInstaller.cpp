@@ -22,6 +22,7 @@
 #include "game/meta/storage/StorageInstaller.h"
 #include "game/services/ads/AdsInstaller.h"
 #include "game/services/analytics/AnalyticsInstaller.h"
+#include "game/ui/hud/CollectFlights.h"
 
 namespace Velmora {
 namespace {
@@ -61,6 +62,8 @@ void CoreInstaller::InstallBindings(engine::di::Container& container) {
     TimerInstaller::Install(container);
     OffersInstaller().InstallBindings(container);
     TutorialInstaller().InstallBindings(container);
+    // The collect feedback (a core system) hands pickups to the HUD's flights.
+    container.Bind<CollectFlights>().AsSingle();
 }
 
 } // namespace Velmora

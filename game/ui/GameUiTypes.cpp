@@ -13,6 +13,7 @@
 #include "game/ui/hud/LevelProgressView.h"
 #include "game/ui/hud/LevelWidgetView.h"
 #include "game/services/localization/LocalizeLabel.h"
+#include "game/ui/hud/CollectFlightView.h"
 #include "game/ui/hud/LevelIntroView.h"
 #include "game/ui/hud/ZoneLabel.h"
 #include "game/ui/hud/ZoneNameLabel.h"
@@ -145,6 +146,25 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Component<LevelLabel>("LevelLabel").Field("mode", &LevelLabel::mode).Field("offset", &LevelLabel::offset);
     r.Component<ZoneLabel>("ZoneLabel").Field("offset", &ZoneLabel::offset);
     r.Component<ZoneNameLabel>("ZoneNameLabel");
+    r.Component<CollectFlightView>("CollectFlightView")
+        .Field("coinIcon", &CollectFlightView::coinIcon)
+        .Field("gemIcon", &CollectFlightView::gemIcon)
+        .Field("keyIcon", &CollectFlightView::keyIcon)
+        .Field("coinCounter", &CollectFlightView::coinCounter)
+        .Field("gemCounter", &CollectFlightView::gemCounter)
+        .Field("keyCounter", &CollectFlightView::keyCounter)
+        .Field("coinTarget", &CollectFlightView::coinTarget)
+        .Field("gemTarget", &CollectFlightView::gemTarget)
+        .Field("keySlots", &CollectFlightView::keySlots)
+        .Field("seconds", &CollectFlightView::seconds).Min(0.05f)
+        .Field("stagger", &CollectFlightView::stagger).Min(0)
+        .Field("arc", &CollectFlightView::arc)
+        .Field("spread", &CollectFlightView::spread).Min(0)
+        .Field("maxIcons", &CollectFlightView::maxIcons).Min(1)
+        .Field("popScale", &CollectFlightView::popScale).Min(0)
+        .Field("landScale", &CollectFlightView::landScale).Min(0)
+        .Field("punch", &CollectFlightView::punch)
+        .Field("punchSeconds", &CollectFlightView::punchSeconds).Min(0.01f);
     r.Component<LevelIntroView>("LevelIntroView")
         .Field("panel", &LevelIntroView::panel)
         .Field("title", &LevelIntroView::title)

@@ -3,6 +3,7 @@
 #include "ecsgen/Components.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/Matchers.h"
+#include "engine/scene/Transform.h"
 #include "game/meta/resources/ResourceType.h"
 
 namespace Velmora {
@@ -23,8 +24,12 @@ void AddRoundResourceSystem::Execute(std::vector<GameEntity*>& entities) {
         const Resource& resource = entity->resource()->value;
         values[resource.resourceType] = AddAmounts(values[resource.resourceType], resource.amount);
         _contexts.meta.ReplaceRoundResources(values);
+        // Where it was taken: the HUD flies it from there to its counter.
+        const engine::Vector3 at = entity->hasTransform() && entity->transform()->instance
+                                       ? entity->transform()->instance->Position()
+                                       : engine::Vector3(0);
         _contexts.fact.CreateEntity()->AddResourceCollected(entity->collected()->owner.Get(), resource.resourceType,
-                                                            resource.amount);
+                                                            resource.amount, at);
     }
 }
 

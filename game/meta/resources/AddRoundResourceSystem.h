@@ -1,6 +1,6 @@
 #pragma once
 // Every collected resource raises the round amount of its type, whichever character collected it.
-// Each one raises a ResourceCollected fact (who collected it, resource type, amount).
+// Each one raises a ResourceCollected fact (who collected it, resource type, amount, where).
 
 #include <vector>
 

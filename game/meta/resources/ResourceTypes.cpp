@@ -20,7 +20,8 @@ void RegisterResourceTypes(engine::TypeRegistry& r) {
         .Field("richText", &ResourceLabel::richText);
     r.Component<RoundResourceLabel>("RoundResourceLabel")
         .Field("resourceType", &RoundResourceLabel::resourceType)
-        .Field("richText", &RoundResourceLabel::richText);
+        .Field("richText", &RoundResourceLabel::richText)
+        .Field("punchOnChange", &RoundResourceLabel::punchOnChange);
     r.Component<RoundAmountLabel>("RoundAmountLabel")
         .Field("resourceType", &RoundAmountLabel::resourceType)
         .Field("iconToApped", &RoundAmountLabel::iconToApped);

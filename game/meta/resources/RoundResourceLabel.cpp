@@ -25,6 +25,7 @@ void RoundResourceLabel::Refresh() {
     int banked = _contexts->meta.hasStoredResources() ? AmountIn(_contexts->meta.storedResources()->values, resourceType) : 0;
     int round = _contexts->meta.hasRoundResources() ? AmountIn(_contexts->meta.roundResources()->values, resourceType) : 0;
     if (_label) _label->SetText(FormatResourceAmount(_format, richText, AddAmounts(banked, round)));
+    if (!punchOnChange) return;
     if (_punchTween) _punchTween->Kill(true);
     _punchTween = engine::tweens::PunchScale(GetTransform(), engine::Vector3(0.25f), 0.3f, 10, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A text showing banked plus round amount of one resource during a level (the round amount counts 0
-// until it exists), in the same two forms as ResourceLabel; each change punches the label's scale.
+// until it exists), in the same two forms as ResourceLabel; each change punches the label's scale
+// unless `punchOnChange` is off (the HUD punches its counters as the collected icons arrive).
 
 #include "ecs/EntityRef.h"
 #include "ecsgen/Contexts.h"
@@ -22,6 +23,7 @@ class RoundResourceLabel final : public engine::Behaviour,
 public:
     ResourceType resourceType = ResourceType::Coin;
     bool richText = false;
+    bool punchOnChange = true;
 
     void Init(Contexts& contexts);
     void OnAnyRoundResources(MetaEntity* entity, const std::map<ResourceType, std::int32_t>& values) override;

@@ -18,6 +18,7 @@ void CollectFeedbackSystem::Execute(std::vector<FactEntity*>& entities) {
         case ResourceType::Gem: _sounds->Play(SoundId::Gem); break;
         }
         _haptics->Haptic(HapticFeedbcakType::LightImpact);
+        _flights->Launch(fact->resourceCollected()->resource, fact->resourceCollected()->at, fact->resourceCollected()->amount);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A coin, key or gem taken: its own sound and a light pulse (the collectible's template sparkles, and
-// the round's counter punches as the amount arrives).
+// A coin, key or gem taken: its own sound, a light pulse, and its flight to the HUD's counter, which
+// punches as it arrives (the collectible's template sparkles where it was).
 
 #include <vector>
 
@@ -10,6 +10,7 @@
 // Injected by type: complete here.
 #include "game/shared/IHapticFeedbackService.h"
 #include "game/shared/ISoundService.h"
+#include "game/ui/hud/CollectFlights.h"
 
 namespace Velmora {
 
@@ -17,9 +18,10 @@ class CollectFeedbackSystem final : public ecs::ReactiveSystem<FactEntity>,
                                     public engine::di::Injectable<CollectFeedbackSystem> {
 public:
     explicit CollectFeedbackSystem(Contexts& contexts);
-    void Init(ISoundService& sounds, IHapticFeedbackService& haptics) {
+    void Init(ISoundService& sounds, IHapticFeedbackService& haptics, CollectFlights& flights) {
         _sounds = &sounds;
         _haptics = &haptics;
+        _flights = &flights;
     }
     using ecs::ReactiveSystem<FactEntity>::Execute;
 
@@ -30,6 +32,7 @@ protected:
 private:
     ISoundService* _sounds = nullptr;
     IHapticFeedbackService* _haptics = nullptr;
+    CollectFlights* _flights = nullptr;
 };
 
 } // namespace Velmora

@@ -116,7 +116,7 @@ TEST_F(RoundEventsTest, EveryFactIsOneLineInTheFilesNames) {
           {"state", EnemyStateName(EnemyState::Falling)},
           {"previous", EnemyStateName(EnemyState::Idle)}}},
         {[&](FactEntity& f) { f.isEnemyRespawned(true); }, {{"event", "Respawn"}, {"who", "Enemy"}}},
-        {[&](FactEntity& f) { f.AddResourceCollected(nullptr, ResourceType::Coin, 5); },
+        {[&](FactEntity& f) { f.AddResourceCollected(nullptr, ResourceType::Coin, 5, engine::Vector3(0)); },
          {{"event", "Collect"},
           {"who", "none"},
           {"resource", ResourceTypeName(ResourceType::Coin)},
