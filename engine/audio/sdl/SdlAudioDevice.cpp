@@ -1,18 +1,58 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
 
+#include <cstdio>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/audio/Mixer.h"
 
+#if !defined(__EMSCRIPTEN__) && defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
+namespace {
+
+// ALSA's library (under SDL's alsa driver) writes its own complaints straight to stderr when a machine
+// has no sound card: a dozen "ALSA lib ... cannot find card" lines that SDL does not let us turn off.
+// While SDL opens and closes audio, stderr goes to /dev/null; the module says in one line of its own
+// when the game plays silently. Only SDL's audio calls run in that window (at start-up and at exit,
+// on the main thread), so no line of ours is lost.
+class QuietStderr {
+public:
+#if !defined(__EMSCRIPTEN__) && defined(__unix__)
+    QuietStderr() {
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+
+private:
+    int _saved = -1;
+#endif
+};
+
+} // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (!_device && !_initialised) return;
+    const QuietStderr quiet;
     if (_device) SDL_CloseAudioDevice(_device);
     if (_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open(Mixer& mixer) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     _initialised = true;
     SDL_AudioSpec wanted{};

@@ -330,4 +330,18 @@ TEST_F(ExecutableTest, F5InTheWindowSavesAReplayOfTheSessionSoFar) {
     EXPECT_TRUE(HasEvent(ReadEvents(events), {{"event", "GameResult"}, {"value", "Success"}})) << ReadFile(events);
 }
 
+
+// A window on a machine without a sound card: the audio library's own complaints stay off the
+// terminal, and the game says at most once that it plays silently.
+TEST_F(ExecutableTest, TheWindowWithoutSoundSaysSoOnceAndNothingElse) {
+    const int code = Run(fmt::format("--seconds 1 --data-dir '{}'", (dir / "data").string()),
+                         "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_EQ(code, 0) << Output();
+    const std::string output = Output();
+    EXPECT_EQ(output.find("ALSA"), std::string::npos) << output;
+    std::size_t audioLines = 0;
+    for (std::size_t at = output.find("Audio:"); at != std::string::npos; at = output.find("Audio:", at + 1)) ++audioLines;
+    EXPECT_LE(audioLines, 1u) << output;
+}
+
 } // namespace
