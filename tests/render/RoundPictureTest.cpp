@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,11 +103,16 @@ struct Picture {
 bool SkinBlue(int r, int g, int b) { return b > 110 && b > g + 50 && g > r + 20 && r < 90; }
 // A ball: orange, between the court's pale wood and the opponent's red.
 bool BallOrange(int r, int g, int b) { return r > 180 && g > 80 && g < 160 && b < 80 && g - b > 40; }
+// The opponent's jersey: a deep red, far redder than the salmon paint under the basket, and warmer
+// (less blue than green) than the crimson spots painted on some courts.
+bool JerseyRed(int r, int g, int b) { return r > 120 && g < 90 && r > 2.3 * g && r > 2.3 * b && b < g; }
 // Below the HUD and the stands: where the court and the characters are drawn.
 constexpr double PlayArea = 0.3;
 
 // The player's trunk, the largest patch of the skin's blue on the court.
 Blob Player(const Picture& picture) { return picture.Largest(picture.Mask(SkinBlue, PlayArea)); }
+// The opponent's trunk.
+Blob Opponent(const Picture& picture) { return picture.Largest(picture.Mask(JerseyRed, PlayArea)); }
 
 // A ball that is drawn in `after` where `before` showed no ball near (radius pixels): the ball in
 // flight, not the loose balls that the camera's drift moves by a few pixels.
@@ -148,6 +154,36 @@ int BallsOnPlayer(const Picture& picture, const Blob& player) {
 
 json Pointer(double at, const char* phase, double x, double y) {
     return {{"at", at}, {"action", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
+}
+
+// A short stroke, `length` pixels long, in the direction from where `from` is drawn towards where `to`
+// is drawn on `picture`. It starts low in the middle of the screen, where a thumb rests (and no coin
+// on the court is touched); a picture's rows count from the top, a script's from the bottom.
+json SwipeTowards(double at, const Blob& from, const Blob& to, double length, const Picture& picture) {
+    const double dx = to.x - from.x, dy = from.y - to.y, d = std::hypot(dx, dy);
+    const double x = picture.width * 0.5, y = picture.height * 0.2;
+    return {{"at", at},
+            {"action", "swipe"},
+            {"from", {x, y}},
+            {"to", {x + dx / d * length, y + dy / d * length}},
+            {"duration", 0.05}};
+}
+
+std::vector<json> ReadEvents(const fs::path& file) {
+    std::vector<json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
+    return events;
+}
+
+// The first event that has every field of `fields`, or null.
+const json* Find(const std::vector<json>& events, const json& fields) {
+    for (const json& e : events) {
+        bool all = true;
+        for (const auto& [key, value] : fields.items()) all = all && e.contains(key) && e[key] == value;
+        if (all) return &e;
+    }
+    return nullptr;
 }
 
 class RoundPictureTest : public ::testing::Test {
@@ -277,6 +313,150 @@ TEST_F(RoundPictureTest, TheCarriedBallsAllShowOnThePlayer) {
         checked += count >= 2 ? 1 : 0;
     }
     EXPECT_GE(checked, 2) << "the bot carried two or more balls at too few of the moments";
+}
+
+// A finger on the touch area, low in the middle of the screen, pushed `pixels` from where it went down
+// in the direction from `from` towards `to` as drawn on `picture` and held from `at` for `seconds`.
+void DragTowards(json& script, double at, double seconds, const Blob& from, const Blob& to, double pixels,
+                 const Picture& picture) {
+    const double dx = to.x - from.x, dy = from.y - to.y, d = std::hypot(dx, dy);
+    const double x = picture.width * 0.5, y = picture.height * 0.2;
+    script.push_back(Pointer(at, "down", x, y));
+    script.push_back(Pointer(at + 0.05, "move", x + dx / d * pixels / 2, y + dy / d * pixels / 2));
+    script.push_back(Pointer(at + 0.1, "move", x + dx / d * pixels, y + dy / d * pixels));
+    script.push_back(Pointer(at + seconds, "up", x + dx / d * pixels, y + dy / d * pixels));
+}
+
+// The distance between the player and the opponent on the floor at `time`, from the event file's
+// last snapshot by then (negative when there is none).
+double Apart(const std::vector<json>& events, double time) {
+    double apart = -1;
+    for (const json& e : events) {
+        if (e["event"] != "Snapshot" || !e["player"].is_object() || !e["enemy"].is_object()) continue;
+        if (e["time"].get<double>() > time + 1e-6) break;
+        const json &p = e["player"]["position"], &q = e["enemy"]["position"];
+        apart = std::hypot(p[0].get<double>() - q[0].get<double>(), p[2].get<double>() - q[2].get<double>());
+    }
+    return apart;
+}
+
+// The attack lesson (the second zone's first level): the opponent stops, holding two balls. The
+// empty-handed player walks towards where the opponent is drawn, looking again after each short walk
+// as a person would. From just beyond playerMinDistanceFromEnemyToTackle (closer, any stroke strikes)
+// a stroke towards the opponent as drawn starts a strike, and the same stroke turned away does not.
+// The player runs on at the opponent and strokes at it as drawn until a strike takes a ball. Read
+// mirrored, the walk and the strokes would all go the other way.
+TEST_F(RoundPictureTest, ATackleSwipedAtTheOpponentAsDrawnTakesItsBall) {
+    const std::string options = "--dev --command \"LoadStage 1 0\" --screen 540x960 --snapshots 0.05";
+    const std::string events = " --events " + (folder / "events.jsonl").string();
+    json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}}});
+    double now = 6.0;
+    Picture picture;
+    Blob player, opponent;
+    // Plays the script up to `now` and looks: where both are drawn, how far apart they are.
+    const auto look = [&] {
+        json run = script;
+        run.push_back({{"at", now + 0.1}, {"action", "quit"}});
+        Play(options + events, run, {{"look.png", now}});
+        picture = Shot("look.png");
+        player = Player(picture);
+        opponent = Opponent(picture);
+        return Apart(ReadEvents(folder / "events.jsonl"), now);
+    };
+    // Plays the script with a stroke at `target` as drawn now, for a second, and returns its events.
+    const auto stroke = [&](const Blob& target) {
+        json run = script;
+        run.push_back(SwipeTowards(now, player, target, 300, picture));
+        // Without a picture due, an offscreen run ends where its --seconds say.
+        Play(options + events + " --seconds " + std::to_string(now + 1.0), run, {});
+        return ReadEvents(folder / "events.jsonl");
+    };
+    const auto struck = [&](const std::vector<json>& played) {
+        for (const json& e : played)
+            if (e["event"] == "Tackle" && e["attacker"] == "Player" && e["time"].get<double>() > now) return true;
+        return false;
+    };
+
+    for (int walks = 0;; ++walks) {
+        SCOPED_TRACE("at " + std::to_string(now) + " s");
+        const double apart = look();
+        ASSERT_TRUE(player.Found() && opponent.Found());
+        ASSERT_GT(apart, 1.5) << "the player came too close for the aim to matter";
+        if (apart < 1.9) break;
+        ASSERT_LT(walks, 8) << "the player never came near the opponent";
+        // Shorter walks as it comes near: about 5 units a second once under way.
+        const double seconds = std::clamp((apart - 1.7) / 5.0, 0.06, 0.35);
+        DragTowards(script, now, seconds, player, opponent, 160, picture);
+        now += seconds + 0.1;
+    }
+    {
+        SCOPED_TRACE("the first stroke at " + std::to_string(now) + " s");
+        Blob away = opponent;
+        away.x = 2 * player.x - opponent.x;
+        away.y = 2 * player.y - opponent.y;
+        EXPECT_FALSE(struck(stroke(away))) << "a stroke away from the opponent struck";
+        EXPECT_TRUE(struck(stroke(opponent))) << "no strike after a stroke from " << player.x << "," << player.y
+                                              << " towards the opponent at " << opponent.x << "," << opponent.y;
+    }
+    for (int strokes = 0;; ++strokes) {
+        SCOPED_TRACE("a stroke at " + std::to_string(now) + " s");
+        const std::vector<json> played = stroke(opponent);
+        const json* pickup = Find(played, {{"event", "Pickup"}, {"who", "Player"}});
+        ASSERT_FALSE(pickup && (*pickup)["time"].get<double>() < now) << "a ball picked up on the way: " << *pickup;
+        if (Find(played, {{"event", "Takeover"}, {"cause", "TackleAttack"}, {"from", "Enemy"}, {"to", "Player"}})) {
+            EXPECT_TRUE(Find(played, {{"event", "Tackle"}, {"attacker", "Player"}, {"success", true}}));
+            return;
+        }
+        ASSERT_LT(strokes, 3) << "no stroke took the opponent's ball";
+        // The stroke, then the finger down again at once, running on at the opponent as drawn until the
+        // strike is over, and a look.
+        script.push_back(SwipeTowards(now, player, opponent, 300, picture));
+        DragTowards(script, now + 0.1, 0.5, player, opponent, 160, picture);
+        now += 0.7;
+        look();
+        ASSERT_TRUE(player.Found() && opponent.Found());
+    }
+}
+
+// The player walks onto a ball and swipes towards the opponent as drawn: the throw is a knockout shot,
+// drawn flying at the opponent, and the opponent is knocked over and thrown away from the player.
+// Mirrored, the same stroke is a free throw away from it.
+TEST_F(RoundPictureTest, AKnockoutShotSwipedAtTheOpponentAsDrawnHitsIt) {
+    const json walk = json::array({{{"at", 0.5}, {"action", "click"}, {"target", "StartButton"}},
+                                   Pointer(3.0, "down", 270, 300), Pointer(3.05, "move", 350, 360),
+                                   Pointer(3.1, "move", 430, 420), Pointer(3.5, "up", 430, 420)});
+    json script = walk;
+    script.push_back({{"at", 6.2}, {"action", "quit"}});
+    Play("--screen 540x960 --events " + (folder / "events.jsonl").string(), script, {{"aim.png", 6.0}});
+    ASSERT_TRUE(Find(ReadEvents(folder / "events.jsonl"), {{"event", "Pickup"}, {"who", "Player"}}))
+        << "the player must carry a ball to throw";
+    const Picture aim = Shot("aim.png");
+    const Blob player = Player(aim), opponent = Opponent(aim);
+    ASSERT_TRUE(player.Found() && opponent.Found());
+
+    script = walk;
+    script.push_back(SwipeTowards(6.0, player, opponent, 120, aim));
+    script.push_back({{"at", 7.4}, {"action", "quit"}});
+    Play("--screen 540x960 --events " + (folder / "events.jsonl").string(), script,
+         {{"flight.png", 6.25}, {"hit.png", 7.2}});
+    const std::vector<json> events = ReadEvents(folder / "events.jsonl");
+    EXPECT_TRUE(Find(events, {{"event", "Shot"}, {"who", "Player"}, {"kind", "knockout"}}))
+        << "the swipe from " << player.x << "," << player.y << " towards " << opponent.x << "," << opponent.y
+        << " was not a knockout shot";
+    EXPECT_TRUE(Find(events, {{"event", "Pushed"}, {"who", "Enemy"}, {"cause", "KnockoutBall"}}));
+
+    // In flight the ball is drawn on the way from the player to the opponent.
+    const Blob ball = NewBall(aim, Shot("flight.png"), 8);
+    ASSERT_TRUE(ball.Found()) << "no ball in flight";
+    const double toBall = std::atan2(player.y - ball.y, ball.x - player.x),
+                 toOpponent = std::atan2(player.y - opponent.y, opponent.x - player.x);
+    EXPECT_LT(std::abs(toBall - toOpponent), 0.35) << "the ball at " << ball.x << "," << ball.y << " flies away from the opponent";
+    // Hit, the opponent is thrown further away from the player.
+    const Blob hit = Opponent(Shot("hit.png"));
+    ASSERT_TRUE(hit.Found());
+    const double before = std::hypot(opponent.x - player.x, opponent.y - player.y),
+                 after = std::hypot(hit.x - player.x, hit.y - player.y);
+    EXPECT_GT(after - before, 0.05 * aim.width) << "the opponent was not thrown (" << hit.x << "," << hit.y << ")";
 }
 
 } // namespace
