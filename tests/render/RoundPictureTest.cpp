@@ -459,4 +459,54 @@ TEST_F(RoundPictureTest, AKnockoutShotSwipedAtTheOpponentAsDrawnHitsIt) {
     EXPECT_GT(after - before, 0.05 * aim.width) << "the opponent was not thrown (" << hit.x << "," << hit.y << ")";
 }
 
+// A new player's first level: the plate saying how the score counts down shows while the first steps
+// do, and the basket, the player and the plate itself all stay in sight, on phones of either shape and
+// in a long language. Compared with the same moment once the tutorial is done (no hints): the
+// basket's backboard and the player are drawn as they were, and the plate (the largest new patch of
+// the hints' navy) lies whole on the screen, clear of both.
+TEST_F(RoundPictureTest, TheScoreHintLeavesTheBasketAndThePlayerInSight) {
+    // The backboard: a pale grey, slightly blue.
+    const auto board = [](int r, int g, int b) { return r > 150 && r < 205 && std::abs(r - g) < 12 && b > r + 4 && b < r + 25; };
+    const auto navy = [](int r, int g, int b) { return r < 70 && g < 75 && b > 60 && b < 115 && b > r + 30; };
+    const json script = json::array({{{"at", 0.5}, {"action", "click"}, {"target", "StartButton"}}, {{"at", 3.2}, {"action", "quit"}}});
+    struct Case {
+        const char* screen;
+        const char* lang;
+    };
+    for (const Case& c : {Case{"540x960", "en"}, Case{"540x960", "ru"}, Case{"720x960", "en"}, Case{"720x960", "ru"}}) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.lang);
+        const std::string options = std::string("--dev --screen ") + c.screen + " --lang " + c.lang;
+        Play(options, script, {{"hinted.png", 3.0}});
+        Play(options + " --command \"CompleteTutorial DragToMove\" --command \"CompleteTutorial SwipeToShoot\"" +
+                 " --command \"CompleteTutorial BallCapture\" --command \"CompleteTutorial SwipeToAttack\"",
+             script, {{"plain.png", 3.0}});
+        const Picture hinted = Shot("hinted.png"), plain = Shot("plain.png");
+        const Blob backboard = plain.Largest(plain.Mask(board, 0));
+        const Blob player = Player(plain);
+        ASSERT_TRUE(backboard.Found() && player.Found());
+        const auto kept = [&](const Blob& blob, const auto& test) {
+            int same = 0;
+            for (const Pixel& q : blob.pixels) {
+                const unsigned char* h = &hinted.rgba[static_cast<std::size_t>((q.y * hinted.width + q.x) * 4)];
+                same += test(h[0], h[1], h[2]) ? 1 : 0;
+            }
+            return static_cast<double>(same) / static_cast<double>(blob.pixels.size());
+        };
+        EXPECT_GT(kept(backboard, board), 0.9) << "the backboard is covered";
+        EXPECT_GT(kept(player, SkinBlue), 0.9) << "the player is covered";
+
+        std::vector<bool> fresh = hinted.Mask(navy, 0);
+        const std::vector<bool> before = plain.Mask(navy, 0);
+        for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = fresh[i] && !before[i];
+        const Blob plate = hinted.Largest(std::move(fresh));
+        ASSERT_TRUE(plate.Found()) << "no score hint";
+        EXPECT_GT(plate.right - plate.left, hinted.width / 2) << "the largest new plate is not the score hint";
+        EXPECT_TRUE(plate.left > 0 && plate.top > 0 && plate.right < hinted.width - 1 && plate.bottom < hinted.height - 1)
+            << "the plate is cut by the screen's edge";
+        const auto apart = [&](const Blob& a) { return a.right < plate.left || a.left > plate.right || a.bottom < plate.top || a.top > plate.bottom; };
+        EXPECT_TRUE(apart(backboard)) << "the plate " << plate.top << ".." << plate.bottom << " lies on the backboard";
+        EXPECT_TRUE(apart(player)) << "the plate " << plate.top << ".." << plate.bottom << " lies on the player";
+    }
+}
+
 } // namespace

@@ -212,7 +212,7 @@ TEST_F(ScreenshotTest, TheTutorialHintsShowWhileTheirStepShowsAndGoWhenItIsDone)
     auto white = [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; };
     auto gesture = [&](const Png& p) { return p.Share(0, 0.55, 1, 1, arrow); };
     auto label = [&](const Png& p) { return p.Share(0, 0.3, 1, 0.95, plate); };
-    auto scoreHint = [&](const Png& p) { return p.Share(0.1, 0.2, 0.9, 0.26, white); }; // under the scores
+    auto scoreHint = [&](const Png& p) { return p.Share(0.1, 0.9, 0.9, 0.96, white); }; // at the bottom
     for (const Png* shown : {&drag, &shoot}) {
         EXPECT_GT(gesture(*shown), 0.002);
         EXPECT_GT(label(*shown), 0.04);
