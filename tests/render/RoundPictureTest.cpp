@@ -317,8 +317,10 @@ TEST_F(RoundPictureTest, TheCarriedBallsAllShowOnThePlayer) {
 
 // A finger on the touch area, low in the middle of the screen, pushed `pixels` from where it went down
 // in the direction from `from` towards `to` as drawn on `picture` and held from `at` for `seconds`.
+// It is held still for longer than a stroke takes, so its release is no swipe.
 void DragTowards(json& script, double at, double seconds, const Blob& from, const Blob& to, double pixels,
                  const Picture& picture) {
+    seconds = std::max(seconds, 0.4);
     const double dx = to.x - from.x, dy = from.y - to.y, d = std::hypot(dx, dy);
     const double x = picture.width * 0.5, y = picture.height * 0.2;
     script.push_back(Pointer(at, "down", x, y));
@@ -384,10 +386,10 @@ TEST_F(RoundPictureTest, ATackleSwipedAtTheOpponentAsDrawnTakesItsBall) {
         ASSERT_GT(apart, 1.5) << "the player came too close for the aim to matter";
         if (apart < 1.9) break;
         ASSERT_LT(walks, 8) << "the player never came near the opponent";
-        // Shorter walks as it comes near: about 5 units a second once under way.
-        const double seconds = std::clamp((apart - 1.7) / 5.0, 0.06, 0.35);
-        DragTowards(script, now, seconds, player, opponent, 160, picture);
-        now += seconds + 0.1;
+        // Slower walks as it comes near: a full push walks about 2 units in the 0.4 s.
+        const double push = std::clamp((apart - 1.7) / 2.0, 0.25, 1.0);
+        DragTowards(script, now, 0.4, player, opponent, 160 * push, picture);
+        now += 0.5;
     }
     {
         SCOPED_TRACE("the first stroke at " + std::to_string(now) + " s");
@@ -507,6 +509,121 @@ TEST_F(RoundPictureTest, TheScoreHintLeavesTheBasketAndThePlayerInSight) {
         EXPECT_TRUE(apart(backboard)) << "the plate " << plate.top << ".." << plate.bottom << " lies on the backboard";
         EXPECT_TRUE(apart(player)) << "the plate " << plate.top << ".." << plate.bottom << " lies on the player";
     }
+}
+
+// The balls the player carries, from the event file's last snapshot by `time` (-1 when none).
+int Carried(const std::vector<json>& events, double time) {
+    int carried = -1;
+    for (const json& e : events) {
+        if (e["event"] != "Snapshot" || !e["player"].is_object()) continue;
+        if (e["time"].get<double>() > time + 1e-6) break;
+        carried = e["player"]["carried"].get<int>();
+    }
+    return carried;
+}
+
+// The loose ball drawn nearest the player's feet, outside the region where its own balls are drawn.
+Blob NearestLooseBall(const Picture& picture, const Blob& player) {
+    const int width = player.right - player.left + 1;
+    std::vector<bool> balls = picture.Mask(BallOrange, PlayArea);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = std::max(0, player.left - width); x < std::min(picture.width, player.right + width + 1); ++x)
+            if (y >= player.top - 4 * width && y <= player.bottom + width) balls[static_cast<std::size_t>(y * picture.width + x)] = false;
+    Blob nearest;
+    double best = 1e9;
+    for (Blob blob = picture.Largest(balls); blob.pixels.size() >= 30; blob = picture.Largest(balls)) {
+        const double d = std::hypot(blob.x - player.x, blob.y - player.bottom);
+        if (d < best) {
+            best = d;
+            nearest = blob;
+        }
+        for (const Pixel& q : blob.pixels) balls[static_cast<std::size_t>(q.y * picture.width + q.x)] = false;
+    }
+    return nearest;
+}
+
+// The balls drawn as the player's: the ball held beside the trunk, and the column above the head,
+// counted upwards from the head while each next ball follows closely on the last (a loose ball further
+// up the court is not part of it).
+int CarriedBallsDrawn(const Picture& picture, const Blob& player) {
+    const int width = player.right - player.left + 1;
+    std::vector<bool> balls = picture.Mask(BallOrange, PlayArea);
+    std::vector<Blob> column;
+    int held = 0;
+    for (Blob blob = picture.Largest(balls); blob.pixels.size() >= 40; blob = picture.Largest(balls)) {
+        for (const Pixel& q : blob.pixels) balls[static_cast<std::size_t>(q.y * picture.width + q.x)] = false;
+        if (blob.x < player.left - width || blob.x > player.right + width) continue;
+        if (blob.y >= player.top && blob.y <= player.bottom + width) held = 1;
+        else if (blob.y < player.top && std::abs(blob.x - player.x) < 0.7 * width) column.push_back(std::move(blob));
+    }
+    std::sort(column.begin(), column.end(), [](const Blob& a, const Blob& b) { return a.y > b.y; });
+    int stacked = 0;
+    double last = player.top - width; // the head, about as tall as the trunk is wide
+    for (const Blob& ball : column) {
+        const double diameter = 1.13 * std::sqrt(static_cast<double>(ball.pixels.size()));
+        if (last - ball.y > 2.0 * diameter) break;
+        ++stacked;
+        last = ball.y;
+    }
+    return held + stacked;
+}
+
+// With the rigged characters at 9:16 the player walks from ball to ball as a person would (towards the
+// nearest loose ball as drawn, looking again after each short walk) on a level of seven balls. After
+// each pickup it walks on up the court a moment, as it does when it plays (seen from behind), and
+// stands: the picture then shows as many balls on the player as it carries, from one to five. (The
+// ball held in the right hand is behind the body while the player faces right: a left-hand carry
+// would be needed for that view.)
+TEST_F(RoundPictureTest, EveryCarriedBallShowsForOneToFiveBalls) {
+    const std::string options =
+        "--dev --command \"CompleteTutorial DragToMove\" --command \"CompleteTutorial SwipeToShoot\" --command \"CompleteTutorial "
+        "BallCapture\" --command \"CompleteTutorial SwipeToAttack\" --command \"LoadStage 0 2\" --screen 540x960 --snapshots 0.05 "
+        "--events " + (folder / "events.jsonl").string();
+    json script = json::array({{{"at", 1.0}, {"action", "click"}, {"target", "StartButton"}}});
+    double now = 3.0;
+    std::vector<int> shown; // the counts checked
+    int counted = 0;
+    for (int look = 0; counted < 5; ++look) {
+        SCOPED_TRACE("at " + std::to_string(now) + " s");
+        ASSERT_LT(look, 40) << "the player carried " << counted << " balls at most";
+        json run = script;
+        run.push_back({{"at", now + 0.1}, {"action", "quit"}});
+        Play(options, run, {{"look.png", now}});
+        const Picture picture = Shot("look.png");
+        const Blob player = Player(picture);
+        ASSERT_TRUE(player.Found());
+        const std::vector<json> events = ReadEvents(folder / "events.jsonl");
+        const int carried = Carried(events, now);
+        if (carried > counted) {
+            // On up the court and stand, and look again once the count has held for a while.
+            Blob up = player;
+            up.y -= 100;
+            DragTowards(script, now, 0.4, player, up, 120, picture);
+            now += 0.8;
+            run = script;
+            run.push_back({{"at", now + 0.1}, {"action", "quit"}});
+            const std::string file = "carry" + std::to_string(look) + ".png";
+            Play(options, run, {{file, now}});
+            const std::vector<json> later = ReadEvents(folder / "events.jsonl");
+            const int standing = Carried(later, now);
+            if (Carried(later, now - 0.3) == standing) {
+                const Picture still = Shot(file);
+                const Blob body = Player(still);
+                ASSERT_TRUE(body.Found());
+                EXPECT_EQ(CarriedBallsDrawn(still, body), standing) << "carrying " << standing << " (" << file << ")";
+                shown.push_back(standing);
+            }
+            counted = standing;
+            continue;
+        }
+        const Blob ball = NearestLooseBall(picture, player);
+        ASSERT_TRUE(ball.Found()) << "no loose ball left in sight";
+        Blob feet = player;
+        feet.y = player.bottom;
+        DragTowards(script, now, 0.4, feet, ball, 160, picture);
+        now += 0.5;
+    }
+    EXPECT_GE(shown.size(), 4u) << "too few steady counts were seen";
 }
 
 } // namespace

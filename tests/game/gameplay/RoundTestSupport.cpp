@@ -17,6 +17,7 @@
 #include "game/gameplay/enemy/EnemyService.h"
 #include "game/guidance/feedback/FeedbackInstaller.h"
 #include "game/guidance/haptics/DeviceHapticFeedbackService.h"
+#include "game/ui/hud/CollectFlights.h"
 
 namespace roundtest {
 namespace {
@@ -55,6 +56,8 @@ void BindRoundServices(engine::di::Container& container, engine::Engine& engine)
     container.Bind<IHapticFeedbackService>().FromInstance(
         std::make_shared<DeviceHapticFeedbackService>(Contexts::sharedInstance(), nullptr));
     FeedbackInstaller::Install(container, engine, FeedbackConfig{});
+    // The core scene binds it for the collect feedback; no HUD is attached here.
+    container.Bind<CollectFlights>().AsSingle();
 }
 
 } // namespace roundtest
