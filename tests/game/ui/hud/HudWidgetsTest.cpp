@@ -12,7 +12,10 @@
 #include "ecsgen/Contexts.h"
 #include "ecsgen/Entities.h"
 #include "ecsgen/EventSystems.h"
+#include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -27,6 +30,8 @@
 #include "game/common/timers/Timer.h"
 #include "game/flow/levels/LevelService.h"
 #include "../RecordingUiWatcher.h"
+#include "game/ui/hud/CollectFlightView.h"
+#include "game/ui/hud/CollectFlights.h"
 #include "game/ui/hud/LevelLabel.h"
 #include "game/ui/hud/LevelProgressView.h"
 #include "game/ui/hud/LevelWidgetView.h"
@@ -469,6 +474,89 @@ TEST_F(SmallWidgetsTest, WorldImagesDrawOverTheSceneWithPrivateCopiesAndTextsKee
     EXPECT_EQ(engine::Graphic::DefaultMaterial()->depthTest, engine::CompareFunction::LessEqual);
     EXPECT_EQ(inner.MaterialForRendering().depthTest, engine::CompareFunction::Less) << "inactive children too";
     EXPECT_EQ(label.MaterialForRendering().depthTest, engine::CompareFunction::LessEqual) << "texts are not images";
+}
+
+using CollectFlightTest = HudFixture;
+
+// A coin taken in the world flies from where it is drawn to its counter's icon: it starts at the
+// pickup's screen point, is on its way halfway through, lands, and the counter punches as it lands
+// (not before). A heap of coins sends several icons; a key flies to the slot it fills; a pickup behind
+// the camera sends none and only punches.
+TEST_F(CollectFlightTest, CollectedResourcesFlyFromWhereTheyWereTakenToTheirCounter) {
+    engine::SceneObject& eye = e.Scenes().CreateObject("Camera");
+    eye.AddComponent<engine::Camera>();
+    eye.GetTransform().SetPosition({0, 8, -10});
+    eye.GetTransform().SetRotation(engine::math::LookRotation(engine::Vector3(0, -8, 10)));
+    const auto counterAt = [&](const char* name, engine::Vector2 at) {
+        engine::SceneObject& counter = Object(name);
+        counter.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+        Object("Icon", &counter);
+        return &counter;
+    };
+    engine::SceneObject* coins = counterAt("Coins", {100, 1800});
+    engine::SceneObject* keys = counterAt("Keys", {100, 1600});
+    std::vector<engine::SceneObject*> slots{&Object("Key1", keys), &Object("Key2", keys), &Object("Key3", keys)};
+    slots[1]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({60, 0});
+    slots[2]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({120, 0});
+
+    CollectFlights flights;
+    engine::SceneObject& host = Object("Flights");
+    auto& view = host.AddComponent<CollectFlightView>();
+    view.coinIcon = view.gemIcon = view.keyIcon = std::make_shared<engine::Template>(nlohmann::json::parse(R"({
+        "name": "Icon", "components": [{"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image"}]})"));
+    view.coinCounter = view.gemCounter = coins;
+    view.keyCounter = keys;
+    view.coinTarget = view.gemTarget = &coins->GetTransform().GetChild(0)->GetSceneObject();
+    view.keySlots = slots;
+    view.Init(contexts, flights);
+    const auto xy = [](const engine::SceneObject& o) {
+        const engine::Vector3 p = o.GetTransform().Position();
+        return engine::Vector2(p.x, p.y);
+    };
+    const auto icons = [&] {
+        std::vector<engine::SceneObject*> out;
+        for (int i = 0; i < host.GetTransform().ChildCount(); ++i)
+            if (engine::SceneObject& icon = host.GetTransform().GetChild(i)->GetSceneObject(); icon.ActiveSelf()) out.push_back(&icon);
+        return out;
+    };
+
+    engine::Camera& camera = *eye.GetComponent<engine::Camera>();
+    const engine::Vector3 taken{1, 0, 2};
+    const engine::Vector3 drawn = camera.WorldToScreenPoint(taken);
+    flights.Launch(ResourceType::Coin, taken, 3);
+    ASSERT_EQ(icons().size(), 3u) << "one icon per coin";
+    const engine::Vector2 start = xy(*icons()[0]);
+    EXPECT_NEAR(start.x, drawn.x, 1.0f);
+    EXPECT_NEAR(start.y, drawn.y, 1.0f);
+    const engine::Vector2 goal = xy(*view.coinTarget);
+    FramesFor(view.seconds * 0.6);
+    ASSERT_FALSE(icons().empty());
+    const engine::Vector2 halfway = xy(*icons()[0]);
+    EXPECT_LT(glm::distance(halfway, goal), 0.8f * glm::distance(start, goal)) << "not on its way";
+    EXPECT_EQ(coins->GetTransform().LocalScale(), engine::Vector3(1)) << "punched before anything landed";
+    FramesFor(view.seconds * 0.5);
+    EXPECT_NE(coins->GetTransform().LocalScale(), engine::Vector3(1)) << "no punch as the first icon landed";
+    FramesFor(1.0);
+    EXPECT_TRUE(icons().empty()) << "icons still flying";
+    EXPECT_EQ(coins->GetTransform().LocalScale(), engine::Vector3(1));
+
+    // The second key of the player's: it goes to the second slot.
+    contexts.meta.ReplaceStoredResources({{ResourceType::Key, 1}});
+    contexts.meta.ReplaceRoundResources({{ResourceType::Key, 1}});
+    flights.Launch(ResourceType::Key, taken, 1);
+    ASSERT_EQ(icons().size(), 1u);
+    engine::SceneObject* key = icons()[0];
+    FramesFor(view.seconds * 0.97);
+    ASSERT_TRUE(key->ActiveSelf());
+    EXPECT_LT(glm::distance(xy(*key), xy(*slots[1])), glm::distance(xy(*key), xy(*slots[0])));
+    EXPECT_LT(glm::distance(xy(*key), xy(*slots[1])), glm::distance(xy(*key), xy(*slots[2])));
+    FramesFor(1.0);
+
+    // Behind the camera: nothing flies, the counter punches at once.
+    flights.Launch(ResourceType::Coin, engine::Vector3(0, 8, -20), 1);
+    EXPECT_TRUE(icons().empty());
+    Frame();
+    EXPECT_NE(coins->GetTransform().LocalScale(), engine::Vector3(1));
 }
 
 } // namespace
