@@ -53,9 +53,6 @@ public:
     void Launch(ResourceType resource, const engine::Vector3& at, int amount);
     void OnAnyLevelLoading(MetaEntity* entity, const engine::AsyncOperation& operation) override;
 
-    // Icons on their way (for tests and pictures).
-    int Flying() const { return static_cast<int>(_flights.size()); }
-
 protected:
     void Update() override;
     void OnDestroy() override;
