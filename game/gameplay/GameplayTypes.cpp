@@ -172,7 +172,8 @@ void RegisterInputAndCamera(engine::TypeRegistry& r) {
         .Field("positionDamping", &CameraRig::positionDamping)
         .Field("lookDamping", &CameraRig::lookDamping)
         .Field("secondaryLookWeight", &CameraRig::secondaryLookWeight)
-        .Field("minHorizontalFieldOfView", &CameraRig::minHorizontalFieldOfView);
+        .Field("minHorizontalFieldOfView", &CameraRig::minHorizontalFieldOfView)
+        .Field("minVerticalFieldOfView", &CameraRig::minVerticalFieldOfView);
     r.Component<RoundInstaller>("RoundInstaller").Field("mainCamera", &RoundInstaller::mainCamera);
     r.Component<LevelContentCheck>("LevelContentCheck");
     r.Component<GroundMaterialBehaviour>("GroundMaterialBehaviour");

@@ -27,7 +27,7 @@ engine::Vector3 CameraRig::AimPoint() const {
 void CameraRig::FitView() {
     if (!_camera) return;
     const engine::Vector2 screen = GetEngine().GetInput().ScreenSize();
-    float fov = _authoredFieldOfView;
+    float fov = std::max(_authoredFieldOfView, minVerticalFieldOfView);
     if (minHorizontalFieldOfView > 0 && screen.x > 0 && screen.y > 0) {
         const float aspect = screen.x / screen.y;
         const float wide = 2 * std::atan(std::tan(minHorizontalFieldOfView * 0.5f * engine::math::Deg2Rad) / aspect) *
