@@ -36,7 +36,9 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    // Objects first: their teardown may still use the modules.
+    // Spawned tasks still waiting go first, while everything they point at is alive.
+    _scheduler.Stop();
+    // Objects next: their teardown may still use the modules.
     _scenes->Shutdown();
     for (auto it = _moduleOrder.rbegin(); it != _moduleOrder.rend(); ++it)
         _modules.erase(*it);

@@ -9,8 +9,12 @@
 // Cancellation: every task runs under the CancelToken of the routine that started it (inherited by
 // the tasks it awaits). Stopping a routine cancels its token: the engine drops every wait registered
 // under it and destroys the coroutine frames at the end of the frame; nothing of it runs again.
+//
+// A task nobody owns (spawned, or dropped while running) belongs to the engine it runs in: when that
+// engine stops, the frames still waiting are destroyed with every task they await, without running.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -29,6 +33,33 @@ namespace detail {
 
 void ReportUnhandledTaskError(std::exception_ptr error);
 
+class TaskPromiseBase;
+
+// The unfinished frames nobody owns, kept by the engine's scheduler so that it can free them when it
+// stops (a frame parked in a wait that never ends would leak). Linked through the promises: adding and
+// removing allocate nothing.
+class DetachedFrames {
+public:
+    DetachedFrames() = default;
+    DetachedFrames(const DetachedFrames&) = delete;
+    DetachedFrames& operator=(const DetachedFrames&) = delete;
+    ~DetachedFrames() { DestroyAll(); }
+
+    void Add(TaskPromiseBase& promise, std::coroutine_handle<> frame);
+    void Remove(TaskPromiseBase& promise);
+    // Destroys every frame on the list, and the frames they awaited (which join the list as their
+    // owners go). Nothing is resumed.
+    void DestroyAll();
+    std::size_t Count() const { return _count; }
+
+    // The list of the engine that runs on this thread now (null without one: such frames are untracked).
+    static DetachedFrames*& Current();
+
+private:
+    TaskPromiseBase* _first = nullptr;
+    std::size_t _count = 0;
+};
+
 class TaskPromiseBase {
 public:
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -40,6 +71,7 @@ public:
             p._done = true;
             if (p._continuation) return p._continuation;
             if (p._detached) {
+                if (p._detachedIn) p._detachedIn->Remove(p);
                 if (p._error) ReportUnhandledTaskError(p._error);
                 h.destroy();
             }
@@ -60,7 +92,33 @@ public:
     bool _done = false;
     bool _detached = false;
     bool _observed = false;
+
+    // On a DetachedFrames list while detached and unfinished.
+    DetachedFrames* _detachedIn = nullptr;
+    TaskPromiseBase* _prevDetached = nullptr;
+    TaskPromiseBase* _nextDetached = nullptr;
+    std::coroutine_handle<> _frame;
 };
+
+inline void DetachedFrames::Add(TaskPromiseBase& promise, std::coroutine_handle<> frame) {
+    promise._detachedIn = this;
+    promise._frame = frame;
+    promise._prevDetached = nullptr;
+    promise._nextDetached = _first;
+    if (_first) _first->_prevDetached = &promise;
+    _first = &promise;
+    ++_count;
+}
+
+inline void DetachedFrames::Remove(TaskPromiseBase& promise) {
+    if (promise._detachedIn != this) return;
+    if (promise._prevDetached) promise._prevDetached->_nextDetached = promise._nextDetached;
+    else _first = promise._nextDetached;
+    if (promise._nextDetached) promise._nextDetached->_prevDetached = promise._prevDetached;
+    promise._detachedIn = nullptr;
+    promise._prevDetached = promise._nextDetached = nullptr;
+    --_count;
+}
 
 template <typename T> class TaskPromise final : public TaskPromiseBase {
 public:
@@ -126,6 +184,7 @@ public:
             return;
         }
         p._detached = true;
+        if (auto* frames = detail::DetachedFrames::Current()) frames->Add(p, h);
     }
 
     // Awaiting: starts the task under the awaiter's token, resumes the awaiter when it completes and

@@ -17,9 +17,50 @@ void ReportUnhandledTaskError(std::exception_ptr error) {
         Log::Exception("Unhandled error in an asynchronous operation: unknown error");
     }
 }
+DetachedFrames*& DetachedFrames::Current() {
+    thread_local DetachedFrames* current = nullptr;
+    return current;
+}
+
+void DetachedFrames::DestroyAll() {
+    // A frame's end destroys the tasks it was awaiting; still running, they detach onto this list
+    // (made current for that) and go next, so a whole waiting chain goes from its top down.
+    DetachedFrames*& current = Current();
+    DetachedFrames* outer = current;
+    current = this;
+    while (_first) {
+        std::coroutine_handle<> frame = _first->_frame;
+        Remove(*_first);
+        frame.destroy();
+    }
+    current = outer;
+}
 } // namespace detail
 
-TaskScheduler::~TaskScheduler() = default;
+TaskScheduler::TaskScheduler(const Time& time) : _time(&time) {
+    _outerDetached = detail::DetachedFrames::Current();
+    detail::DetachedFrames::Current() = &_detached;
+}
+
+TaskScheduler::~TaskScheduler() {
+    Stop();
+    if (detail::DetachedFrames::Current() == &_detached) detail::DetachedFrames::Current() = _outerDetached;
+}
+
+void TaskScheduler::DropWaits() {
+    for (auto* q : {&_nextFrame, &_endOfFrame, &_fixed, &_scaled, &_realtime, &_until, &_due, &_untilBatch,
+                    &_endOfFrameBatch, &_fixedBatch})
+        q->clear();
+    _posted.clear();
+    _postedScratch.clear();
+}
+
+void TaskScheduler::Stop() {
+    // No handle may stay parked once its frame is gone; the frames' ends may post or park again.
+    DropWaits();
+    _detached.DestroyAll();
+    DropWaits();
+}
 
 void TaskScheduler::WaitNextFrame(Entry e) {
     e.due = static_cast<double>(_time->FrameCount());

@@ -4,7 +4,8 @@
 //   next frame, seconds (scaled or real), until-condition  -> the waits point after Update
 //   end of frame                                           -> after LateUpdate
 //   next fixed step                                        -> after that step's FixedUpdate
-// Also runs plain main-thread callbacks posted from anywhere in the frame.
+// Also runs plain main-thread callbacks posted from anywhere in the frame, and owns the frames of
+// tasks nobody owns (spawned ones): Stop, and the scheduler's end, destroys those still unfinished.
 
 #include <coroutine>
 #include <functional>
@@ -25,7 +26,9 @@ public:
         std::function<bool()> until; // until-waits
     };
 
-    explicit TaskScheduler(const Time& time) : _time(&time) {}
+    explicit TaskScheduler(const Time& time);
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
     ~TaskScheduler();
 
     void WaitNextFrame(Entry e);
@@ -46,11 +49,21 @@ public:
     void Purge(const CancelTokenPtr& token);
     std::size_t PendingCount() const;
 
+    // The engine stops: every wait and posted action is dropped and the frames nobody owns are
+    // destroyed (with the tasks they await) without running again. Safe to call more than once.
+    void Stop();
+    // Spawned or dropped tasks that have not finished yet.
+    std::size_t DetachedCount() const { return _detached.Count(); }
+
 private:
     static bool Live(const Entry& e) { return !e.token || !e.token->cancelled; }
     void ResumeAll(std::vector<Entry>& queue, std::vector<Entry>& batch);
 
+    void DropWaits();
+
     const Time* _time;
+    detail::DetachedFrames _detached;
+    detail::DetachedFrames* _outerDetached = nullptr; // an engine made before this one, on this thread
     std::vector<Entry> _nextFrame, _endOfFrame, _fixed, _scaled, _realtime, _until;
     std::vector<std::function<void()>> _posted, _postedScratch;
     // Buffers of the resume points, kept so that a warm frame allocates nothing.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "EngineTestSupport.h"
 #include "engine/log/Log.h"
+#include "engine/tasks/AsyncOperation.h"
+#include "engine/tasks/TaskOperation.h"
 #include "engine/tasks/Waits.h"
 
 using namespace enginetest;
@@ -160,6 +165,100 @@ TEST_F(WaitsTest, RoutinesStopWithTheirBehaviourAndMayStopThemselves) {
     host.RunFor(11);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(engine.Scheduler().PendingCount(), 0u);
+}
+
+// Notes in the journal when the frame that holds it ends, so a test sees which frames were freed.
+struct FrameEnd {
+    std::string name;
+    ~FrameEnd() { CurrentJournal().push_back("freed." + name); }
+};
+
+TEST(StoppingEngineTest, TasksStillWaitingAreDestroyedWithEverythingTheyAwaitWithoutRunning) {
+    // Each case parks the bottom of a three-task chain (top <- middle <- bottom) in a wait that does
+    // not end before the engine stops; the top is spawned, as the game spawns its boot and loads.
+    struct Case {
+        const char* name;
+        std::function<Task<>()> wait;
+    };
+    engine::AsyncOperation never; // nobody completes it
+    const Case cases[] = {
+        {"scaled seconds", [] { return []() -> Task<> { co_await engine::WaitForSeconds(1e9); }(); }},
+        {"real seconds", [] { return []() -> Task<> { co_await engine::WaitForSecondsRealtime(1e9); }(); }},
+        {"a condition", [] { return []() -> Task<> { co_await engine::WaitUntil([] { return false; }); }(); }},
+        {"frame after frame", [] { return []() -> Task<> { for (;;) co_await engine::NextFrame(); }(); }},
+        {"end of frame", [] { return []() -> Task<> { for (;;) co_await engine::EndOfFrame(); }(); }},
+        {"fixed step", [] { return []() -> Task<> { for (;;) co_await engine::NextFixedStep(); }(); }},
+        {"an operation", [&] { return [](engine::AsyncOperation op) -> Task<> { co_await op; }(never); }},
+        {"a tracked task", [] {
+             return []() -> Task<> {
+                 co_await engine::StartAsOperation([]() -> Task<> { co_await engine::WaitForSeconds(1e9); }());
+             }();
+         }},
+        {"a scene load posted but not run", [] {
+             return []() -> Task<> { co_await engine::Engine::Current().Scenes().LoadSceneAdditive("Missing"); }();
+         }},
+    };
+    for (const Case& c : cases) {
+        CurrentJournal().clear();
+        bool resumed = false;
+        {
+            auto host = std::make_unique<engine::HeadlessHost>(TestConfig(), 0.1);
+            auto bottom = [&]() -> Task<> {
+                FrameEnd end{"bottom"};
+                co_await c.wait();
+                resumed = true;
+            };
+            auto middle = [&]() -> Task<> {
+                FrameEnd end{"middle"};
+                co_await bottom();
+                resumed = true;
+            };
+            auto top = [&]() -> Task<> {
+                FrameEnd end{"top"};
+                co_await middle();
+                resumed = true;
+            };
+            engine::Spawn(top());
+            // A dropped task that is still running is nobody's too.
+            {
+                Task<> dropped = [&]() -> Task<> {
+                    FrameEnd end{"dropped"};
+                    co_await c.wait();
+                    resumed = true;
+                }();
+                dropped.Start();
+            }
+            if (std::string(c.name) != "a scene load posted but not run") host->RunFrames(2);
+            EXPECT_TRUE(CurrentJournal().empty()) << c.name << ": a frame ended before the engine stopped";
+            EXPECT_GE(host->GetEngine().Scheduler().DetachedCount(), 2u) << c.name;
+            host.reset();
+        }
+        EXPECT_FALSE(resumed) << c.name;
+        Journal freed = CurrentJournal();
+        std::sort(freed.begin(), freed.end());
+        EXPECT_EQ(freed, (Journal{"freed.bottom", "freed.dropped", "freed.middle", "freed.top"})) << c.name;
+    }
+}
+
+TEST_F(WaitsTest, ASpawnedTaskThatEndsLeavesNothingForTheEngineToFree) {
+    // Finished, failed and stopped-at-once tasks free themselves; the engine's stop must not free them again.
+    auto finishing = []() -> Task<> { FrameEnd end{"finishing"}; co_await engine::NextFrame(); };
+    auto failing = []() -> Task<> {
+        FrameEnd end{"failing"};
+        co_await engine::NextFrame();
+        throw std::runtime_error("broken step");
+    };
+    engine::ScopedLogCapture capture;
+    engine::Spawn(finishing());
+    engine::Spawn(failing());
+    engine::Spawn(Mark("at once"));
+    EXPECT_EQ(engine.Scheduler().DetachedCount(), 2u);
+    host.RunFrames(2);
+    EXPECT_EQ(engine.Scheduler().DetachedCount(), 0u);
+    Journal freed;
+    for (auto& e : CurrentJournal())
+        if (e.rfind("freed.", 0) == 0) freed.push_back(e);
+    EXPECT_EQ(freed, (Journal{"freed.finishing", "freed.failing"}));
 }
 
 TEST(FixedStepTest, ZeroOneOrSeveralStepsPerFrame) {
