@@ -2,6 +2,8 @@
 // Takes the game through its menus for a soak run while the --autoplay bot plays the rounds: in the
 // main menu it presses the start button, after a decided level the continue button, each at most
 // once a second (the buttons animate in; a press on a hidden one does nothing and is tried again).
+// A win screen that offers the chest room (three keys) is taken up first: every chest is pressed in
+// turn and the room closed, so the run's saves hold chest prizes (coins, gems, skin tokens) too.
 // Counts the levels decided, won and lost. Call BeforeFrame once before every frame.
 
 #include <cstdint>
@@ -26,6 +28,8 @@ public:
 
 private:
     bool Press(const char* button, double now);
+    // The chest room's steps after a decided level: false once there is nothing (more) to press.
+    bool VisitChestRoom(double now);
 
     engine::Engine& _engine;
     std::int64_t _won = 0;
@@ -33,6 +37,12 @@ private:
     bool _decided = false;
     bool _inMainMenu = false;
     double _lastPress = -1e9;
+    int _chestStep = 0;       // 0: not offered yet, 1..ChestCount: that chest next, then the close button
+    double _stepSince = 0;    // when the current chest-room step began
+    std::int64_t _chestRooms = 0;
+
+public:
+    std::int64_t ChestRoomsVisited() const { return _chestRooms; }
 };
 
 } // namespace Velmora

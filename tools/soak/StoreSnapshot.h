@@ -2,8 +2,13 @@
 // The progress values a soak run saves, read from a preferences store in one text form per key
 // ("absent", "int:N", "float:F", "text:T"), so that a value reported after a flush can be compared
 // with what a later process finds in the file. Shared by velmora-soak and the durability test.
+// Besides the level, the bank and the tutorial, every skin of the content (its ownership and its
+// tokens from chest prizes) and the price steps of the rarities.
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +22,29 @@ namespace soak {
 // Raised by one per flush, so every flush commits a value of its own (see velmora-soak --flush-log).
 inline constexpr const char* FlushCounterKey = "vlm.soak.flushes";
 
-inline const std::vector<std::string>& SnapshotKeys() {
-    static const std::vector<std::string> keys = {
+inline std::vector<std::string> MakeSnapshotKeys() {
+    std::vector<std::string> keys = {
         "vlm.level", "vlm.zone", "vlm.resource.Coin", "vlm.resource.Key", "vlm.resource.Gem", "vlm.currentSkin",
         "vlm.tutorialDragToMove", "vlm.tutorialSwipeToShoot", "vlm.tutorialBallCapture", "vlm.tutorialSwipeToAttack",
         FlushCounterKey};
+    std::vector<std::string> skins;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELMORA_DATA_DIR) / "assets" / "skins"))
+        if (entry.path().extension() == ".json") {
+            std::ifstream in(entry.path());
+            const auto asset = nlohmann::json::parse(in, nullptr, false);
+            if (asset.is_object() && asset.value("type", "") == "Skin") skins.push_back(entry.path().stem().string());
+        }
+    std::sort(skins.begin(), skins.end());
+    for (const auto& skin : skins) {
+        keys.push_back("vlm.unlockedSkin" + skin);
+        keys.push_back("vlm.skinUnlockTokens" + skin);
+    }
+    for (const char* rarity : {"Common", "Epic", "Chest"}) keys.push_back(std::string("vlm.skinPriceMultiplier") + rarity);
+    return keys;
+}
+
+inline const std::vector<std::string>& SnapshotKeys() {
+    static const std::vector<std::string> keys = MakeSnapshotKeys();
     return keys;
 }
 

@@ -150,6 +150,7 @@ int Run(const Options& options) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("played {} levels (won {}, lost {}) in {:.0f} s of game time, {:.1f} s of wall time\n", pilot.Decided(),
                pilot.Won(), pilot.Lost(), host.Now(), wall);
+    fmt::print("chest rooms visited: {}\n", pilot.ChestRoomsVisited());
     fmt::print("error lines: {}\n", errors->Count());
     if (!samples.empty()) {
         // The first sample still holds what warms up once (caches, pools); the slope is over the rest.
