@@ -116,27 +116,54 @@ std::pair<double, double> ReadBand(const nlohmann::json& json, const std::string
     const double low = json[0].get<double>(), high = json[1].get<double>();
     if (low > high) throw std::runtime_error(fmt::format("{}: low {} is above high {}", where, low, high));
     if (rate && (low < 0 || high > 1)) throw std::runtime_error(fmt::format("{}: a win rate lies in 0..1", where));
+    if (!rate && low < 0) throw std::runtime_error(fmt::format("{}: a length of {} s is below 0", where, low));
     return {low, high};
 }
 
 Curve::Bands ReadBands(const nlohmann::json& json, const std::string& where) {
     if (!json.is_object()) throw std::runtime_error(fmt::format("{}: expected an object of skill bands", where));
     Curve::Bands bands;
-    for (const auto& [skill, band] : json.items())
-        if (skill != "comment") bands[skill] = ReadBand(band, where + "/" + skill, true);
+    for (const auto& [skill, band] : json.items()) {
+        if (skill == "comment") continue;
+        // A misspelt skill would leave the real one free to win at any rate without a word.
+        if (skill != "novice" && skill != "average" && skill != "expert")
+            throw std::runtime_error(
+                fmt::format("{}/{}: not a bot skill (known: novice, average, expert)", where, skill));
+        bands[skill] = ReadBand(band, where + "/" + skill, true);
+    }
     return bands;
 }
+
+// A curve is a few hundred bytes; anything near this is not one.
+constexpr std::uintmax_t MaxCurveBytes = 1u << 20;
 
 } // namespace
 
 Curve Curve::Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", file.string()));
     const std::string name = file.string();
+    // A folder, a device or a pipe would read as garbage, never end or block the run.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw std::runtime_error(fmt::format("{}: not a regular file", name));
+    if (std::filesystem::exists(status) && std::filesystem::file_size(file, ec) > MaxCurveBytes)
+        throw std::runtime_error(fmt::format("{}: larger than {} KiB", name, MaxCurveBytes >> 10));
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", name));
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(fmt::format("{}: not JSON ({})", name, e.what()));
+    }
+    if (!json.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", name));
     try {
         Curve curve;
+        curve.file = name;
+        for (const auto& [key, value] : json.items())
+            if (key != "comment" && key != "medianLength" && key != "zones" && key != "levels")
+                throw std::runtime_error(
+                    fmt::format("/{}: not a field of the curve (known: comment, medianLength, zones, levels)", key));
         if (!json.contains("medianLength")) throw std::runtime_error("/medianLength: missing");
         curve.medianLength = ReadBand(json["medianLength"], "/medianLength", false);
         if (!json.contains("zones") || !json["zones"].is_array() || json["zones"].empty())
@@ -152,6 +179,13 @@ Curve Curve::Read(const std::filesystem::path& file) {
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(fmt::format("{}: {}", name, e.what()));
     }
+}
+
+void Curve::RefuseUnknownLevels(const std::vector<std::string>& authored) const {
+    for (const auto& [level, bands] : levels)
+        if (std::find(authored.begin(), authored.end(), level) == authored.end())
+            throw std::runtime_error(fmt::format("{}: /levels/{}: not an authored level; its bands would hold nothing",
+                                                 file, level));
 }
 
 Limits Curve::For(const std::string& level, int zone, const std::string& skill) const {

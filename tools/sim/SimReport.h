@@ -84,10 +84,14 @@ struct Curve {
     std::pair<double, double> medianLength{45, 180};
     std::vector<Bands> zones;
     std::map<std::string, Bands> levels;
+    std::string file; // where it was read from
 
-    // Throws std::runtime_error naming the file and the field for a file that cannot be read or a
-    // malformed band (not two numbers, low above high, a rate outside 0..1).
+    // Throws std::runtime_error naming the file and the field for a file that cannot be read (not a
+    // regular file, over 1 MiB, not JSON), an unknown field or skill, or a malformed band (not two
+    // numbers, low above high, a rate outside 0..1, a negative length).
     static Curve Read(const std::filesystem::path& file);
+    // Throws naming the file and the field when `levels` names a level that is not among `authored`.
+    void RefuseUnknownLevels(const std::vector<std::string>& authored) const;
     // The limits of `level` in `zone` (0-based) for `skill`.
     Limits For(const std::string& level, int zone, const std::string& skill) const;
 };

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <exception>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -45,11 +44,26 @@ struct Options {
     bool quiet = false;
 };
 
+// The entries of a comma-separated list, empty ones included ("a,,b" and "a," have an empty entry,
+// which getline alone would drop at the end).
+std::vector<std::string> Entries(const std::string& list) {
+    std::vector<std::string> entries;
+    std::size_t from = 0;
+    for (;;) {
+        const auto comma = list.find(',', from);
+        entries.push_back(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (entries.size() == 1 && entries[0].empty()) entries.clear();
+    return entries;
+}
+
 std::vector<std::string> ChooseSkills(const std::string& names) {
     std::vector<std::string> chosen;
-    std::stringstream list(names);
-    std::string name;
-    for (std::size_t position = 0; std::getline(list, name, ','); ++position) {
+    const auto entries = Entries(names);
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const std::string& name = entries[position];
         if (name != "novice" && name != "average" && name != "expert")
             throw std::invalid_argument(fmt::format(
                 "--skills: entry {} '{}' is not a bot skill (known: novice, average, expert)", position + 1, name));
@@ -64,9 +78,9 @@ std::vector<Velmora::Sim::LevelEntry> ChooseLevels(const std::string& names,
     if (names == "all") return authored;
     std::vector<Velmora::Sim::LevelEntry> chosen;
     std::set<std::string> seen;
-    std::stringstream list(names);
-    std::string name;
-    for (std::size_t position = 0; std::getline(list, name, ','); ++position) {
+    const auto entries = Entries(names);
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const std::string& name = entries[position];
         auto it = std::find_if(authored.begin(), authored.end(), [&](const auto& l) { return l.scene == name; });
         if (it == authored.end()) {
             std::string known;
@@ -122,6 +136,9 @@ int main(int argc, char** argv) {
                                                     authored.front().scene));
         const auto curve = Velmora::Sim::Curve::Read(
             o.curve.empty() ? std::filesystem::path(o.content) / "balance" / "curve.json" : std::filesystem::path(o.curve));
+        std::vector<std::string> authoredNames;
+        for (const auto& level : authored) authoredNames.push_back(level.scene);
+        curve.RefuseUnknownLevels(authoredNames);
         plan.matches = o.matches;
         plan.jobs = o.jobs;
         plan.seed = o.seed;

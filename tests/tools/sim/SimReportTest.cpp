@@ -209,6 +209,16 @@ TEST(SimReportTest, AMalformedCurveIsRefusedNamingTheFileAndTheField) {
         {R"({"medianLength": [40, 150], "zones": [{"novice": [0.8, 1.2]}]})", "/zones/0/novice: a win rate lies in 0..1"},
         {R"({"medianLength": [40, 150], "zones": [{}], "levels": {"Level01": {"expert": "high"}}})",
          "/levels/Level01/expert: expected [low, high]"},
+        // Hostile or mistyped curves: each would otherwise be read as a curve that holds nothing.
+        {R"({"medianLength": [-5, 150], "zones": [{}]})", "/medianLength: a length of -5 s is below 0"},
+        {R"({"medianLength": [40, 150], "zones": [{"avrage": [0.5, 1]}]})",
+         "/zones/0/avrage: not a bot skill (known: novice, average, expert)"},
+        {R"({"medianLength": [40, 150], "zones": [{}], "levels": {"Level01": {"Novice": [0.9, 1]}}})",
+         "/levels/Level01/Novice: not a bot skill (known: novice, average, expert)"},
+        {R"({"medianLength": [40, 150], "zones": [{}], "level": {"Level01": {"novice": [0.9, 1]}}})",
+         "/level: not a field of the curve (known: comment, medianLength, zones, levels)"},
+        {R"({"medianLength": [40, 150], "zones": [[0.5, 1]]})", "/zones/0: expected an object of skill bands"},
+        {R"({"medianLength": [40, 150], "zones": {"average": [0.5, 1]}})", "/zones: expected a list of zones"},
     };
     for (const Case& c : cases) {
         const auto file = WriteCurve("curve-bad", c.text);
@@ -226,4 +236,58 @@ TEST(SimReportTest, AMalformedCurveIsRefusedNamingTheFileAndTheField) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "/nonexistent/curve.json: cannot be read");
     }
+}
+
+TEST(SimReportTest, ACurveThatIsNoFileOrNoJsonIsRefusedWithTheParsersReason) {
+    // Files that are not a curve at all: a folder, a device that never ends, cut or out-of-range JSON,
+    // a file too large to be one. The message begins with what follows "<file>: ".
+    const auto folder = std::filesystem::temp_directory_path() / "velmora-sim-curve-folder";
+    std::filesystem::create_directories(folder);
+    const auto large = std::filesystem::temp_directory_path() / "velmora-sim-curve-large.json";
+    {
+        std::ofstream out(large);
+        out << R"({"comment": ")" << std::string(2u << 20, 'x') << R"(", "medianLength": [40, 150], "zones": [{}]})";
+    }
+    struct Case {
+        std::filesystem::path file;
+        const char* text; // written to the file when not null
+        const char* begins;
+    };
+    const Case cases[] = {
+        {folder, nullptr, "not a regular file"},
+        {"/dev/zero", nullptr, "not a regular file"},
+        {large, nullptr, "larger than 1024 KiB"},
+        {std::filesystem::temp_directory_path() / "velmora-sim-curve-cut.json", R"({"medianLength": [40, 150], "zones": [)",
+         "not JSON ([json.exception.parse_error.101] parse error at line 1"},
+        {std::filesystem::temp_directory_path() / "velmora-sim-curve-huge.json", R"({"medianLength": [40, 1e999], "zones": [{}]})",
+         "not JSON ([json.exception.out_of_range.406]"},
+    };
+    for (const Case& c : cases) {
+        if (c.text) std::ofstream(c.file) << c.text;
+        try {
+            Curve::Read(c.file);
+            ADD_FAILURE() << c.file << " accepted";
+        } catch (const std::runtime_error& e) {
+            const std::string expected = c.file.string() + ": " + c.begins;
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected) << e.what();
+        }
+        if (c.text) std::filesystem::remove(c.file);
+    }
+    std::filesystem::remove(folder);
+    std::filesystem::remove(large);
+}
+
+TEST(SimReportTest, ACurveBandForALevelThatIsNotAuthoredIsRefused) {
+    // A renamed or mistyped level would keep its zone's band without a word.
+    const auto file = WriteCurve("curve-levels", R"({"medianLength": [40, 150], "zones": [{}],
+        "levels": {"Level01": {"novice": [0.9, 1]}, "Level1": {"novice": [0.9, 1]}}})");
+    const Curve curve = Curve::Read(file);
+    EXPECT_NO_THROW(curve.RefuseUnknownLevels({"Level01", "Level1"}));
+    try {
+        curve.RefuseUnknownLevels({"Level01", "Level02"});
+        ADD_FAILURE() << "Level1 accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), file.string() + ": /levels/Level1: not an authored level; its bands would hold nothing");
+    }
+    std::filesystem::remove(file);
 }

@@ -248,12 +248,29 @@ TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
         {"--max-seconds nan", "--max-seconds: nan is not in [1 - 36000]"},
         {"--jobs 100000", "--jobs: 100000 is more than"},
         {"--no-such-option", "The following argument was not expected: --no-such-option"},
+        // Lists with an empty or mistyped entry, a first-time run over more than the first level, a
+        // curve that is no file or names a level nobody authored.
+        {"--skills novice,", "--skills: entry 2 '' is not a bot skill (known: novice, average, expert)"},
+        {"--skills ,novice", "--skills: entry 1 '' is not a bot skill"},
+        {"--skills ''", "--skills: no skill named"},
+        {"--skills Expert", "--skills: entry 1 'Expert' is not a bot skill"},
+        {"--levels Level01,", "--levels: entry 2 '' is not an authored level"},
+        {"--levels Level01,Level02 --fresh", "--fresh: a first-time player starts on Level01; name only it in --levels"},
+        {"--fresh", "--fresh: a first-time player starts on Level01; name only it in --levels"},
+        {"--curve /dev/zero", "/dev/zero: not a regular file"},
+        {"--curve /tmp", "/tmp: not a regular file"},
+        {"--curve CURVE_OF_LEVEL99", "/levels/Level99: not an authored level; its bands would hold nothing"},
     };
+    const auto curve = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-curve-{}.json", ::getpid());
+    std::ofstream(curve) << R"({"medianLength": [40, 150], "zones": [{}], "levels": {"Level99": {"average": [0.5, 1]}}})";
     const auto out = std::filesystem::temp_directory_path() / fmt::format("velmora-sim-bad-{}", ::getpid());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
+        std::string arguments = c.arguments;
+        if (const auto at = arguments.find("CURVE_OF_LEVEL99"); at != std::string::npos)
+            arguments.replace(at, std::string("CURVE_OF_LEVEL99").size(), "'" + curve.string() + "'");
         const std::string command = fmt::format("'{}' {} --out '{}' --quiet >'{}.txt' 2>&1", VELMORA_SIM_BINARY,
-                                                c.arguments, out.string(), out.string());
+                                                arguments, out.string(), out.string());
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "CLI11's own codes (105-114) are not ours";
         const std::string output = Read(out.string() + ".txt");
@@ -261,6 +278,7 @@ TEST(SimRunTest, BadArgumentsAreRefusedNamingTheOption) {
         EXPECT_FALSE(std::filesystem::exists(out / "report.json"));
     }
     std::filesystem::remove(out.string() + ".txt");
+    std::filesystem::remove(curve);
 }
 
 TEST(SimRunTest, CheckFailsTheRunOnlyWhenALevelLeavesItsBand) {
