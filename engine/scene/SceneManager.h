@@ -86,10 +86,12 @@ public:
     // Unloads every scene and destroys every object left (engine shutdown, before its modules go).
     void Shutdown();
 
+    // data/scenes/<name>.json, or a DataError for a name outside that folder or a missing file (a
+    // list of levels checks its scenes up front with it).
+    std::filesystem::path SceneFile(const std::string& name) const;
+
 private:
     Scene& ActiveOrDefaultScene();
-    // data/scenes/<name>.json, or a DataError for a name outside that folder or a missing file.
-    std::filesystem::path SceneFile(const std::string& name) const;
     void Forget(Scene& scene);
 
     Engine& _engine;

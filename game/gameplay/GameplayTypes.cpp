@@ -197,9 +197,11 @@ void RegisterScoreViews(engine::TypeRegistry& r) {
 void RegisterFieldConfig(engine::TypeRegistry& r) {
     ConfigAssetTypes::Register<FieldConfig>(r, "FieldConfig")
         .Field("DoublePointsThreshold", &FieldConfig::DoublePointsThreshold)
-        .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
-        .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
         .Min(0)
+        .Field("TriplePointsThreshold", &FieldConfig::TriplePointsThreshold)
+        .Min(0)
+        .Field("winConditionScoreCount", &FieldConfig::winConditionScoreCount)
+        .Min(1)
         .Field("colorTheme", &FieldConfig::colorTheme)
         .Field("enemyRespawn", &FieldConfig::enemyRespawn)
         .Field("ballRespawn", &FieldConfig::ballRespawn)

@@ -20,6 +20,10 @@ public:
     bool enemyRespawn = true;
     bool ballRespawn = true;
     std::shared_ptr<EnemyConfig> enemyConfig; // the opponent on this field; none: the configuration's
+
+    // The point distances must rise (2 points from Double on, 3 beyond Triple): otherwise both keep
+    // their defaults, logged with the file and the field.
+    void OnLoaded() override;
 };
 
 } // namespace Velmora

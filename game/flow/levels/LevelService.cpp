@@ -10,6 +10,7 @@
 
 #include "ecsgen/Components.h"
 #include "engine/core/Assert.h"
+#include "engine/data/DataError.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,24 @@ namespace Velmora {
 LevelService::LevelService(ZoneList& zoneList, Contexts& contexts, GameStateService& gameStateService,
                            engine::SceneManager& scenes)
     : _zoneList(zoneList), _contexts(contexts), _gameStateService(gameStateService), _scenes(scenes) {}
+
+std::vector<std::string> LevelService::Problems() const {
+    std::vector<std::string> problems = _zoneList.Problems();
+    const std::string file = _zoneList.SourceFile().empty() ? "ZoneList '" + _zoneList.AssetName() + "'" : _zoneList.SourceFile();
+    for (std::size_t i = 0; i < _zoneList.zones.size(); ++i)
+        for (std::size_t j = 0; j < _zoneList.zones[i].levels.size(); ++j) {
+            const std::string& scene = _zoneList.zones[i].levels[j].sceneName;
+            if (scene.empty()) continue; // the zone list's own problem
+            try {
+                (void)_scenes.SceneFile(scene);
+            } catch (const engine::DataError& e) {
+                problems.emplace_back(engine::DataError(file, fmt::format("/zones/{}/levels/{}/sceneName", i, j),
+                                                        fmt::format("{} ({})", e.Problem(), e.File()))
+                                          .what());
+            }
+        }
+    return problems;
+}
 
 const ZoneConfig& LevelService::GetZoneForLevel(int zoneNumber) const {
     const int z = static_cast<int>(_zoneList.zones.size());

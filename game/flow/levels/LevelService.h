@@ -39,8 +39,9 @@ public:
     const LevelConfig& GetRandomLevel(int zoneNumber, int levelNumber, const ZoneConfig& zone) const;
     int GetTotalCompletedLevels() const;
     int ZoneLoopCount() const;
-    // The zone list's problems (empty when it can be played).
-    std::vector<std::string> Problems() const { return _zoneList.Problems(); }
+    // The zone list's problems (empty when it can be played), and every level whose scene is not in
+    // the content: found at boot, not when a player reaches that zone.
+    std::vector<std::string> Problems() const;
 
 private:
     // Steps after the unload: the level's configuration published, its scene loaded and made active.
