@@ -143,6 +143,10 @@ TEST_F(ExecutableTest, BadCommandLinesAreRefusedNamingTheOptionBeforeAnythingIsW
         {"headless and offscreen", "--offscreen", "--offscreen: a --headless run draws nothing"},
         {"a screenshot headless", fmt::format("--screenshot '{}/a.png' --at 0.5", dir.string()),
          "--screenshot: a --headless run draws nothing"},
+        {"an unknown bot skill", "--autoplay wizard", "--autoplay: wizard not in {novice,average,expert}"},
+        {"a bot skill in capitals", "--autoplay NOVICE", "--autoplay: NOVICE not in {novice,average,expert}"},
+        {"two bot skills in one", "--autoplay average,expert", "--autoplay: average,expert not in"},
+        {"two bot skills", "--autoplay novice --autoplay expert", "--autoplay: At Most 1 required but received 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -253,6 +253,9 @@ TEST(StorageDurabilityTest, EveryFlushedValueOfFullMatchesSurvivesSigkillAtRando
     }
     std::printf("%d kills: %d with flushed values lost, %d unopenable stores, %d killed between a flush and its report\n",
                 kills, lost, unopenable, flushedUnreported);
+    // What the run saved by the end (level, bank, skins from chest prizes), to see what was at stake.
+    if (const auto reported = ReportedFlushes(log); !reported.empty())
+        std::printf("the last reported flush: %s\n", reported.back()["values"].dump().c_str());
     RecordProperty("kills", kills);
     RecordProperty("lost", lost);
     RecordProperty("unopenable", unopenable);
