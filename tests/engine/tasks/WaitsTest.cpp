@@ -220,12 +220,13 @@ TEST(StoppingEngineTest, TasksStillWaitingAreDestroyedWithEverythingTheyAwaitWit
             };
             engine::Spawn(top());
             // A dropped task that is still running is nobody's too.
+            auto droppedBody = [&]() -> Task<> {
+                FrameEnd end{"dropped"};
+                co_await c.wait();
+                resumed = true;
+            };
             {
-                Task<> dropped = [&]() -> Task<> {
-                    FrameEnd end{"dropped"};
-                    co_await c.wait();
-                    resumed = true;
-                }();
+                Task<> dropped = droppedBody();
                 dropped.Start();
             }
             if (std::string(c.name) != "a scene load posted but not run") host->RunFrames(2);

@@ -177,10 +177,13 @@ std::vector<nlohmann::json> ReportedFlushes(const std::filesystem::path& log) {
     return lines;
 }
 
-// Starts velmora-soak on `data`, lets it play until it reported one more flush, then kills it with
-// SIGKILL at a random moment up to as long again (so within a match or the menus around it).
+// Starts velmora-soak on `data`, lets it play until it reported one to four more flushes (the first
+// comes at boot, the next ones as levels end), then kills it with SIGKILL at a random moment up to
+// one such flush's time again: so within a match, at a level's end while its save runs, in a chest
+// room or in the menus around them, and the game gets on from level to level across the kills.
 void PlayAndKill(const std::filesystem::path& data, const std::filesystem::path& log, std::mt19937& random) {
     const auto before = ReportedFlushes(log).size();
+    const auto flushes = std::uniform_int_distribution<std::size_t>(1, 4)(random);
     std::vector<std::string> args = {VELMORA_SOAK_BINARY, "--data-dir", data.string(), "--flush-log", log.string(),
                                      "--levels", "1000000"};
     std::vector<char*> argv;
@@ -196,10 +199,11 @@ void PlayAndKill(const std::filesystem::path& data, const std::filesystem::path&
     ASSERT_EQ(spawned, 0) << "cannot start " << VELMORA_SOAK_BINARY;
 
     const auto started = std::chrono::steady_clock::now();
-    while (ReportedFlushes(log).size() == before && std::chrono::steady_clock::now() - started < std::chrono::minutes(3))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (ReportedFlushes(log).size() < before + flushes &&
+           std::chrono::steady_clock::now() - started < std::chrono::minutes(3))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const auto untilFlush = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    std::uniform_int_distribution<long long> delay(0, untilFlush.count());
+    std::uniform_int_distribution<long long> delay(0, untilFlush.count() / static_cast<long long>(flushes));
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     kill(child, SIGKILL);
     int status = 0;
