@@ -37,7 +37,8 @@ void RegisterBindingTypes(engine::TypeRegistry& r) {
     r.Component<AddResourceComponent>("AddResourceComponent")
         .Field("resource", &AddResourceComponent::resource);
     r.Component<AddCustomShootAreaComponent>("AddCustomShootAreaComponent")
-        .Field("scoreMultiplier", &AddCustomShootAreaComponent::scoreMultiplier);
+        .Field("scoreMultiplier", &AddCustomShootAreaComponent::scoreMultiplier)
+        .Min(1);
 }
 
 } // namespace Velmora
