@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -177,6 +178,14 @@ std::vector<nlohmann::json> ReportedFlushes(const std::filesystem::path& log) {
     return lines;
 }
 
+// How many flushes the log reports whole, without reading them (it is polled every few milliseconds
+// and grows to megabytes over a long run).
+std::size_t ReportedCount(const std::filesystem::path& log) {
+    std::ifstream in(log, std::ios::binary);
+    return static_cast<std::size_t>(
+        std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
 // Starts velmora-soak on `data`, lets it play until it reported one to four more flushes (the first
 // comes at boot, the next ones as levels end), then kills it with SIGKILL at a random moment up to
 // one such flush's time again: so within a match, at a level's end while its save runs, in a chest
@@ -199,8 +208,7 @@ void PlayAndKill(const std::filesystem::path& data, const std::filesystem::path&
     ASSERT_EQ(spawned, 0) << "cannot start " << VELMORA_SOAK_BINARY;
 
     const auto started = std::chrono::steady_clock::now();
-    while (ReportedFlushes(log).size() < before + flushes &&
-           std::chrono::steady_clock::now() - started < std::chrono::minutes(3))
+    while (ReportedCount(log) < before + flushes && std::chrono::steady_clock::now() - started < std::chrono::minutes(3))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const auto untilFlush = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::uniform_int_distribution<long long> delay(0, untilFlush.count() / static_cast<long long>(flushes));
