@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -20,8 +20,15 @@ void RectTransform::OnDetached() { UnwatchLayout(); }
 
 namespace {
 // The bits of a value: a field counts as changed when its bits do (a zero's sign flipping costs one more
-// layout pass, a NaN no longer one in every frame).
-std::uint64_t Bits(const Vector2& v) { return std::bit_cast<std::uint64_t>(v); }
+// layout pass, a NaN no longer one in every frame). memcpy, not std::bit_cast: the browser build's
+// libc++ 13 has no bit_cast (the copy compiles to the same load).
+template <typename To, typename Value> To BitsOf(const Value& value) {
+    static_assert(sizeof(To) == sizeof(Value));
+    To bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+std::uint64_t Bits(const Vector2& v) { return BitsOf<std::uint64_t>(v); }
 } // namespace
 
 bool RectTransform::TakeLayoutChange() {
@@ -31,7 +38,7 @@ bool RectTransform::TakeLayoutChange() {
                                  (Bits(sizeDelta) ^ Bits(_seen.sizeDelta)) | (Bits(anchorMin) ^ Bits(_seen.anchorMin)) |
                                  (Bits(anchorMax) ^ Bits(_seen.anchorMax)) | (Bits(pivot) ^ Bits(_seen.pivot)) |
                                  (Bits(Vector2(local.x, local.y)) ^ Bits(Vector2(_seen.local.x, _seen.local.y))) |
-                                 (std::uint64_t{std::bit_cast<std::uint32_t>(local.z) ^ std::bit_cast<std::uint32_t>(_seen.local.z)});
+                                 (std::uint64_t{BitsOf<std::uint32_t>(local.z) ^ BitsOf<std::uint32_t>(_seen.local.z)});
     if (differ == 0) return false;
     _seen = Seen{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, local};
     return true;
