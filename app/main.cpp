@@ -1,6 +1,6 @@
 // velmora [--headless] [--seconds S] [--data-dir DIR] [--seed N] [--lang CODE] [--dev] [--command LINE]...
 //         [--content DIR]
-//         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--dpi D] [--fail-on-error] [--summary]
+//         [--input SCRIPT] [--events EVENTS] [--screen WxH] [--safe-area T,R,B,L] [--dpi D] [--fail-on-error] [--summary]
 //         [--offscreen] [--screenshot FILE --at S]...
 
 #include <algorithm>

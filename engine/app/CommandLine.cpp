@@ -45,6 +45,8 @@ void AddCommandLineOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--input", o.input, "Timed input script (JSON) to play");
     app.add_option("--events", o.events, "Write what happens to this JSON-lines file");
     app.add_option("--screen", o.screen, "Screen size in pixels, WxH (default 1080x1920)");
+    app.add_option("--safe-area", o.safeArea,
+                   "Insets of a notched phone's screen kept free of controls, in pixels: TOP,RIGHT,BOTTOM,LEFT (default 0,0,0,0)");
     app.add_option("--dpi", o.dpi, "Screen density in dots per inch (default 440)");
     app.add_flag("--fail-on-error", o.failOnError, "End the run with a non-zero exit code at the first error");
     app.add_option("--snapshots", o.snapshots, "Write a world snapshot to the event file every S unscaled seconds");
@@ -113,6 +115,33 @@ void CheckDestination(const char* option, const std::string& file, const std::fi
                 "{}: '{}' is a file of the progress store; writing there would destroy the saved progress", option, file));
 }
 
+// "TOP,RIGHT,BOTTOM,LEFT": four finite pixel counts, 0 or more, that leave some of the screen between them.
+SafeAreaInsets ParseSafeArea(const std::string& text, const Vector2& screen) {
+    const std::string form = "expected TOP,RIGHT,BOTTOM,LEFT in pixels, e.g. 132,0,102,0";
+    float values[4] = {};
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t end = i < 3 ? text.find(',', at) : text.size();
+        if (end == std::string::npos) throw std::invalid_argument(fmt::format("--safe-area: {}, got '{}'", form, text));
+        const std::string part = text.substr(at, end - at);
+        char* stop = nullptr;
+        const double value = std::strtod(part.c_str(), &stop);
+        if (part.empty() || *stop != '\0' || part.find_first_of(" \t") != std::string::npos)
+            throw std::invalid_argument(fmt::format("--safe-area: {}, got '{}'", form, text));
+        static const char* const sides[] = {"top", "right", "bottom", "left"};
+        if (!std::isfinite(value) || value < 0)
+            throw std::invalid_argument(
+                fmt::format("--safe-area: the {} inset must be a number of pixels, 0 or more, got '{}'", sides[i], part));
+        values[i] = static_cast<float>(value);
+        at = end + 1;
+    }
+    const SafeAreaInsets insets{values[0], values[1], values[2], values[3]};
+    if (insets.top + insets.bottom >= screen.y || insets.left + insets.right >= screen.x)
+        throw std::invalid_argument(fmt::format("--safe-area: '{}' leaves nothing of the {}x{} screen", text,
+                                                static_cast<int>(screen.x), static_cast<int>(screen.y)));
+    return insets;
+}
+
 } // namespace
 
 EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::filesystem::path& contentRoot) {
@@ -139,6 +168,7 @@ EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::file
                 fmt::format("--screen: '{}' is larger than {} pixels on a side", options.screen, MaxSide));
         config.screenSize = {static_cast<float>(w), static_cast<float>(h)};
     }
+    if (!options.safeArea.empty()) config.safeArea = ParseSafeArea(options.safeArea, config.screenSize);
     if (options.dpi > 0) config.dpi = options.dpi;
     return config;
 }

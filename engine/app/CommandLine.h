@@ -28,6 +28,7 @@ struct CommandLineOptions {
     std::string input;   // a timed input script (JSON)
     std::string events;  // the JSON-lines event file to write
     std::string screen;  // "WxH" in pixels
+    std::string safeArea; // "TOP,RIGHT,BOTTOM,LEFT" insets in pixels (a notched phone)
     float dpi = 0;       // 0: the default
     bool failOnError = false;
     double snapshots = 0; // --snapshots S: a world snapshot every S unscaled seconds (0: none)
@@ -42,14 +43,15 @@ struct CommandLineOptions {
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv);
 
 // Adds --headless, --seconds, --data-dir, --seed, --lang, --dev, --command, --content, --input, --events, --screen,
-// --dpi, --fail-on-error, --snapshots, --autoplay and --record.
+// --safe-area, --dpi, --fail-on-error, --snapshots, --autoplay and --record.
 void AddCommandLineOptions(CLI::App& app, CommandLineOptions& options);
 
 // The device language as the platform reports it: --lang, else LC_ALL / LC_MESSAGES / LANG
 // ("pt_BR.UTF-8" -> "pt-BR"), else "en".
 std::string DeviceLanguageFromEnvironment(const std::string& overrideCode);
 
-// Throws std::invalid_argument naming the option for a malformed --screen, a --seconds that is not a
+// Throws std::invalid_argument naming the option for a malformed --screen or --safe-area (not four
+// numbers, a negative or non-finite inset, insets that leave nothing of the screen), a --seconds that is not a
 // number, a --dpi that is not a positive number, or --events or --record naming the --input script
 // (writing them would wipe the script before it is read) or each other.
 EngineConfig MakeEngineConfig(const CommandLineOptions& options, const std::filesystem::path& contentRoot);

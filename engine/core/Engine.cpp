@@ -30,6 +30,7 @@ Engine::Engine(EngineConfig config)
     g_current = this;
     _time.SetFixedDeltaTime(_config.fixedStep);
     _input.SetScreen(_config.screenSize, _config.dpi);
+    _input.SetSafeArea(_config.safeArea);
     Layers::LoadNames(_config.dataRoot / "layers.json");
     _assets = std::make_unique<AssetDatabase>(_config.dataRoot, *_types);
     _scenes = std::make_unique<SceneManager>(*this);

@@ -47,6 +47,7 @@ struct EngineConfig {
     double fixedStep = 0.02;
     Vector2 screenSize{1080, 1920};
     float dpi = 440;
+    SafeAreaInsets safeArea;          // --safe-area: a notched phone's insets, in pixels
     TypeRegistry* types = nullptr; // null: the process-wide registry
     bool developerMode = false;    // --dev: developer-only objects and tools exist
     std::vector<std::string> startupCommands; // --command: developer-console lines run once the game has booted

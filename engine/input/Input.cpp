@@ -1,6 +1,13 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace engine {
+
+Vector2 Input::SafeAreaMax() const {
+    const Vector2 min = SafeAreaMin();
+    return {std::max(min.x, _screen.x - _safeArea.right), std::max(min.y, _screen.y - _safeArea.top)};
+}
 
 void Input::BeginFrame() {
     _down = _up = _backDown = false;

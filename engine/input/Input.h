@@ -11,6 +11,13 @@
 namespace engine {
 
 enum class PointerPhase { Down, Move, Up };
+
+// The strips along the screen's edges that a phone's notch, rounded corners or home bar cover, in
+// pixels: the UI keeps its controls out of them (engine/ui/SafeArea.h).
+struct SafeAreaInsets {
+    float top = 0, right = 0, bottom = 0, left = 0;
+    bool operator==(const SafeAreaInsets&) const = default;
+};
 enum class Key { Back };
 
 class Input {
@@ -29,6 +36,12 @@ public:
         _screen = sizePixels;
         _dpi = dpi;
     }
+
+    SafeAreaInsets SafeArea() const { return _safeArea; }
+    void SetSafeArea(const SafeAreaInsets& insets) { _safeArea = insets; }
+    // What the insets leave of the screen, from its bottom-left corner (never of negative size).
+    Vector2 SafeAreaMin() const { return {_safeArea.left, _safeArea.bottom}; }
+    Vector2 SafeAreaMax() const;
 
     bool MultiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
@@ -55,6 +68,7 @@ private:
     Vector2 _position{0};
     Vector2 _screen{1080, 1920};
     float _dpi = 440;
+    SafeAreaInsets _safeArea;
     bool _held = false, _down = false, _up = false, _backDown = false;
     bool _multiTouch = true;
 };

@@ -24,6 +24,8 @@ namespace engine {
 namespace {
 // The 3D scene's share of the resolution the page's frame-time governor asks for (index.html).
 float pageSceneScale = 1.0f;
+// The screen's safe-area insets in CSS pixels, the page's env(safe-area-inset-*) (index.html).
+SafeAreaInsets pageSafeArea;
 } // namespace
 #endif
 
@@ -61,6 +63,12 @@ struct SdlWindow::Impl {
         // Density from drawable vs window size (SDL's own DPI report is unreliable).
         float scale = w > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(w) : 1.0f;
         engine.GetInput().SetScreen({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, 160.0f * scale);
+#ifdef __EMSCRIPTEN__
+        // CSS pixels to the canvas's: the page's ratio changes with its resolution governor.
+        const float ratioY = h > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(h) : 1.0f;
+        engine.GetInput().SetSafeArea({pageSafeArea.top * ratioY, pageSafeArea.right * scale,
+                                       pageSafeArea.bottom * ratioY, pageSafeArea.left * scale});
+#endif
     }
 };
 
@@ -267,4 +275,7 @@ void SdlWindow::Present(Engine& engine) {
 
 #ifdef __EMSCRIPTEN__
 extern "C" EMSCRIPTEN_KEEPALIVE void velmora_set_scene_scale(float scale) { engine::pageSceneScale = scale; }
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_set_safe_area(float top, float right, float bottom, float left) {
+    engine::pageSafeArea = {top, right, bottom, left};
+}
 #endif

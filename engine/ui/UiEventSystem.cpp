@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 
 namespace engine {
 
@@ -57,6 +58,14 @@ void UiEventSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
 }
 
+void UiEventSystem::AddSafeArea(SafeArea& element) {
+    if (std::find(_safeAreas.begin(), _safeAreas.end(), &element) == _safeAreas.end()) _safeAreas.push_back(&element);
+}
+
+void UiEventSystem::RemoveSafeArea(SafeArea& element) {
+    std::erase(_safeAreas, &element);
+}
+
 std::vector<Canvas*> UiEventSystem::RootCanvases() const {
     std::vector<Canvas*> roots;
     CollectRootCanvases(roots);
@@ -96,8 +105,8 @@ void UiEventSystem::Unwatch(LayoutInput& input) {
     input._layoutWatcher = nullptr;
 }
 
-UiEventSystem::LayoutStamp UiEventSystem::StampNow(const Vector2& screen) {
-    return {LayoutRebuilder::LayoutVersion(), SceneObject::StructureVersion(), screen};
+UiEventSystem::LayoutStamp UiEventSystem::StampNow(const Vector2& screen) const {
+    return {LayoutRebuilder::LayoutVersion(), SceneObject::StructureVersion(), screen, _engine->GetInput().SafeArea()};
 }
 
 bool UiEventSystem::TakeLayoutChanges() {
@@ -122,8 +131,13 @@ void UiEventSystem::UpdateLayout() {
     // Nothing that can move or size an element changed since the last pass: it would write what is there.
     if (LayoutIsCurrent(screen)) return;
     ++_layoutPasses;
-    for (Canvas* canvas : _layoutRoots) {
+    for (Canvas* canvas : _layoutRoots)
         if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
+    // The canvases now span the screen: the safe-area elements take their anchors before the layout.
+    const Input& input = _engine->GetInput();
+    for (SafeArea* element : _safeAreas)
+        if (element->IsActiveAndEnabled()) element->Fit(input.SafeAreaMin(), input.SafeAreaMax());
+    for (Canvas* canvas : _layoutRoots) {
         if (auto* rect = canvas->GetSceneObject().GetComponent<RectTransform>()) {
             LayoutRebuilder::Rebuild(*rect);
             if (canvas->IsScreenSpace())

@@ -37,6 +37,7 @@ namespace engine {
 class Button;
 class Canvas;
 class Graphic;
+class SafeArea;
 
 class UiEventSystem final : public EngineModule {
 public:
@@ -53,6 +54,9 @@ public:
     // ---- canvases and layout ----
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    // Elements kept inside the screen's safe area (SafeArea.h), fitted at each layout pass.
+    void AddSafeArea(SafeArea& element);
+    void RemoveSafeArea(SafeArea& element);
     // Root canvases in drawing order (bottom first).
     std::vector<Canvas*> RootCanvases() const;
     // Fits screen canvases to the screen and runs the layout of every canvas, when the layout is dirty
@@ -145,13 +149,14 @@ private:
     void CollectRootCanvases(std::vector<Canvas*>& roots) const;
     void CollectDrawn() const; // the screen-space graphics in drawing order, into _drawn
 
-    // What the last layout pass saw: the layout and structure versions, the screen and the roots.
+    // What the last layout pass saw: the layout and structure versions, the screen, its safe area and the roots.
     struct LayoutStamp {
         std::uint64_t layout = 0, structure = 0;
         Vector2 screen{0};
+        SafeAreaInsets safeArea;
         bool operator==(const LayoutStamp&) const = default;
     };
-    static LayoutStamp StampNow(const Vector2& screen);
+    LayoutStamp StampNow(const Vector2& screen) const;
     bool LayoutIsCurrent(const Vector2& screen);
     // Asks every watched input (all of them: each remembers what it saw); whether one changed.
     bool TakeLayoutChanges();
@@ -163,6 +168,7 @@ private:
     int _inputCallback = 0;
     int _layoutCallback = 0;
     std::vector<Canvas*> _canvases;
+    std::vector<SafeArea*> _safeAreas;
     // Kept buffers: a frame's layout and hit tests allocate nothing once warm.
     std::vector<Canvas*> _layoutRoots, _laidOutRoots;
     LayoutStamp _stamp;

@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,7 @@ void RegisterUiTypes(TypeRegistry& r) {
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     r.Component<GraphicRaycaster>("GraphicRaycaster");
     r.Component<RectMask>("RectMask");
+    r.Component<SafeArea>("SafeArea");
 
     GraphicFields(r.Component<Image>("Image"))
         .Field("sprite", &Image::sprite)

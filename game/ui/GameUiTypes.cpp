@@ -27,6 +27,7 @@
 #include "game/ui/modal/ModalLayout.h"
 #include "game/ui/modal/ModalWindow.h"
 #include "game/ui/modal/ModalWindowRoot.h"
+#include "game/ui/modal/SavingStoppedNotice.h"
 #include "game/ui/pooling/WorldUIPoolInstaller.h"
 #include "game/ui/signals/ActivateOnSignal.h"
 #include "game/ui/signals/InvokeOnSignal.h"
@@ -109,6 +110,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Field("buttonsPanel", &ModalWindow::buttonsPanel)
         .Field("bgButton", &ModalWindow::bgButton);
     r.Component<ModalWindowRoot>("ModalWindowRoot");
+    r.Component<SavingStoppedNotice>("SavingStoppedNotice");
     r.Component<ModalLayout>("ModalLayout")
         .Field("_name", &ModalLayout::_name).Lenient()
         .Field("_content", &ModalLayout::_content).Lenient()

@@ -567,3 +567,48 @@ TEST_F(ScreenshotTest, TheLossScreensButtonSaysRetryAndTheWinsContinue) {
         }
     }
 }
+
+// A notched phone (--safe-area): in play the HUD keeps out of the insets (the counters and the pause
+// button below the notch, the pause button clear of the right edge's strip) while the arena still fills
+// the whole screen; without insets they sit at the top as before.
+TEST_F(ScreenshotTest, TheHudKeepsOutOfTheSafeAreaInsetsOfANotchedScreen) {
+    const std::string script = std::string(VELMORA_DATA_DIR) + "/automation/ThreeLevels.json";
+    const int top = 90, right = 30; // of 540x960
+    ASSERT_EQ(Run("--offscreen --screen 540x960 --dev --input " + script + " --screenshot " +
+                  (folder / "plain.png").string() + " --at 1.9"),
+              0);
+    ASSERT_EQ(Run("--offscreen --screen 540x960 --safe-area " + std::to_string(top) + "," + std::to_string(right) +
+                  ",60,0 --dev --input " + script + " --screenshot " + (folder / "notched.png").string() + " --at 1.9"),
+              0);
+    Png plain, notched;
+    ASSERT_TRUE(plain.Load(folder / "plain.png"));
+    ASSERT_TRUE(notched.Load(folder / "notched.png"));
+    ASSERT_EQ(notched.width, 540);
+    ASSERT_EQ(notched.height, 960);
+
+    auto white = [](int r, int g, int b) { return r > 225 && g > 225 && b > 225; };
+    auto navy = [](int r, int g, int b) { return r < 70 && g < 80 && b > 50 && b > r + 20; };
+    auto wood = [](int r, int g, int b) { return r > g && g > b && r - b > 50; };
+    struct Region {
+        double x0, y0, x1, y1;
+        Region Moved(double dx, double dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+    };
+    const Region counters{0.08, 0.025, 0.2, 0.045}, pause{0.88, 0.035, 0.94, 0.06};
+    const double down = static_cast<double>(top) / 960, left = -static_cast<double>(right) / 540;
+    auto share = [](const Png& p, const Region& r, auto test) { return p.Share(r.x0, r.y0, r.x1, r.y1, test); };
+    struct Case {
+        const char* what;
+        const Png* picture;
+        Region counters, pause;
+    };
+    for (const Case& c : {Case{"no insets", &plain, counters, pause},
+                          Case{"notched", &notched, counters.Moved(0, down), pause.Moved(left, down)}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(share(*c.picture, c.counters, navy), 0.6);
+        EXPECT_GT(share(*c.picture, c.pause, white), 0.4); // around its dark icon
+    }
+    // Under the notch, where they sat without insets, neither is drawn; the court still fills the middle.
+    EXPECT_LT(share(notched, counters, navy), 0.3);
+    EXPECT_LT(share(notched, pause, white), 0.2);
+    EXPECT_GT(notched.Share(0.1, 0.57, 0.9, 0.75, wood), 0.8);
+}

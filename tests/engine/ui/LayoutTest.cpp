@@ -168,6 +168,7 @@ TEST_F(LayoutPassTest, AChangeRunsOnePassThatMatchesAFullRebuildAndACleanFrameRu
         {"a component disabled", [](LayoutPassTest& t) { t.group->SetEnabled(false); }},
         {"a new child", [](LayoutPassTest& t) { t.AddText(*t.column, "Note", "MORE", 30); }},
         {"the screen size", [](LayoutPassTest& t) { t.e.GetInput().SetScreen({720, 1280}, t.e.GetInput().Dpi()); }},
+        {"the safe-area insets", [](LayoutPassTest& t) { t.e.GetInput().SetSafeArea({90, 0, 60, 0}); }},
     };
     Build();
     host.Step();

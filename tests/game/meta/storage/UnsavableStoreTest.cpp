@@ -128,7 +128,8 @@ TEST(UnsavableStoreTest, AHealthyStoreSavesDurablyAndSaysNothing) {
 }
 
 // The game itself, headless, with a data folder it cannot create: the event file's Save says
-// durable:false and the player is told once.
+// durable:false, the log says so once, and the game's own dialog tells the player once (in the menu,
+// where the store's trouble shows from the start).
 TEST(UnsavableStoreTest, TheGameRecordsItsSavesAsNotDurable) {
     storagetest::TempFolder folder;
     std::ofstream(folder.Path() / "not-a-folder") << "a file";
@@ -136,18 +137,23 @@ TEST(UnsavableStoreTest, TheGameRecordsItsSavesAsNotDurable) {
     const fs::path events = folder.Path() / "events.jsonl";
     const fs::path output = folder.Path() / "output.txt";
     const std::string command =
-        fmt::format("'{}' --headless --seconds 1 --data-dir '{}' --seed 7 --input '{}' --events '{}' >'{}' 2>&1",
+        fmt::format("'{}' --headless --seconds 3 --data-dir '{}' --seed 7 --input '{}' --events '{}' >'{}' 2>&1",
                     VELMORA_BINARY, (folder.Path() / "not-a-folder" / "data").string(),
                     (folder.Path() / "script.json").string(), events.string(), output.string());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
 
     std::vector<nlohmann::json> saves;
+    int dialogs = 0;
     std::ifstream in(events);
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         const nlohmann::json event = nlohmann::json::parse(line);
         if (event["event"] == "Save") saves.push_back(event);
+        if (event["event"] == "Modal" && event["phase"] == "opened") {
+            EXPECT_EQ(event["title"], "SAVING_STOPPED") << event.dump();
+            ++dialogs;
+        }
     }
     int told = 0;
     std::ifstream said(output);
@@ -156,6 +162,7 @@ TEST(UnsavableStoreTest, TheGameRecordsItsSavesAsNotDurable) {
     ASSERT_FALSE(saves.empty()) << "the game quits with a save";
     for (const auto& save : saves) EXPECT_EQ(save["durable"], false) << save.dump();
     EXPECT_EQ(told, 1);
+    EXPECT_EQ(dialogs, 1);
 }
 
 } // namespace
