@@ -1,7 +1,6 @@
 #include "engine/ui/SafeArea.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +16,7 @@ void SafeArea::OnDisable() {
     UiEventSystem::Of(GetEngine()).RemoveSafeArea(*this);
 }
 
-void SafeArea::Fit(const Vector2& safeMin, const Vector2& safeMax) {
+void SafeArea::Fit(const Vector2& screen, const Vector2& safeMin, const Vector2& safeMax) {
     auto* rect = GetSceneObject().GetComponent<RectTransform>();
     if (!rect) return;
     if (!_taken) {
@@ -25,20 +24,12 @@ void SafeArea::Fit(const Vector2& safeMin, const Vector2& safeMax) {
         _anchorMax = rect->anchorMax;
         _taken = true;
     }
-    // The safe area in fractions of the parent's rectangle (the whole of it when the parent lies inside).
+    // The safe area in fractions of the screen, which the parent spans: the same while a window slides
+    // or bounces in, since the fractions do not follow where the parent is at the moment.
     Vector2 from{0}, to{1};
-    if (RectTransform* parent = rect->ParentRect()) {
-        Vector3 corners[4];
-        parent->GetWorldCorners(corners);
-        const Vector2 min{corners[0].x, corners[0].y}, size{corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-        for (int axis = 0; axis < 2; ++axis) {
-            if (size[axis] <= 0) continue;
-            // Within a hundredth of a pixel of the parent's edge is the edge: no insets leave the authored anchors.
-            const float low = safeMin[axis] - min[axis], high = safeMax[axis] - min[axis];
-            from[axis] = std::fabs(low) < 0.01f ? 0.0f : math::Clamp01(low / size[axis]);
-            to[axis] = std::fabs(high - size[axis]) < 0.01f ? 1.0f : math::Clamp01(high / size[axis]);
-            to[axis] = std::max(from[axis], to[axis]);
-        }
+    if (screen.x > 0 && screen.y > 0) {
+        from = {math::Clamp01(safeMin.x / screen.x), math::Clamp01(safeMin.y / screen.y)};
+        to = {std::max(from.x, math::Clamp01(safeMax.x / screen.x)), std::max(from.y, math::Clamp01(safeMax.y / screen.y))};
     }
     const Vector2 anchorMin = from + _anchorMin * (to - from), anchorMax = from + _anchorMax * (to - from);
     // Written only when they differ: an unchanged element stays clean for the layout's change tracking.

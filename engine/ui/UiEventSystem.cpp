@@ -131,13 +131,12 @@ void UiEventSystem::UpdateLayout() {
     // Nothing that can move or size an element changed since the last pass: it would write what is there.
     if (LayoutIsCurrent(screen)) return;
     ++_layoutPasses;
-    for (Canvas* canvas : _layoutRoots)
-        if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
-    // The canvases now span the screen: the safe-area elements take their anchors before the layout.
+    // The safe-area elements take their anchors before the layout.
     const Input& input = _engine->GetInput();
     for (SafeArea* element : _safeAreas)
-        if (element->IsActiveAndEnabled()) element->Fit(input.SafeAreaMin(), input.SafeAreaMax());
+        if (element->IsActiveAndEnabled()) element->Fit(screen, input.SafeAreaMin(), input.SafeAreaMax());
     for (Canvas* canvas : _layoutRoots) {
+        if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
         if (auto* rect = canvas->GetSceneObject().GetComponent<RectTransform>()) {
             LayoutRebuilder::Rebuild(*rect);
             if (canvas->IsScreenSpace())

@@ -14,6 +14,9 @@ struct CommonLocalizationKeys {
     static constexpr const char* QUIT_CONFIRM = "QUIT_CONFIRM";
     static constexpr const char* CLOSE = "CLOSE";
     static constexpr const char* BACK = "BACK";
+    // The game's dialog when progress cannot be saved (SavingStoppedNotice).
+    static constexpr const char* SAVING_STOPPED = "SAVING_STOPPED";
+    static constexpr const char* SAVING_STOPPED_TEXT = "SAVING_STOPPED_TEXT";
 
     // Main menu.
     static constexpr const char* START = "START";
@@ -67,7 +70,7 @@ struct CommonLocalizationKeys {
     // clang-format off
     // Every code above, for the table check.
     static constexpr const char* All[] = {
-        YES, NO, OK, ATTENTION_HEADER, QUIT_QUESTION, QUIT_CONFIRM, CLOSE, BACK,
+        YES, NO, OK, ATTENTION_HEADER, QUIT_QUESTION, QUIT_CONFIRM, CLOSE, BACK, SAVING_STOPPED, SAVING_STOPPED_TEXT,
         START, LEVEL, LEVEL_NUMBER, ZONE, SCORE_HEADER,
         PAUSE, RESUME, MAIN_MENU,
         WIN, LOSE, LEVEL_COMPLETE, LEVEL_FAILED, CONTINUE, RETRY, NEXT,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/services/localization/CommonLocalizationKeys.h"
 #include "game/services/localization/LocalizationService.h"
 #include "game/shared/GameState.h"
 #include "game/shared/storage/IStorageService.h"
@@ -37,12 +38,13 @@ void SavingStoppedNotice::Update() {
         return _localization ? _localization->GetLocalizedText(code, fallback) : std::string(fallback);
     };
     auto params = std::make_shared<ModalWindowParams>();
-    params->Header = text(HeaderCode, "PROGRESS NOT SAVED");
-    params->HeaderCode = HeaderCode;
-    params->ContentBottom = text(ContentCode, "YOUR PROGRESS CANNOT BE SAVED ON THIS DEVICE. YOU CAN PLAY ON, BUT IT WILL NOT BE KEPT.");
+    params->Header = text(CommonLocalizationKeys::SAVING_STOPPED, "PROGRESS NOT SAVED");
+    params->HeaderCode = CommonLocalizationKeys::SAVING_STOPPED;
+    params->ContentBottom = text(CommonLocalizationKeys::SAVING_STOPPED_TEXT,
+                                 "YOUR PROGRESS CANNOT BE SAVED RIGHT NOW. YOU CAN PLAY ON; SAVING IS TRIED AGAIN.");
     // Sized for the interface's 1080-wide reference screen, as the quit question's buttons.
-    ButtonSetUp ok(text("OK", "OK"), {}, {}, true, true, 64, true);
-    ok.Code = std::string("OK");
+    ButtonSetUp ok(text(CommonLocalizationKeys::OK, "OK"), {}, {}, true, true, 64, true);
+    ok.Code = std::string(CommonLocalizationKeys::OK);
     params->Buttons = {std::move(ok)};
     _modalService->ShowModal(std::move(params));
 }

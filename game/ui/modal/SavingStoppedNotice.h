@@ -18,9 +18,6 @@ class ModalService;
 
 class SavingStoppedNotice final : public engine::Behaviour, public engine::di::Injectable<SavingStoppedNotice> {
 public:
-    static constexpr const char* HeaderCode = "SAVING_STOPPED";
-    static constexpr const char* ContentCode = "SAVING_STOPPED_TEXT";
-
     void Init(IStorageService& storage, ModalService& modalService, LocalizationService* localization,
               Contexts& contexts);
 
