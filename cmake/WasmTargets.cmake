@@ -44,6 +44,9 @@ endforeach()
 target_link_options(velmora_page PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sINITIAL_MEMORY=67108864
   -lidbfs.js -sFORCE_FILESYSTEM=1 "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
+  # SDL's Web Audio output calls runtime functions that Emscripten's own SDL port would add (a file:
+  # their names start with $, which the generated build commands do not pass on intact).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/wasm/page-library-functions.json
   "SHELL:--pre-js ${WEB_DIR}/velmora-pre.js" ${page_preload})
 file(GLOB_RECURSE page_content CONFIGURE_DEPENDS ${VELMORA_DATA_DIR}/*)
 set_property(TARGET velmora_page APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/velmora-pre.js ${page_content}
