@@ -6,6 +6,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/PageLanguage.h"
 
 namespace Velmora {
 namespace {
@@ -72,6 +73,7 @@ void LocalizationService::Initialize(IStorageService& storageService, Localizati
     _storageService->SetDontSync(saveKey);
     if (!_storageService->HasKey(saveKey)) SetManualLanguage(MapSystemLanguage(_deviceLanguage));
     RecalculateLocalizationDictionary();
+    engine::TellPageLanguage(LanguageTag(CurrentLanguage()));
 }
 
 Language LocalizationService::MapSystemLanguage(std::string_view deviceLanguage) {
@@ -124,7 +126,27 @@ Language LocalizationService::CurrentLanguage() const {
 
 void LocalizationService::SetCurrentLanguage(Language language) {
     SetManualLanguage(language);
+    engine::TellPageLanguage(LanguageTag(CurrentLanguage()));
     OnLanguageChange.Invoke();
+}
+
+const char* LocalizationService::LanguageTag(Language language) {
+    switch (language) {
+    case Language::PL: return "pl";
+    case Language::DE: return "de";
+    case Language::FR: return "fr";
+    case Language::ES: return "es";
+    case Language::PTBR: return "pt-BR";
+    case Language::ZHT: return "zh-Hant";
+    case Language::KO: return "ko";
+    case Language::RU: return "ru";
+    case Language::JA: return "ja";
+    case Language::IT: return "it";
+    case Language::ZHS: return "zh-Hans";
+    case Language::en_US:
+    case Language::None: break;
+    }
+    return "en";
 }
 
 std::string LocalizationService::GetLanguageText(Language language) {

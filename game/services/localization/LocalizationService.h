@@ -70,6 +70,9 @@ public:
     Language CurrentLanguage() const;
     void SetCurrentLanguage(Language language);
 
+    // The language's tag for the browser's page ("en", "pt-BR", "zh-Hant" ...); "en" for None.
+    static const char* LanguageTag(Language language);
+
     // Display name: "ENGLISH", "POLSKI" ...; "NONE" for None and anything that is not a language.
     static std::string GetLanguageText(Language language);
 
