@@ -10,7 +10,11 @@
 //   until the first closes, a really full store (a small quota) reported once and retried, no
 //   IndexedDB playing in memory with a note;
 // - the phone: the UI at the device ratio, the 3D capped, the frame rate at ratio 3, a WebGL context lost and
-//   restored, the rotate hint sideways, the safe-area insets, vibration on a goal, offline reload;
+//   restored, the rotate hint sideways, the safe-area insets told to the game (the HUD below the notch),
+//   vibration on a goal, offline reload, the page's messages in the game's language;
+// - play: Web Audio running after the first tap with the game's samples in it, a drag to the right
+//   running the character right on the picture, a knockdown lying on the floor and the shop's preview
+//   showing the skin worn (data/automation/Characters.json);
 // and prints the table of figures of docs/web.md. Times are figures, not checks: they follow the
 // machine's load (the bytes before the first frame are checked, under 2.5 MB).
 import { mkdtempSync, rmSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -105,6 +109,32 @@ async function newPage(context = browser, setup = null, viewport = phone) {
         return original.apply(this, a);
       };
     }
+    // Sound: what SDL's audio callback writes into Web Audio's buffers (its loudest sample).
+    window.velmoraAudio = { callbacks: 0, loud: 0, peak: 0 };
+    const createProcessor = window.AudioContext && AudioContext.prototype.createScriptProcessor;
+    if (createProcessor) {
+      AudioContext.prototype.createScriptProcessor = function (...a) {
+        const node = createProcessor.apply(this, a);
+        const handler = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+        Object.defineProperty(node, 'onaudioprocess', {
+          configurable: true,
+          get: () => handler.get.call(node),
+          set: (fill) => handler.set.call(node, function (e) {
+            fill.call(this, e);
+            let peak = 0;
+            for (let c = 0; c < e.outputBuffer.numberOfChannels; c++) {
+              const d = e.outputBuffer.getChannelData(c);
+              for (let i = 0; i < d.length; i++) peak = Math.max(peak, Math.abs(d[i]));
+            }
+            const heard = window.velmoraAudio;
+            heard.callbacks++;
+            if (peak > 0.001) heard.loud++;
+            heard.peak = Math.max(heard.peak, peak);
+          }),
+        });
+        return node;
+      };
+    }
     window.velmoraVibrateCalls = [];
     if (navigator.vibrate) {
       const vibrate = navigator.vibrate.bind(navigator);
@@ -151,6 +181,52 @@ async function colours(page, png) {
     for (let i = 0; i < d.length; i += 16) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
     return seen.size;
   }, png.toString('base64'));
+}
+
+// The largest patch of one colour in a screenshot, below `top` (a fraction of the height): its pixel
+// count, centre and box, in pixels. Kinds: the default skin's blue trunk, the Violet skin's purple, the
+// HUD's white (pause button) and navy (counters).
+async function patch(page, png, kind, region = [0, 0, 1, 1]) {
+  return page.evaluate(async (b64, kind, r) => {
+    const tests = {
+      blue: (red, g, b) => b > 110 && b > g + 50 && g > red + 20 && red < 90,
+      purple: (red, g, b) => b > g + 45 && red > g + 15 && b > 70,
+      white: (red, g, b) => red > 225 && g > 225 && b > 225,
+      navy: (red, g, b) => red < 70 && g < 80 && b > 50 && b > red + 20,
+    };
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const w = c.width, h = c.height, x0 = Math.floor(r[0] * w), y0 = Math.floor(r[1] * h), x1 = Math.floor(r[2] * w), y1 = Math.floor(r[3] * h);
+    const mask = new Uint8Array(w * h);
+    let share = 0;
+    for (let y = y0; y < y1; y++)
+      for (let x = x0; x < x1; x++) {
+        const i = (y * w + x) * 4;
+        if (tests[kind](d[i], d[i + 1], d[i + 2])) { mask[y * w + x] = 1; share++; }
+      }
+    share /= Math.max(1, (x1 - x0) * (y1 - y0));
+    let best = { count: 0 };
+    const queue = new Int32Array(w * h);
+    for (let start = 0; start < w * h; start++) {
+      if (!mask[start]) continue;
+      let head = 0, tail = 0, sx = 0, sy = 0, lx = w, ly = h, hx = -1, hy = -1;
+      queue[tail++] = start; mask[start] = 0;
+      while (head < tail) {
+        const p = queue[head++], x = p % w, y = (p - x) / w;
+        sx += x; sy += y; lx = Math.min(lx, x); hx = Math.max(hx, x); ly = Math.min(ly, y); hy = Math.max(hy, y);
+        for (const q of [p - 1, p + 1, p - w, p + w])
+          if (q >= 0 && q < w * h && mask[q] && Math.abs((q % w) - x) <= 1) { mask[q] = 0; queue[tail++] = q; }
+      }
+      if (tail > best.count) best = { count: tail, x: sx / tail, y: sy / tail, width: hx - lx + 1, height: hy - ly + 1 };
+    }
+    return { ...best, share, imageWidth: w, imageHeight: h };
+  }, png.toString('base64'), kind, region);
 }
 
 async function hide(page, hidden) {
@@ -246,7 +322,19 @@ try {
     const taken = await page.evaluate(() => Module.arguments.join(' '));
     check(/--lang ru/.test(taken) && /--seed 42/.test(taken) && !/--dev|--seconds/.test(taken),
       'the page takes only ?lang and ?seed from its address', taken);
+    const russian = await page.evaluate(() => ({ lang: document.documentElement.lang, rotate: document.getElementById('rotate-text').textContent }));
+    check(russian.lang === 'ru' && /Поверните телефон/.test(russian.rotate), 'the page speaks the language of ?lang', JSON.stringify(russian));
+    // The game tells the page its language once its translations are read (a little after it runs).
+    await page.waitForFunction(() => localStorage.getItem('velmora-language') === 'ru', { timeout: 30000 }).catch(() => {});
     await page.close();
+    // Without ?lang the page speaks the language the game last showed (as the game does: its stored
+    // choice first), from its first message on; the browser's own language is English.
+    const again = await newPage(context);
+    await again.goto(site.url, { waitUntil: 'domcontentloaded' });
+    const remembered = await again.evaluate(() => ({ lang: document.documentElement.lang, message: document.getElementById('message').textContent }));
+    check(remembered.lang === 'ru' && /Загрузка/.test(remembered.message), 'the page speaks the language the game last showed',
+      JSON.stringify(remembered));
+    await again.close();
     const devPage = await newPage(context);
     await devPage.goto(`${dev.url}?args=${encodeURIComponent('--dev')}`, { waitUntil: 'load' });
     await waitStatus(devPage, 'running');
@@ -390,6 +478,82 @@ try {
   await page.close();
   await context.close();
 
+  // Play as a phone player: the first tap starts Web Audio and the game's samples are in it; a finger
+  // held and moved right runs the character right on the picture (the default skin's blue trunk; the
+  // camera once turned the world round, and a drag right ran him left). One pixel per CSS pixel.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, null, { ...phone, deviceScaleFactor: 1 });
+    await page.goto(`${dev.url}?args=${encodeURIComponent(eventsArg)}`, { waitUntil: 'load' });
+    await waitStatus(page, 'running');
+    await waitEvent(page, 'the main menu opens (play)', isState('MainMenu'));
+    const audioState = () => page.evaluate(() => ({
+      state: window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio context',
+      ...window.velmoraAudio }));
+    const untapped = await audioState();
+    await tapStart(page);
+    const playing = await waitEvent(page, 'START reaches Gameplay (play)', isState('Gameplay'), 30000);
+    await sleep(2000);
+    const heard = await audioState();
+    const sounds = (await readEvents(page)).filter((e) => e.event === 'Sound');
+    check(heard.state === 'running', 'the Web Audio context runs after the first tap', `${untapped.state} before the tap, ${heard.state} after`);
+    check(heard.loud > 0 && heard.peak > 0.01 && sounds.length > 0, 'a sound plays: the game\'s samples reach Web Audio',
+      `${heard.loud} of ${heard.callbacks} audio callbacks with sound, peak ${heard.peak.toFixed(3)}; ` +
+      `Sound events: ${[...new Set(sounds.map((e) => e.name))].join(', ')}`);
+    figure('Sound after the first tap', heard.state === 'running' && heard.loud > 0
+      ? `the Web Audio context runs; ${heard.loud} of ${heard.callbacks} callbacks carry sound (peak ${heard.peak.toFixed(2)})`
+      : `${heard.state}, ${heard.loud} callbacks with sound`);
+    if (playing) {
+      const box = await (await page.$('#canvas')).boundingBox();
+      const x = box.x + box.width * 0.5, y = box.y + box.height * 0.7, dx = box.width * 0.22;
+      const still = await page.screenshot({ type: 'png' });
+      await page.touchscreen.touchStart(x, y);
+      await page.touchscreen.touchMove(x + dx / 2, y);
+      await page.touchscreen.touchMove(x + dx, y);
+      await sleep(1100);
+      const moved = await page.screenshot({ type: 'png' });
+      await page.touchscreen.touchEnd();
+      writeFileSync(join(out, 'drag-still.png'), still);
+      writeFileSync(join(out, 'drag-right.png'), moved);
+      const from = await patch(page, still, 'blue', [0, 0.3, 1, 1]), to = await patch(page, moved, 'blue', [0, 0.3, 1, 1]);
+      const right = (to.x - from.x) / from.imageWidth;
+      check(from.count > 50 && to.count > 50 && right > 0.06 && Math.abs(to.y - from.y) < Math.abs(to.x - from.x),
+        'a drag to the right runs the character right on the picture',
+        `the trunk from x ${from.x?.toFixed(0)} to ${to.x?.toFixed(0)} (${(100 * right).toFixed(1)} % of the width), y ${from.y?.toFixed(0)} to ${to.y?.toFixed(0)}`);
+    }
+    await page.close();
+    await context.close();
+  }
+
+  // The characters as drawn in the browser (data/automation/Characters.json): the Violet skin worn
+  // through the console at 1 s, the player knocked down at 1.5 s in the menu's level (lying until
+  // about 2.7 s), the shop opened at 4.5 s with its preview of the skin worn.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, null, { ...phone, deviceScaleFactor: 1 });
+    await page.goto(`${dev.url}?args=${encodeURIComponent(`${eventsArg} --dev --input /data/automation/Characters.json`)}`, { waitUntil: 'load' });
+    await waitStatus(page, 'running');
+    const pushed = await waitEvent(page, 'a console knockdown in the browser', (e) => e.event === 'Pushed' && e.who === 'Player');
+    if (pushed) {
+      await sleep(700);
+      const down = await page.screenshot({ type: 'png' });
+      writeFileSync(join(out, 'knockdown.png'), down);
+      const body = await patch(page, down, 'purple', [0, 0.3, 1, 1]);
+      check(body.count > 50 && body.height < body.width, 'the knocked-down character lies on the floor',
+        `the Violet body ${body.width}x${body.height} pixels (${body.count})`);
+    }
+    const shop = await waitEvent(page, 'the shop opens', (e) => e.event === 'Window' && e.name === 'Shop' && e.phase === 'opened', 20000);
+    if (shop) {
+      await sleep(1000);
+      const shown = await page.screenshot({ type: 'png' });
+      writeFileSync(join(out, 'shop.png'), shown);
+      const preview = await patch(page, shown, 'purple', [0.38, 0.07, 0.62, 0.21]);
+      check(preview.count > 50, 'the shop\'s preview shows the skin worn', `${preview.count} Violet pixels in the preview`);
+    }
+    await page.close();
+    await context.close();
+  }
+
   // Progress: the bot plays; a goal vibrates; what the won level brought is saved on hiding and back
   // after a reload; a second tab is refused while the first is open.
   {
@@ -503,24 +667,46 @@ try {
     await context.close();
   }
 
-  // Sideways: the rotate hint. The safe-area insets keep the canvas out of the notch.
+  // Sideways: the rotate hint. Then a notched phone (emulated safe-area insets): the canvas fills the
+  // whole screen, the game is told the insets, and in play the HUD (the white pause button, the navy
+  // counters) sits below the notch instead of under it.
   {
     const context = await browser.createBrowserContext();
     const page = await newPage(context, null, { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
-    await page.goto(site.url, { waitUntil: 'load' });
+    await page.goto(`${dev.url}?args=${encodeURIComponent(eventsArg)}`, { waitUntil: 'load' });
     await waitStatus(page, 'running');
     check(await page.$eval('#rotate', (e) => !e.hidden && getComputedStyle(e).display !== 'none'), 'a phone held sideways shows the rotate hint');
-    await page.setViewport(phone);
+    await page.setViewport({ ...phone, deviceScaleFactor: 1 });
     await sleep(300);
     check(await page.$eval('#rotate', (e) => e.hidden), 'held upright, the hint goes');
     const session = await page.createCDPSession();
     const insets = { top: 47, bottom: 34, left: 0, right: 0 };
     const supported = await session.send('Emulation.setSafeAreaInsetsOverride', { insets }).then(() => true, () => false);
     if (supported) {
-      await sleep(300);
+      await page.waitForFunction(() => window.velmoraSafeArea && window.velmoraSafeArea[0] > 0, { timeout: 5000 }).catch(() => {});
+      const told = await page.evaluate(() => window.velmoraSafeArea);
       const box = await page.$eval('#canvas', (e) => { const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom }; });
-      check(box.top >= insets.top && box.bottom <= phone.height - insets.bottom, 'the canvas stays inside the safe area',
-        `canvas ${box.top}..${box.bottom} of ${phone.height}`);
+      check(box.top === 0 && box.bottom === phone.height && JSON.stringify(told) === JSON.stringify([47, 0, 34, 0]),
+        'the canvas fills the notched screen and the game is told its insets', `canvas ${box.top}..${box.bottom}, insets ${JSON.stringify(told)}`);
+      await waitEvent(page, 'the main menu opens (notch)', isState('MainMenu'));
+      await tapStart(page);
+      if (await waitEvent(page, 'START reaches Gameplay (notch)', isState('Gameplay'), 30000)) {
+        await sleep(2500);
+        const shot = await page.screenshot({ type: 'png' });
+        writeFileSync(join(out, 'safe-area.png'), shot);
+        // Where the two sit on a screen without insets (ScreenshotTest), and the notch's share of the height.
+        const notch = insets.top / phone.height;
+        const pause = [0.88, 0.035, 0.94, 0.06], counters = [0.08, 0.025, 0.2, 0.045];
+        const below = (r) => [r[0], r[1] + notch, r[2], r[3] + notch];
+        const found = {
+          pauseUnder: (await patch(page, shot, 'white', pause)).share, pauseBelow: (await patch(page, shot, 'white', below(pause))).share,
+          countersUnder: (await patch(page, shot, 'navy', counters)).share, countersBelow: (await patch(page, shot, 'navy', below(counters))).share,
+          strip: (await patch(page, shot, 'white', [0, 0, 1, notch])).share,
+        };
+        check(found.pauseBelow > 0.4 && found.countersBelow > 0.6 && found.pauseUnder < 0.2 && found.strip < 0.01,
+          'in play the HUD keeps out of the notch: the pause button and the counters just below it',
+          Object.entries(found).map(([k, v]) => `${k} ${(100 * v).toFixed(0)} %`).join(', '));
+      }
     } else console.log('note: this Chromium cannot emulate safe-area insets; not checked');
     await page.close();
     await context.close();
