@@ -124,8 +124,12 @@ struct BrowserRun {
     std::unique_ptr<Velmora::AutomationSession> session;
 };
 
+// The run the page plays (one per page).
+BrowserRun* pageRun = nullptr;
+
 int StartInBrowser(const AppOptions& options, engine::EngineConfig config, StartupLog& startup) {
     auto* run = new BrowserRun{options, nullptr, nullptr};
+    pageRun = run;
     engine::WindowConfig window;
     window.width = static_cast<int>(config.screenSize.x / 2);
     window.height = static_cast<int>(config.screenSize.y / 2);
@@ -134,6 +138,8 @@ int StartInBrowser(const AppOptions& options, engine::EngineConfig config, Start
     run->host = std::make_unique<engine::RealtimeHost>(std::move(config), std::move(sdl));
     // The page's audio context starts once the player first taps (the browser's rule).
     engine::AudioModule::Of(run->host->GetEngine()).SetDevice(std::make_unique<engine::SdlAudioDevice>());
+    // The sounds come in a package of their own once the game runs (index.html): velmora_clips_arrived.
+    engine::AudioModule::Of(run->host->GetEngine()).SetClipsArriving(true);
     run->session = std::make_unique<Velmora::AutomationSession>(run->host->GetEngine(), options.engine, startup.Release());
     run->host->SetBeforeFrame([session = run->session.get()](double now) { session->BeforeFrame(now); });
     engine::Rumble::Of(run->host->GetEngine()).SetDevice(std::make_unique<PageVibration>());
@@ -216,6 +222,13 @@ int Run(const AppOptions& options, const char* argv0) {
 }
 
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's sound package has been mounted under /data/audio.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_clips_arrived() {
+    if (pageRun && pageRun->host) engine::AudioModule::Of(pageRun->host->GetEngine()).ClipsArrived();
+}
+#endif
 
 int main(int argc, char** argv) {
     AppOptions options;

@@ -47,7 +47,9 @@ target_link_options(velmora_page PRIVATE
   # SDL's Web Audio output calls runtime functions that Emscripten's own SDL port would add (a file:
   # their names start with $, which the generated build commands do not pass on intact).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/wasm/page-library-functions.json
-  "SHELL:--pre-js ${WEB_DIR}/velmora-pre.js" ${page_preload})
+  "SHELL:--pre-js ${WEB_DIR}/velmora-pre.js" ${page_preload}
+  # The sounds are a package of their own, fetched once the game runs (below).
+  "SHELL:--exclude-file *.wav")
 file(GLOB_RECURSE page_content CONFIGURE_DEPENDS ${VELMORA_DATA_DIR}/*)
 set_property(TARGET velmora_page APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/velmora-pre.js ${page_content}
   ${SUBSET_DIR}/DejaVuSans.ttf ${SUBSET_DIR}/DejaVuSans-Bold.ttf)
@@ -65,3 +67,18 @@ add_custom_command(
   COMMENT "Packing the font for Chinese, Japanese and Korean"
   VERBATIM)
 add_custom_target(velmora_page_fonts ALL DEPENDS ${CMAKE_BINARY_DIR}/fonts-cjk.data)
+
+# The sounds (data/audio, most of the content's bytes, which compress poorly) in a package the page
+# fetches once the game runs, so that they do not hold up the first frame: until they are in, the game
+# plays silently (AudioModule::SetClipsArriving) and then starts the music it was asked for.
+file(GLOB page_sounds CONFIGURE_DEPENDS ${VELMORA_DATA_DIR}/audio/*.wav)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/velmora-audio.data ${CMAKE_BINARY_DIR}/velmora-audio.js
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          python3 /usr/share/emscripten/tools/file_packager.py ${CMAKE_BINARY_DIR}/velmora-audio.data
+          --preload "${VELMORA_DATA_DIR}/audio@/data/audio" --js-output=${CMAKE_BINARY_DIR}/velmora-audio.js
+  DEPENDS ${page_sounds}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Packing the sounds"
+  VERBATIM)
+add_custom_target(velmora_page_audio ALL DEPENDS ${CMAKE_BINARY_DIR}/velmora-audio.data)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/data/DataError.h"
 #include "engine/log/Log.h"
@@ -48,6 +49,8 @@ const AudioClip* AudioModule::Clip(const std::string& name) {
     if (auto it = _clips.find(name); it != _clips.end()) return it->second.get();
     std::unique_ptr<AudioClip> clip;
     const auto file = _engine.Config().dataRoot / "audio" / (name + ".wav");
+    std::error_code missing;
+    if (_clipsArriving && !std::filesystem::exists(file, missing)) return nullptr;
     try {
         clip = std::make_unique<AudioClip>(LoadWav(file, name));
     } catch (const DataError& error) {
@@ -79,12 +82,19 @@ float AudioModule::PlaySound(const std::string& name, float volume, float pitch)
 void AudioModule::PlayMusic(const std::string& name) {
     if (name == _musicName) return;
     const AudioClip* clip = Clip(name);
+    _musicWaiting = !clip && _clipsArriving ? name : std::string();
     _musicName = clip ? name : std::string();
     Lock lock(_device.get());
     _mixer.SetMusic(clip);
 }
 
+void AudioModule::ClipsArrived() {
+    _clipsArriving = false;
+    if (!_musicWaiting.empty()) PlayMusic(std::string(_musicWaiting));
+}
+
 void AudioModule::StopMusic() {
+    _musicWaiting.clear();
     _musicName.clear();
     Lock lock(_device.get());
     _mixer.SetMusic(nullptr);

@@ -35,6 +35,11 @@ public:
     const AudioClip* Clip(const std::string& name);
     // Adds or replaces a clip (tests, generated sounds).
     void AddClip(AudioClip clip);
+    // A browser page fetches the clips after the game has started, so that they do not hold up its
+    // first frame. Meanwhile a clip whose file is not there yet plays nothing, is not logged and is
+    // looked for again next time; the music asked for starts when ClipsArrived says they are in.
+    void SetClipsArriving(bool arriving) { _clipsArriving = arriving; }
+    void ClipsArrived();
 
     // Plays an effect. Returns the volume it plays at (volume times the sound volume), or 0 when nothing
     // plays: sound muted or at zero, an unknown clip, a volume or pitch not above zero.
@@ -72,6 +77,8 @@ private:
     std::unique_ptr<IAudioDevice> _device;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> _clips; // null: could not be read
     std::string _musicName;
+    bool _clipsArriving = false;
+    std::string _musicWaiting; // asked for while the clips were still arriving
     float _soundVolume = 1, _musicVolume = 1;
     bool _soundMuted = false, _musicMuted = false, _gamePaused = false, _background = false;
     int _played = 0;

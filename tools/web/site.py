@@ -3,8 +3,8 @@
 
     site.py SOURCE_ROOT BUILD_DIR SITE_DIR [--developer]
 
-From the build folder (build/web) it takes the game (velmora.js, .wasm, .data) and the font package
-for Chinese, Japanese and Korean, and names each after its content (velmora.3f2a9c1b0d.wasm), so a
+From the build folder (build/web) it takes the game (velmora.js, .wasm, .data), the font package
+for Chinese, Japanese and Korean and the sounds' package (velmora-audio.js, .data), and names each after its content (velmora.3f2a9c1b0d.wasm), so a
 host can keep them for a year and a new version never mixes with an old one. Beside them: index.html
 (told the names, their decoded sizes and the version), the web manifest, the icons the art tool draws,
 and the service worker that keeps this version's files for offline play. Every file but the PNGs
@@ -22,7 +22,8 @@ import shutil
 import subprocess
 import sys
 
-GAME = ['velmora.js', 'velmora.wasm', 'velmora.data', 'fonts-cjk.js', 'fonts-cjk.data']
+GAME = ['velmora.js', 'velmora.wasm', 'velmora.data', 'fonts-cjk.js', 'fonts-cjk.data', 'velmora-audio.js',
+        'velmora-audio.data']
 # Needed before the first frame for a language without the CJK font.
 FIRST_FRAME = ['index.html', 'velmora.js', 'velmora.wasm', 'velmora.data']
 

@@ -137,4 +137,29 @@ TEST_F(AudioModuleTest, MusicDucksUnderEffectsAndUnknownOrBrokenClipsAreLoggedOn
     EXPECT_EQ(audio.Music(), "") << "unknown music stops the loop";
 }
 
+// A browser page's clips come after the game has started: until they are in, a clip not there yet is
+// silent and not an error, and the music asked for meanwhile starts once they have arrived.
+TEST_F(AudioModuleTest, ClipsThatArriveLateStaySilentUntilThenAndTheWaitingMusicStarts) {
+    const auto folder = host.GetEngine().Config().dataRoot / "audio";
+    std::filesystem::remove(folder / "late.wav");
+    std::filesystem::remove(folder / "theme.wav");
+    auto errors = std::make_shared<ErrorCount>();
+    engine::Log::AddSink(errors);
+    audio.SetClipsArriving(true);
+    EXPECT_FLOAT_EQ(audio.PlaySound("late"), 0.0f);
+    audio.PlayMusic("theme");
+    EXPECT_EQ(audio.Music(), "");
+
+    const std::vector<unsigned char> wav = Wav(1, 16, std::vector<short>(2205, 8000));
+    for (const char* name : {"late.wav", "theme.wav"})
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
+                                                           static_cast<std::streamsize>(wav.size()));
+    EXPECT_GT(audio.PlaySound("late"), 0.0f) << "looked for again, not kept as missing";
+    audio.ClipsArrived();
+    EXPECT_EQ(audio.Music(), "theme");
+    EXPECT_FLOAT_EQ(audio.PlaySound("still-missing"), 0.0f); // arrived: a missing clip is an error again
+    engine::Log::RemoveSink(errors);
+    EXPECT_EQ(errors->errors, 1);
+}
+
 } // namespace
