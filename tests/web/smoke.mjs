@@ -223,7 +223,18 @@ async function patch(page, png, kind, region = [0, 0, 1, 1]) {
         for (const q of [p - 1, p + 1, p - w, p + w])
           if (q >= 0 && q < w * h && mask[q] && Math.abs((q % w) - x) <= 1) { mask[q] = 0; queue[tail++] = q; }
       }
-      if (tail > best.count) best = { count: tail, x: sx / tail, y: sy / tail, width: hx - lx + 1, height: hy - ly + 1 };
+      if (tail > best.count) best = { count: tail, x: sx / tail, y: sy / tail, width: hx - lx + 1, height: hy - ly + 1, box: [lx, ly, hx, hy] };
+    }
+    // For a character: how far below the patch (the trunk) the dark hair near it is drawn (negative: above).
+    if (best.count) {
+      const [lx, ly, hx, hy] = best.box, bw = hx - lx + 1, bh = hy - ly + 1;
+      let hair = 0, dark = 0;
+      for (let y = Math.max(0, ly - bh); y < Math.min(h, hy + bh); y++)
+        for (let x = Math.max(0, lx - bw); x < Math.min(w, hx + bw); x++) {
+          const i = (y * w + x) * 4;
+          if (d[i] < 60 && d[i + 1] < 50 && d[i + 2] < 70) { hair += y; dark++; }
+        }
+      best.headBelow = dark < 20 ? 0 : hair / dark - best.y;
     }
     return { ...best, share, imageWidth: w, imageHeight: h };
   }, png.toString('base64'), kind, region);
@@ -412,8 +423,8 @@ try {
   const tapped = await page.evaluate(() => performance.now());
   await tapStart(page);
   const play = await waitEvent(page, 'a tap on START reaches Gameplay', isState('Gameplay'), 30000);
-  const sound = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio context'));
-  figure('Sound after the first tap', sound === 'running' ? 'the Web Audio context runs' : sound);
+  const soundsIn = (await marks(page))['velmora-sounds'];
+  figure('The sounds\' package (after the first frame, Fast 4G, CPU x4)', soundsIn ? `in at ${seconds(soundsIn)} (${megabytes(sizes[siteInfo.files['velmora-audio.data'].url].brotli)} brotli)` : 'NOT in');
   if (play) {
     check(true, 'a tap on START reaches Gameplay', `frame ${play.frame}`);
     figure('Time to play: the menu shown, START tapped, the level running', `${seconds(play.seenAt)} (${seconds(play.seenAt - tapped)} after the tap)`);
@@ -496,6 +507,8 @@ try {
     await sleep(2000);
     const heard = await audioState();
     const sounds = (await readEvents(page)).filter((e) => e.event === 'Sound');
+    // Headless Chromium lets a context run before any tap (even with --autoplay-policy=user-gesture-required),
+    // so the state before the tap is only reported.
     check(heard.state === 'running', 'the Web Audio context runs after the first tap', `${untapped.state} before the tap, ${heard.state} after`);
     check(heard.loud > 0 && heard.peak > 0.01 && sounds.length > 0, 'a sound plays: the game\'s samples reach Web Audio',
       `${heard.loud} of ${heard.callbacks} audio callbacks with sound, peak ${heard.peak.toFixed(3)}; ` +
@@ -527,7 +540,9 @@ try {
 
   // The characters as drawn in the browser (data/automation/Characters.json): the Violet skin worn
   // through the console at 1 s, the player knocked down at 1.5 s in the menu's level (lying until
-  // about 2.7 s), the shop opened at 4.5 s with its preview of the skin worn.
+  // about 2.7 s, standing again by 4 s), the shop opened at 6 s with its preview of the skin worn.
+  // Seen from behind a standing player's head is drawn above his trunk; thrown towards the camera he
+  // lies on his back with the head nearest, drawn below it.
   {
     const context = await browser.createBrowserContext();
     const page = await newPage(context, null, { ...phone, deviceScaleFactor: 1 });
@@ -538,9 +553,13 @@ try {
       await sleep(700);
       const down = await page.screenshot({ type: 'png' });
       writeFileSync(join(out, 'knockdown.png'), down);
-      const body = await patch(page, down, 'purple', [0, 0.3, 1, 1]);
-      check(body.count > 50 && body.height < body.width, 'the knocked-down character lies on the floor',
-        `the Violet body ${body.width}x${body.height} pixels (${body.count})`);
+      await sleep(2300);
+      const up = await page.screenshot({ type: 'png' });
+      writeFileSync(join(out, 'got-up.png'), up);
+      const lying = await patch(page, down, 'purple', [0, 0.3, 1, 1]), standing = await patch(page, up, 'purple', [0, 0.3, 1, 1]);
+      check(lying.count > 50 && lying.headBelow > 5 && standing.count > 50 && standing.headBelow < -5,
+        'the knocked-down character lies on the floor, and stands again',
+        `the head ${lying.headBelow?.toFixed(0)} px below the trunk lying, ${standing.headBelow?.toFixed(0)} standing`);
     }
     const shop = await waitEvent(page, 'the shop opens', (e) => e.event === 'Window' && e.name === 'Shop' && e.phase === 'opened', 20000);
     if (shop) {
@@ -638,6 +657,9 @@ try {
     const full = saves.every((s) => s && s.durable === false) && told.length === 1 && notes.filter((n) => /full/.test(n)).length === 1;
     check(saves.every((s) => s && s.durable === false), 'with IndexedDB full no save is durable', JSON.stringify(saves.map((s) => s?.durable)));
     check(told.length === 1 && notes.length === 1, 'with IndexedDB full the player is told once', `${told.length} log lines, notes ${JSON.stringify(notes)}`);
+    // The game tells the player too, in its own dialog (the page's note only covers the top).
+    const dialogs = all.filter((e) => e.event === 'Modal' && e.phase === 'opened' && e.title === 'SAVING_STOPPED');
+    check(dialogs.length === 1, 'with IndexedDB full the game\'s own dialog says so, once', `${dialogs.length} dialogs`);
     await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(dev.url).origin });
     const later = await saveOnHide(page, 'a save once there is room');
     check(later?.durable === true, 'once there is room again the next save is durable', JSON.stringify(later));
