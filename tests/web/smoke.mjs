@@ -541,8 +541,9 @@ try {
   // The characters as drawn in the browser (data/automation/Characters.json): the Violet skin worn
   // through the console at 1 s, the player knocked down at 1.5 s in the menu's level (lying until
   // about 2.7 s, standing again by 4 s), the shop opened at 6 s with its preview of the skin worn.
-  // Seen from behind a standing player's head is drawn above his trunk; thrown towards the camera he
-  // lies on his back with the head nearest, drawn below it.
+  // Standing, seen from behind, the player's head is drawn above his trunk and he is taller than wide;
+  // lying he is wider than tall (thrown sideways) or his head is drawn below the trunk (thrown towards
+  // the camera, on his back with the head nearest). Where he is thrown follows the physics.
   {
     const context = await browser.createBrowserContext();
     const page = await newPage(context, null, { ...phone, deviceScaleFactor: 1 });
@@ -557,9 +558,11 @@ try {
       const up = await page.screenshot({ type: 'png' });
       writeFileSync(join(out, 'got-up.png'), up);
       const lying = await patch(page, down, 'purple', [0, 0.3, 1, 1]), standing = await patch(page, up, 'purple', [0, 0.3, 1, 1]);
-      check(lying.count > 50 && lying.headBelow > 5 && standing.count > 50 && standing.headBelow < -5,
-        'the knocked-down character lies on the floor, and stands again',
-        `the head ${lying.headBelow?.toFixed(0)} px below the trunk lying, ${standing.headBelow?.toFixed(0)} standing`);
+      const lies = lying.count > 50 && (lying.width > lying.height || lying.headBelow > 5);
+      const stands = standing.count > 50 && standing.height > standing.width && standing.headBelow < -5;
+      check(lies && stands, 'the knocked-down character lies on the floor, and stands again',
+        `lying ${lying.width}x${lying.height} px with the head ${lying.headBelow?.toFixed(0)} px below the trunk, ` +
+        `standing ${standing.width}x${standing.height} with it ${standing.headBelow?.toFixed(0)}`);
     }
     const shop = await waitEvent(page, 'the shop opens', (e) => e.event === 'Window' && e.name === 'Shop' && e.phase === 'opened', 20000);
     if (shop) {
