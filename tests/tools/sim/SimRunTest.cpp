@@ -104,10 +104,18 @@ TEST(SimRunTest, ASignalStopsTheWorkersAndAStopLeavesAPartialReport) {
         ASSERT_EQ(posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attributes);
-        // Until both workers play (their folders exist), then a moment more.
-        for (int i = 0; i < 300 && LiveInGroup(pid) < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Until both workers play, a moment more, and the signal at a moment both play again (a worker
+        // ends with its match and the next starts, so the count dips between matches).
+        auto bothPlay = [&] {
+            for (int i = 0; i < 300; ++i) {
+                if (LiveInGroup(pid) == 3) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            return false;
+        };
+        ASSERT_TRUE(bothPlay()) << "the simulator and its two workers";
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ASSERT_EQ(LiveInGroup(pid), 3) << "the simulator and its two workers";
+        ASSERT_TRUE(bothPlay()) << "the simulator and its two workers";
         ::kill(c.group ? -pid : pid, c.signal);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
