@@ -78,7 +78,7 @@ class TriggerQuery final : public btCollisionWorld::ContactResultCallback {
 public:
     TriggerQuery(WorldImpl& world, ColliderRecord& self, std::vector<ColliderRecord*>& hits)
         : _world(world), _self(self), _hits(hits), _layer(WorldImpl::LayerOf(self.tag)),
-          _attached(world.AttachedBody(self)) {}
+          _attached(world.AttachedBody(self)), _deaf(world.Deaf(self)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -91,7 +91,11 @@ public:
             return false;
         const void* otherAttached = tag->body ? static_cast<const void*>(tag->body) : _world.AttachedBody(*tag->collider);
         if (!_attached && !otherAttached) return false;
-        return otherAttached != _attached; // the parts of one body do not trigger each other
+        if (otherAttached == _attached) return false; // the parts of one body do not trigger each other
+        if (!_self.ignored.empty() && WorldImpl::IgnoresAll(_self, *tag)) return false;
+        // A contact that no one on either side would hear is not looked for (a character's own trigger
+        // capsule against the bones of the ragdolls around it).
+        return !_deaf || !_world.Deaf(*tag);
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -100,6 +104,7 @@ public:
         bool selfFirst = w0->getCollisionObject() == _self.object.get();
         const btCollisionObjectWrapper* other = selfFirst ? w1 : w0;
         ColliderRecord* record = _world.Resolve(other->getCollisionObject(), selfFirst ? index1 : index0);
+        if (WorldImpl::Ignores(_self, record)) return 0;
         if (record && std::find(_hits.begin(), _hits.end(), record) == _hits.end()) _hits.push_back(record);
         return 0;
     }
@@ -110,6 +115,7 @@ private:
     std::vector<ColliderRecord*>& _hits;
     int _layer;
     const void* _attached;
+    bool _deaf;
 };
 
 // Hands the points of a kept trigger test to the trigger's query as Bullet's contactTest does.
@@ -489,6 +495,52 @@ const void* WorldImpl::AttachedBody(ColliderRecord& r) {
     return r.attached;
 }
 
+bool WorldImpl::Deaf(ColliderRecord& r) {
+    const std::uint64_t structure = SceneObject::StructureVersion();
+    if (r.deafVersion == structure && (r.deaf || r.deafStep == _stepIndex)) return r.deaf;
+    r.deafVersion = structure;
+    r.deafStep = _stepIndex;
+    auto hears = [](const Behaviour& b) {
+        return !b.Lacks(Behaviour::Absent::TriggerEnter) || !b.Lacks(Behaviour::Absent::TriggerStay) ||
+               !b.Lacks(Behaviour::Absent::TriggerExit);
+    };
+    r.deaf = true;
+    for (const auto& c : r.collider->GetSceneObject().Components()) {
+        auto* behaviour = ComponentCast<Behaviour>(c.get());
+        if (behaviour && hears(*behaviour)) {
+            r.deaf = false;
+            break;
+        }
+    }
+    return r.deaf;
+}
+
+bool WorldImpl::Deaf(const ObjectTag& tag) {
+    if (tag.collider) return Deaf(*tag.collider);
+    for (ColliderRecord* c : tag.body->colliders)
+        if (!Deaf(*c)) return false;
+    return true;
+}
+
+void WorldImpl::IgnoreCollision(Collider& a, Collider& b) {
+    ColliderRecord* ra = a._record;
+    ColliderRecord* rb = b._record;
+    if (!ra || !rb || ra == rb || Ignores(*ra, rb)) return;
+    ra->ignored.push_back(rb);
+    rb->ignored.push_back(ra);
+}
+
+bool WorldImpl::Ignores(const ColliderRecord& self, const ColliderRecord* other) {
+    return other && std::find(self.ignored.begin(), self.ignored.end(), other) != self.ignored.end();
+}
+
+bool WorldImpl::IgnoresAll(const ColliderRecord& self, const ObjectTag& tag) {
+    if (tag.collider) return Ignores(self, tag.collider);
+    for (const ColliderRecord* c : tag.body->colliders)
+        if (!Ignores(self, c)) return false;
+    return true;
+}
+
 void WorldImpl::SetGravity(const Vector3& gravity) {
     _world->setGravity(ToBt(gravity));
     // The world only tells awake bodies; sleeping ones must learn it too.
@@ -596,6 +648,7 @@ void WorldImpl::Remove(Collider& c) {
     if (r->body) Detach(*r);
     DropStandalone(*r);
     c._record = nullptr;
+    for (ColliderRecord* partner : r->ignored) std::erase(partner->ignored, r);
     if (r->trigger) TakeOut(_triggers, *r, &ColliderRecord::triggerSlot);
     TakeOut(_colliders, *r, &ColliderRecord::slot); // frees the record
     // The world is consistent again before anyone hears of it.
