@@ -94,6 +94,9 @@ void UiEventSystem::Unwatch(LayoutInput& input) {
     last->_layoutSlot = input._layoutSlot;
     _layoutInputs.pop_back();
     input._layoutWatcher = nullptr;
+    // The next check runs a pass (detaching changed the structure); the list must not keep it meanwhile.
+    _liveLayoutInputs.clear();
+    _laidOut = false;
 }
 
 UiEventSystem::LayoutStamp UiEventSystem::StampNow(const Vector2& screen) {
@@ -111,7 +114,7 @@ bool UiEventSystem::LayoutIsCurrent(const Vector2& screen) {
     if (!_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
     for (Canvas* canvas : _layoutRoots)
         if (!canvas->FitsScreen(screen)) return false;
-    for (LayoutInput* input : _layoutInputs)
+    for (LayoutInput* input : _liveLayoutInputs)
         if (input->TakeLayoutChange()) return false;
     return true;
 }
@@ -134,6 +137,10 @@ void UiEventSystem::UpdateLayout() {
     }
     // Taken after the pass: its own writes are part of the state it leaves.
     TakeLayoutChanges();
+    _liveLayoutInputs.clear();
+    for (LayoutInput* input : _layoutInputs)
+        if (input->_layoutOwner && input->_layoutOwner->GetSceneObject().ActiveInHierarchy())
+            _liveLayoutInputs.push_back(input);
     _stamp = StampNow(screen);
     _laidOutRoots = _layoutRoots;
     _laidOut = true;

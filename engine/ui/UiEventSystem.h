@@ -167,6 +167,10 @@ private:
     std::vector<Canvas*> _layoutRoots, _laidOutRoots;
     LayoutStamp _stamp;
     std::vector<LayoutInput*> _layoutInputs;
+    // The inputs on objects active in the hierarchy at the end of the last pass. While the stamp holds no
+    // object was activated, deactivated or moved since, and only these are asked: the layout reads no
+    // field of an inactive element, and activating one changes the stamp (a pass then takes them all).
+    std::vector<LayoutInput*> _liveLayoutInputs;
     bool _laidOut = false;
     std::size_t _layoutPasses = 0;
     mutable std::vector<Canvas*> _rayRoots;

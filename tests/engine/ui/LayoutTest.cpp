@@ -149,6 +149,25 @@ public: // the table's changes reach into the fixture
     engine::RectTransform* free = nullptr;
 };
 
+// The layout reads nothing of a hidden element, so a write to one waits for the pass its showing runs.
+TEST_F(LayoutPassTest, AWriteToAHiddenElementIsLaidOutWhenItIsShown) {
+    Build();
+    engine::SceneObject& hidden = free->GetSceneObject();
+    hidden.SetActive(false);
+    host.Step();
+    std::size_t before = Passes();
+    free->sizeDelta = {80, 30};
+    host.Step();
+    EXPECT_EQ(Passes(), before) << "nothing shown changed";
+    hidden.SetActive(true);
+    host.Step();
+    EXPECT_EQ(Passes(), before + 1);
+    EXPECT_EQ(free->Size(), Vector2(80, 30));
+    std::vector<Placement> lazy = Placements();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Placements(), lazy);
+}
+
 TEST_F(LayoutPassTest, AChangeRunsOnePassThatMatchesAFullRebuildAndACleanFrameRunsNone) {
     struct Change {
         const char* what;
