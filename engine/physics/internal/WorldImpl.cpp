@@ -4,6 +4,7 @@
 #include "engine/physics/internal/WorldImpl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -334,6 +335,146 @@ private:
     }
 };
 
+// Bullet's broadphase, but a box that moves out of its margin and belongs to no dynamic body (a kinematic
+// ragdoll bone, a controller, a trigger) looks for new pairs among the boxes of dynamic bodies only,
+// instead of walking both trees: the pair filter (WorldImpl::NeedsPair) refuses every other pair it could
+// find. The pairs are added in the order the walk would find them.
+//
+// The walk also counts every box it meets (m_newpairs), and the next cleanup looks at that many of the
+// pairs, but at least a tenth and at most all of them. Once the count reaches the number of pairs it
+// stays there until that cleanup (each pair added counts one), which then looks at all of them whatever
+// the count: only then is the walk left out, so the cleanup, and with it the simulation, is Bullet's own.
+class Broadphase final : public btDbvtBroadphase {
+public:
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy =
+            btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+        if (const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(userPtr)); tag && tag->body)
+            _bodyProxies.push_back(static_cast<btDbvtProxy*>(proxy));
+        _dynamicKnown = false;
+        return proxy;
+    }
+
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        std::erase(_bodyProxies, static_cast<btDbvtProxy*>(proxy));
+        _dynamicKnown = false;
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+
+    // A body became dynamic or kinematic.
+    void BodiesChanged() { _dynamicKnown = false; }
+
+    void setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        auto* proxy = static_cast<btDbvtProxy*>(absproxy);
+        const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!tag || IsDynamic(*tag) || m_newpairs < m_paircache->getNumOverlappingPairs()) {
+            btDbvtBroadphase::setAabb(absproxy, aabbMin, aabbMax, dispatcher);
+            return;
+        }
+        // What Bullet's setAabb does, to the walk.
+        ATTRIBUTE_ALIGNED16(btDbvtVolume) aabb = btDbvtVolume::FromMM(aabbMin, aabbMax);
+        bool docollide = false;
+        if (proxy->stage == STAGECOUNT) {
+            m_sets[1].remove(proxy->leaf);
+            proxy->leaf = m_sets[0].insert(aabb, proxy);
+            docollide = true;
+        } else {
+            ++m_updates_call;
+            if (Intersect(proxy->leaf->volume, aabb)) {
+                const btVector3 delta = aabbMin - proxy->m_aabbMin;
+                btVector3 velocity(((proxy->m_aabbMax - proxy->m_aabbMin) / 2) * m_prediction);
+                if (delta[0] < 0) velocity[0] = -velocity[0];
+                if (delta[1] < 0) velocity[1] = -velocity[1];
+                if (delta[2] < 0) velocity[2] = -velocity[2];
+                if (m_sets[0].update(proxy->leaf, aabb, velocity, gDbvtMargin)) {
+                    ++m_updates_done;
+                    docollide = true;
+                }
+            } else {
+                m_sets[0].update(proxy->leaf, aabb);
+                ++m_updates_done;
+                docollide = true;
+            }
+        }
+        ListRemove(proxy, m_stageRoots[proxy->stage]);
+        proxy->m_aabbMin = aabbMin;
+        proxy->m_aabbMax = aabbMax;
+        proxy->stage = m_stageCurrent;
+        ListAppend(proxy, m_stageRoots[m_stageCurrent]);
+        if (docollide) {
+            m_needcleanup = true;
+            PairWithDynamic(*proxy);
+        }
+    }
+
+private:
+    static void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
+        item->links[0] = nullptr;
+        item->links[1] = list;
+        if (list) list->links[0] = item;
+        list = item;
+    }
+    static void ListRemove(btDbvtProxy* item, btDbvtProxy*& list) {
+        if (item->links[0]) item->links[0]->links[1] = item->links[1];
+        else list = item->links[1];
+        if (item->links[1]) item->links[1]->links[0] = item->links[0];
+    }
+
+    // Whether `a` comes before `b` in the walk of their tree, which takes a node's second child first.
+    static bool WalkedBefore(const btDbvtNode* a, const btDbvtNode* b) {
+        // The paths from the root, as child indices, compared from the root down.
+        std::array<unsigned char, 64> pa{}, pb{};
+        auto path = [](const btDbvtNode* n, std::array<unsigned char, 64>& out) {
+            std::size_t depth = 0;
+            for (; n->parent && depth < out.size(); n = n->parent) out[depth++] = n->parent->childs[1] == n ? 1 : 0;
+            return depth;
+        };
+        std::size_t da = path(a, pa), db = path(b, pb);
+        while (da > 0 && db > 0) {
+            --da;
+            --db;
+            if (pa[da] != pb[db]) return pa[da] > pb[db];
+        }
+        return false;
+    }
+
+    void PairWithDynamic(btDbvtProxy& proxy) {
+        if (!_dynamicKnown) {
+            _dynamic.clear();
+            for (btDbvtProxy* p : _bodyProxies)
+                if (IsDynamic(*WorldImpl::TagOf(static_cast<const btCollisionObject*>(p->m_clientObject))))
+                    _dynamic.push_back(p);
+            _dynamicKnown = true;
+        }
+        _found.clear();
+        for (btDbvtProxy* other : _dynamic)
+            if (other != &proxy && Intersect(other->leaf->volume, proxy.leaf->volume)) _found.push_back(other);
+        if (_found.size() > 1) {
+            // The fixed set's tree is walked first, then the moving set's.
+            std::sort(_found.begin(), _found.end(), [](const btDbvtProxy* x, const btDbvtProxy* y) {
+                bool xFixed = x->stage == STAGECOUNT, yFixed = y->stage == STAGECOUNT;
+                if (xFixed != yFixed) return xFixed;
+                return WalkedBefore(x->leaf, y->leaf);
+            });
+        }
+        for (btDbvtProxy* other : _found) {
+            btDbvtProxy* a = other;
+            btDbvtProxy* b = &proxy;
+            if (a->m_uniqueId > b->m_uniqueId) std::swap(a, b);
+            m_paircache->addOverlappingPair(a, b);
+            ++m_newpairs;
+        }
+    }
+
+    std::vector<btDbvtProxy*> _bodyProxies; // of rigid bodies
+    std::vector<btDbvtProxy*> _dynamic;      // those of dynamic bodies
+    bool _dynamicKnown = false;
+    std::vector<btDbvtProxy*> _found;
+};
+
 // Takes `record` out of `list` in constant time: the last entry moves into its slot. `slot` is the
 // record's member that holds its position. An owned record is freed here.
 template <typename List, typename Record> void TakeOut(List& list, Record& record, std::size_t Record::*slot) {
@@ -416,7 +557,7 @@ WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _triggerDispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
-    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _broadphase = std::make_unique<Broadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                              _configuration.get());
@@ -773,6 +914,7 @@ void WorldImpl::ApplySettings(BodyRecord& b) {
     ApplyGravity(b);
     b.depth = DepthOf(r.GetTransform());
     _bodiesSorted = false;
+    static_cast<Broadphase&>(*_broadphase).BodiesChanged();
 }
 
 void WorldImpl::ApplyGravity(BodyRecord& b) {
