@@ -74,6 +74,9 @@ public:
     std::size_t ColliderCount() const;
     std::size_t ContactCount() const;
     bool IsSimulating() const { return _simulating; }
+    // Off: a moved box of no dynamic body walks the broadphase's trees as in Bullet, for comparing the
+    // two; on (as made) it looks only among the dynamic bodies, with the same pairs in the same order.
+    void SetBroadphaseShortcut(bool on);
 
     // Internal: the components' access to the implementation.
     physics_internal::WorldImpl& Internal() { return *_impl; }

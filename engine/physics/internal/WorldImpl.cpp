@@ -365,12 +365,14 @@ public:
 
     // A body became dynamic or kinematic.
     void BodiesChanged() { _dynamicKnown = false; }
+    // Off: every box walks both trees, as in Bullet (the tests compare the two).
+    bool shortcut = true;
 
     void setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override {
         auto* proxy = static_cast<btDbvtProxy*>(absproxy);
         const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!tag || IsDynamic(*tag) || m_newpairs < m_paircache->getNumOverlappingPairs()) {
+        if (!shortcut || !tag || IsDynamic(*tag) || m_newpairs < m_paircache->getNumOverlappingPairs()) {
             btDbvtBroadphase::setAabb(absproxy, aabbMin, aabbMax, dispatcher);
             return;
         }
@@ -662,6 +664,8 @@ bool WorldImpl::Deaf(const ObjectTag& tag) {
         if (!Deaf(*c)) return false;
     return true;
 }
+
+void WorldImpl::SetBroadphaseShortcut(bool on) { static_cast<Broadphase&>(*_broadphase).shortcut = on; }
 
 void WorldImpl::IgnoreCollision(Collider& a, Collider& b) {
     ColliderRecord* ra = a._record;

@@ -155,6 +155,10 @@ public:
     Vector3 ControllerPenetration(ColliderRecord& controller, const Vector3& at) const;
     void PlaceController(ColliderRecord& controller, const Vector3& at);
 
+    // Whether boxes of no dynamic body skip the broadphase's walk (see Broadphase); on unless a test
+    // compares with Bullet's own.
+    void SetBroadphaseShortcut(bool on);
+
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliders.size(); }
     std::size_t ContactCount() const { return _contacts.size(); }
