@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -148,6 +149,39 @@ public: // the table's changes reach into the fixture
     engine::LayoutElement* element = nullptr;
     engine::RectTransform* free = nullptr;
 };
+
+// Objects come and go outside the UI all the time (effects, pooled balls); that lays nothing out.
+TEST_F(LayoutPassTest, StructureChangesOutsideTheLayoutRunNoPass) {
+    Build();
+    host.Step();
+    struct Change {
+        const char* what;
+        std::function<void(LayoutPassTest&)> make;
+    };
+    engine::SceneObject* effect = nullptr;
+    const Change changes[] = {
+        {"an object made", [&](LayoutPassTest& t) { effect = &t.e.Scenes().CreateObject("Effect"); }},
+        {"a component added to it", [&](LayoutPassTest&) { effect->AddComponent<engine::BoxCollider>(); }},
+        {"it hidden", [&](LayoutPassTest&) { effect->SetActive(false); }},
+        {"it destroyed", [&](LayoutPassTest& t) { t.e.Scenes().DestroyImmediate(*effect); }},
+        {"a component no layout reads, on an element",
+         [](LayoutPassTest& t) { t.title->GetSceneObject().AddComponent<engine::BoxCollider>(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::size_t before = Passes();
+        c.make(*this);
+        host.Step();
+        EXPECT_EQ(Passes(), before);
+    }
+    std::size_t before = Passes();
+    title->fontSize = 20;
+    host.Step();
+    EXPECT_EQ(Passes(), before + 1) << "the inputs are still asked after those changes";
+    std::vector<Placement> lazy = Placements();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Placements(), lazy);
+}
 
 // The layout reads nothing of a hidden element, so a write to one waits for the pass its showing runs.
 TEST_F(LayoutPassTest, AWriteToAHiddenElementIsLaidOutWhenItIsShown) {
