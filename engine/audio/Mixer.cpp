@@ -45,10 +45,10 @@ float Mixer::Sample(const AudioClip& clip, double position) {
     return a + (b - a) * t;
 }
 
-// What Mix does without output, the same numbers in the same order, but each part on its own: a voice
-// advances until its clip ends, the duck moves until it reaches its target (where it stays), the music
-// advances. A headless run mixes a frame's worth at every frame, and a sample-by-sample walk of every
-// voice was a large part of its time.
+// What Mix does without output, the same numbers in the same order for the effects and the duck, but
+// each part on its own: a voice advances until its clip ends, the duck moves until it reaches its target
+// (where it stays). A headless run mixes a frame's worth at every frame, and a sample-by-sample walk of
+// every voice was a large part of its time.
 void Mixer::Advance(int frames, float attack, float release, double musicStep) {
     int sounding = 0; // the samples at whose start some effect still sounds
     for (Voice& voice : _voices) {
@@ -72,13 +72,9 @@ void Mixer::Advance(int frames, float attack, float release, double musicStep) {
     };
     moveDuck(0, sounding, DuckedMusicGain);
     moveDuck(sounding, frames, 1.0f);
-    if (_music) {
-        const auto length = static_cast<double>(_music->samples.size());
-        for (int i = 0; i < frames; ++i) {
-            _musicPosition += musicStep;
-            if (_musicPosition >= length) _musicPosition -= length;
-        }
-    }
+    // Without output the music's place is only what a device would start from: the same step as a run
+    // without effects.
+    if (_music) _musicPosition = std::fmod(_musicPosition + musicStep * frames, static_cast<double>(_music->samples.size()));
 }
 
 void Mixer::Mix(float* out, int frames) {
