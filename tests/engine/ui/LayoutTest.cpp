@@ -183,6 +183,26 @@ TEST_F(LayoutPassTest, StructureChangesOutsideTheLayoutRunNoPass) {
     EXPECT_EQ(Placements(), lazy);
 }
 
+// A setter places its element at once; when no group, fitter or canvas reads it or anything below it
+// (an icon flying to a counter), that is all a pass would do, and none runs.
+TEST_F(LayoutPassTest, AnElementNothingArrangesIsPlacedByItsSetterWithoutAPass) {
+    Build();
+    host.Step();
+    std::size_t before = Passes();
+    free->SetAnchoredPosition({-120, 40});
+    host.Step();
+    EXPECT_EQ(Passes(), before);
+    std::vector<Placement> placed = Placements();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Placements(), placed) << "where a pass puts it";
+    host.Step();
+
+    before = Passes();
+    element->GetSceneObject().GetComponent<engine::RectTransform>()->SetSizeDelta({30, 30}); // in a group's row
+    host.Step();
+    EXPECT_EQ(Passes(), before + 1);
+}
+
 // The layout reads nothing of a hidden element, so a write to one waits for the pass its showing runs.
 TEST_F(LayoutPassTest, AWriteToAHiddenElementIsLaidOutWhenItIsShown) {
     Build();
