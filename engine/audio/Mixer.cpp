@@ -45,6 +45,38 @@ float Mixer::Sample(const AudioClip& clip, double position) {
     return a + (b - a) * t;
 }
 
+// What Mix does without output, the same numbers in the same order for the effects and the duck, but
+// each part on its own: a voice advances until its clip ends, the duck moves until it reaches its target
+// (where it stays). A headless run mixes a frame's worth at every frame, and a sample-by-sample walk of
+// every voice was a large part of its time.
+void Mixer::Advance(int frames, float attack, float release, double musicStep) {
+    int sounding = 0; // the samples at whose start some effect still sounds
+    for (Voice& voice : _voices) {
+        if (!voice.clip) continue;
+        const auto length = static_cast<double>(voice.clip->samples.size());
+        int i = 0;
+        while (i < frames) {
+            ++i;
+            voice.position += voice.step;
+            if (voice.position >= length) {
+                voice.clip = nullptr;
+                break;
+            }
+        }
+        sounding = std::max(sounding, i);
+    }
+    auto moveDuck = [&](int from, int to, float target) {
+        for (int i = from; i < to && _duck != target; ++i)
+            _duck = _duck > target ? std::max(target, _duck - (1.0f - DuckedMusicGain) * attack)
+                                   : std::min(target, _duck + (1.0f - DuckedMusicGain) * release);
+    };
+    moveDuck(0, sounding, DuckedMusicGain);
+    moveDuck(sounding, frames, 1.0f);
+    // Without output the music's place is only what a device would start from: the same step as a run
+    // without effects.
+    if (_music) _musicPosition = std::fmod(_musicPosition + musicStep * frames, static_cast<double>(_music->samples.size()));
+}
+
 void Mixer::Mix(float* out, int frames) {
     if (_paused) {
         if (out) std::fill(out, out + frames, 0.0f);
@@ -56,6 +88,10 @@ void Mixer::Mix(float* out, int frames) {
     if (!out && ActiveVoices() == 0) { // nothing to walk sample by sample
         _duck = std::min(1.0f, _duck + (1.0f - DuckedMusicGain) * release * static_cast<float>(frames));
         if (_music) _musicPosition = std::fmod(_musicPosition + musicStep * frames, static_cast<double>(_music->samples.size()));
+        return;
+    }
+    if (!out) {
+        Advance(frames, attack, release, musicStep);
         return;
     }
     for (int i = 0; i < frames; ++i) {

@@ -51,6 +51,7 @@ private:
         float volume = 0;
     };
     static float Sample(const AudioClip& clip, double position);
+    void Advance(int frames, float attack, float release, double musicStep);
 
     int _rate;
     std::array<Voice, Voices> _voices{};

@@ -27,6 +27,10 @@ void PhysicsWorld::Simulate(float dt) {
     ++_steps;
 }
 
+void PhysicsWorld::SetBroadphaseShortcut(bool on) { _impl->SetBroadphaseShortcut(on); }
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b) { _impl->IgnoreCollision(a, b); }
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, unsigned layerMask,
                            RaycastHit& hit, bool includeTriggers) const {
     return _impl->Raycast(origin, direction, maxDistance, layerMask, hit, includeTriggers);

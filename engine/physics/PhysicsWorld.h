@@ -13,7 +13,9 @@
 //      pairs that already touched in the previous step (so a new pair gets Enter, not Stay, first).
 // A pair is reported when one of the two colliders is a trigger, their layers collide in the matrix,
 // and at least one of them has a body (a Rigidbody or CharacterController on its object or above).
-// Each side's callback goes to every active, enabled behaviour of that collider's own object.
+// Each side's callback goes to every active, enabled behaviour of that collider's own object. A pair
+// that no behaviour on either side can hear (none there has the callbacks, as each shows when first
+// called) is not looked for; if a listener joins while they overlap, the pair begins with an Enter.
 //
 // Queries see the world as of the last Simulate plus every move made since (controllers,
 // teleports, colliders that joined). Main thread only.
@@ -60,12 +62,21 @@ public:
     std::size_t OverlapSphere(const Vector3& center, float radius, unsigned layerMask, bool includeTriggers,
                               std::size_t maxResults, std::vector<OverlapHit>& results) const;
 
+    // Contacts between the two colliders are no longer looked for (a pair in contact ends with its exits
+    // at the next step), while both stay in the world: one that leaves it (disabled, deactivated,
+    // destroyed, made another kind) forgets what it ignored. For a body of several colliders the pair
+    // is only skipped as a whole when all of them are ignored.
+    void IgnoreCollision(Collider& a, Collider& b);
+
     // Diagnostics.
     long long StepCount() const { return _steps; }
     std::size_t BodyCount() const;
     std::size_t ColliderCount() const;
     std::size_t ContactCount() const;
     bool IsSimulating() const { return _simulating; }
+    // Off: a moved box of no dynamic body walks the broadphase's trees as in Bullet, for comparing the
+    // two; on (as made) it looks only among the dynamic bodies, with the same pairs in the same order.
+    void SetBroadphaseShortcut(bool on);
 
     // Internal: the components' access to the implementation.
     physics_internal::WorldImpl& Internal() { return *_impl; }

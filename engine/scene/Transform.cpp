@@ -184,7 +184,15 @@ Matrix4 Transform::LocalMatrix() const {
 
 Matrix4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    const Matrix4& world = WorldMatrix();
+    if (!_inverseKept || _inverseVersion != _worldVersion) {
+        _worldInverse = glm::inverse(world);
+        _inverseVersion = _worldVersion;
+        _inverseKept = true;
+    }
+    return _worldInverse;
+}
 
 Vector3 Transform::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;

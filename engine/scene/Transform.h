@@ -134,6 +134,11 @@ private:
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable bool _worldCached = false;
     std::uint32_t _worldVersion = 0; // bumped whenever the kept values are forgotten (WorldStamp)
+    // The inverse of the world matrix, kept with the stamp it was made at (moving a character asks its
+    // parent's inverse at every step).
+    mutable Matrix4 _worldInverse{1};
+    mutable std::uint32_t _inverseVersion = 0;
+    mutable bool _inverseKept = false;
 };
 
 } // namespace engine

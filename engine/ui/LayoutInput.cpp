@@ -7,6 +7,7 @@ namespace engine {
 
 void LayoutInput::WatchLayout(Component& self) {
     if (_layoutWatcher) return;
+    _layoutOwner = &self;
     UiEventSystem::Of(self.GetEngine()).Watch(*this);
 }
 

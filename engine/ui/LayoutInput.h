@@ -2,7 +2,8 @@
 // A component whose fields the UI layout reads: rectangles, layout groups, size fitters, layout elements,
 // texts, images and canvases. Each remembers what the last layout pass saw. The frame's layout pass runs
 // only when one of them changed (authored fields written directly included), or the hierarchy did (see
-// UiEventSystem::UpdateLayout); a frame in which nothing changed costs one comparison per element.
+// UiEventSystem::UpdateLayout); a frame in which nothing changed costs one comparison per element active
+// in the hierarchy.
 
 #include <cstddef>
 
@@ -32,6 +33,7 @@ protected:
 private:
     friend class UiEventSystem;
     UiEventSystem* _layoutWatcher = nullptr;
+    Component* _layoutOwner = nullptr;
     std::size_t _layoutSlot = 0;
 };
 

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -77,9 +80,42 @@ void RectTransform::ApplyChildren(const UiRect& own) {
         if (auto* rect = child->GetSceneObject().GetComponent<RectTransform>()) rect->ApplyWithin(own);
 }
 
+// Whether nothing the layout pass does reads this element or anything below it: its parent has no
+// layout group or size fitter (which read their children), nor has anything in its subtree, and no canvas
+// is among them (a canvas is fitted by the pass). Then placing it here is what the next pass would do.
+bool RectTransform::PlacedAlone() const {
+    const Transform* parent = GetTransform().Parent();
+    if (!parent || !ParentRect()) return false;
+    auto arranges = [](const SceneObject& o) {
+        const auto* group = o.GetComponent<LayoutGroup>();
+        const auto* fitter = o.GetComponent<ContentSizeFitter>();
+        return (group && group->Enabled()) || (fitter && fitter->Enabled());
+    };
+    if (arranges(parent->GetSceneObject())) return false;
+    auto alone = [&](auto& self, const Transform& t) -> bool {
+        const SceneObject& o = t.GetSceneObject();
+        if (arranges(o) || o.GetComponent<Canvas>()) return false;
+        for (const Transform* child : t.Children())
+            if (!self(self, *child)) return false;
+        return true;
+    };
+    return alone(alone, GetTransform());
+}
+
+void RectTransform::TakeSubtreeAsSeen(Transform& t) {
+    if (auto* rect = t.GetSceneObject().GetComponent<RectTransform>()) rect->TakeLayoutChange();
+    for (Transform* child : t.Children()) TakeSubtreeAsSeen(*child);
+}
+
 void RectTransform::Apply() {
-    LayoutRebuilder::MarkLayoutDirty();
+    const bool alone = PlacedAlone();
     ApplyWithin(ParentSpace(*this));
+    if (!alone) {
+        LayoutRebuilder::MarkLayoutDirty();
+        return;
+    }
+    // A flying icon moved by its setter every frame needs no pass: what it placed counts as seen.
+    TakeSubtreeAsSeen(GetTransform());
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {

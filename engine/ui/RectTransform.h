@@ -49,7 +49,8 @@ public:
     Vector2 Size() const { return Rect().size; }
     RectTransform* ParentRect() const;
 
-    // Writes the local x and y of this element and of every element below it; marks the layout dirty.
+    // Writes the local x and y of this element and of every element below it; marks the layout dirty
+    // unless no layout group, size fitter or canvas reads any of them (see PlacedAlone).
     void Apply();
 
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
@@ -67,6 +68,8 @@ protected:
 
 private:
     UiRect ComputeRect(const UiRect& parent) const;
+    bool PlacedAlone() const;
+    static void TakeSubtreeAsSeen(Transform& t);
     void ApplyWithin(const UiRect& parent);
     void ApplyChildren(const UiRect& own);
 

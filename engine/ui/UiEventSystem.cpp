@@ -90,6 +90,7 @@ void UiEventSystem::CollectRootCanvases(std::vector<Canvas*>& roots) const {
 }
 
 void UiEventSystem::Watch(LayoutInput& input) {
+    ++_watchVersion;
     input._layoutWatcher = this;
     input._layoutSlot = _layoutInputs.size();
     _layoutInputs.push_back(&input);
@@ -103,6 +104,10 @@ void UiEventSystem::Unwatch(LayoutInput& input) {
     last->_layoutSlot = input._layoutSlot;
     _layoutInputs.pop_back();
     input._layoutWatcher = nullptr;
+    ++_watchVersion;
+    // The next check runs a pass (detaching changed the structure); the list must not keep it meanwhile.
+    _liveLayoutInputs.clear();
+    _laidOut = false;
 }
 
 UiEventSystem::LayoutStamp UiEventSystem::StampNow(const Vector2& screen) const {
@@ -115,13 +120,50 @@ bool UiEventSystem::TakeLayoutChanges() {
     return changed;
 }
 
+UiEventSystem::LiveInput UiEventSystem::LiveInputOf(LayoutInput& input) {
+    const Component& owner = *input._layoutOwner;
+    const Transform& t = owner.GetTransform();
+    const Transform* parent = t.Parent();
+    std::size_t index = 0;
+    if (parent) {
+        const auto& siblings = parent->Children();
+        index = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), &t) - siblings.begin());
+    }
+    return {&input, parent, index, owner.Enabled()};
+}
+
+bool UiEventSystem::LiveInputsHold() {
+    if (_watchVersion != _laidOutWatchVersion) return false;
+    // The inputs now live, in the order of the list of all of them, against those of the pass.
+    std::size_t live = 0;
+    for (LayoutInput* input : _layoutInputs) {
+        if (!input->_layoutOwner->GetSceneObject().ActiveInHierarchy()) continue;
+        if (live == _liveLayoutInputs.size()) return false;
+        const LiveInput& seen = _liveLayoutInputs[live++];
+        if (seen.input != input || seen.enabled != input->_layoutOwner->Enabled()) return false;
+        const Transform& t = input->_layoutOwner->GetTransform();
+        if (t.Parent() != seen.parent) return false;
+        if (seen.parent) {
+            const auto& siblings = seen.parent->Children();
+            if (seen.index >= siblings.size() || siblings[seen.index] != &t) return false;
+        }
+    }
+    return live == _liveLayoutInputs.size();
+}
+
 bool UiEventSystem::LayoutIsCurrent(const Vector2& screen) {
     // The cheap checks first, and the inputs only until one changed: a pass that follows takes them all.
-    if (!_laidOut || !(StampNow(screen) == _stamp) || _layoutRoots != _laidOutRoots) return false;
+    if (!_laidOut || _layoutRoots != _laidOutRoots) return false;
+    const LayoutStamp now = StampNow(screen);
+    if (now.layout != _stamp.layout || !(now.screen == _stamp.screen)) return false;
     for (Canvas* canvas : _layoutRoots)
         if (!canvas->FitsScreen(screen)) return false;
-    for (LayoutInput* input : _layoutInputs)
-        if (input->TakeLayoutChange()) return false;
+    if (now.structure != _stamp.structure) {
+        if (!LiveInputsHold()) return false;
+        _stamp.structure = now.structure; // what changed is outside the UI
+    }
+    for (const LiveInput& live : _liveLayoutInputs)
+        if (live.input->TakeLayoutChange()) return false;
     return true;
 }
 
@@ -147,6 +189,10 @@ void UiEventSystem::UpdateLayout() {
     }
     // Taken after the pass: its own writes are part of the state it leaves.
     TakeLayoutChanges();
+    _liveLayoutInputs.clear();
+    for (LayoutInput* input : _layoutInputs)
+        if (input->_layoutOwner->GetSceneObject().ActiveInHierarchy()) _liveLayoutInputs.push_back(LiveInputOf(*input));
+    _laidOutWatchVersion = _watchVersion;
     _stamp = StampNow(screen);
     _laidOutRoots = _layoutRoots;
     _laidOut = true;

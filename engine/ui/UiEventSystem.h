@@ -173,6 +173,22 @@ private:
     std::vector<Canvas*> _layoutRoots, _laidOutRoots;
     LayoutStamp _stamp;
     std::vector<LayoutInput*> _layoutInputs;
+    // The inputs on objects active in the hierarchy at the end of the last pass, with what the pass read
+    // of their place: only these are asked (the layout reads no field of an inactive element). After a
+    // structure change anywhere (an effect or a pooled ball shown, a component added) the stamp no longer
+    // holds; the change touched the UI only if an input came or went, or the live inputs are others now,
+    // or one of them was enabled, disabled or moved among its siblings (LiveInputsHold).
+    struct LiveInput {
+        LayoutInput* input;
+        const Transform* parent;
+        std::size_t index; // among the parent's children
+        bool enabled;
+    };
+    static LiveInput LiveInputOf(LayoutInput& input);
+    bool LiveInputsHold();
+    std::vector<LiveInput> _liveLayoutInputs;
+    std::uint64_t _watchVersion = 0; // inputs that came or went
+    std::uint64_t _laidOutWatchVersion = 0;
     bool _laidOut = false;
     std::size_t _layoutPasses = 0;
     mutable std::vector<Canvas*> _rayRoots;

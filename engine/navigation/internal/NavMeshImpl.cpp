@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -215,6 +216,49 @@ bool MakeTileData(const NavMeshBuildSettings& s, const rcConfig& cfg, const Reca
     return true;
 }
 
+// The last meshes built, by what they were built from: a level played again (a retry, the simulator's
+// next match) builds the same tile from the same triangles, so its bytes are copied instead. Bounded:
+// the oldest entry gives way.
+class BuiltTiles {
+public:
+    struct Entry {
+        NavMeshBuildSettings settings;
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        std::vector<unsigned char> tile;
+        int polygons = 0;
+    };
+
+    const Entry* Find(const NavMeshBuildSettings& s, const std::vector<Vector3>& vertices,
+                      const std::vector<int>& triangles) const {
+        for (const Entry& e : _entries)
+            if (Same(e.settings, s) && e.triangles == triangles && e.vertices == vertices) return &e;
+        return nullptr;
+    }
+
+    void Keep(const NavMeshBuildSettings& s, const std::vector<Vector3>& vertices, const std::vector<int>& triangles,
+              const unsigned char* tile, int size, int polygons) {
+        if (_entries.size() == Capacity) _entries.erase(_entries.begin());
+        _entries.push_back({s, vertices, triangles, std::vector<unsigned char>(tile, tile + size), polygons});
+    }
+
+private:
+    static constexpr std::size_t Capacity = 8;
+    static bool Same(const NavMeshBuildSettings& a, const NavMeshBuildSettings& b) {
+        return a.agentRadius == b.agentRadius && a.agentHeight == b.agentHeight && a.agentMaxClimb == b.agentMaxClimb &&
+               a.agentMaxSlope == b.agentMaxSlope && a.cellSize == b.cellSize && a.cellHeight == b.cellHeight &&
+               a.minRegionArea == b.minRegionArea && a.mergeRegionArea == b.mergeRegionArea &&
+               a.maxEdgeLength == b.maxEdgeLength && a.maxSimplificationError == b.maxSimplificationError &&
+               a.detailSampleDistance == b.detailSampleDistance && a.detailSampleMaxError == b.detailSampleMaxError;
+    }
+    std::vector<Entry> _entries;
+};
+
+BuiltTiles& Built() {
+    thread_local BuiltTiles built; // the simulator's workers build on their own
+    return built;
+}
+
 } // namespace
 
 TileData::~TileData() { dtFree(data); }
@@ -243,16 +287,26 @@ bool NavMeshImpl::Build(const NavMeshBuildSettings& s, const std::vector<Vector3
         return false;
     }
     if (!CheckGeometry(s, vertices, triangles, error)) return false;
-    const Geometry geometry{Ptr(vertices.front()), static_cast<int>(vertices.size()), triangles.data(),
-                            static_cast<int>(triangles.size() / 3)};
-    const rcConfig cfg = MakeConfig(s, geometry);
-    rcContext ctx(false);
-    RecastBuild b;
     TileData tile;
-    if (!Rasterize(ctx, cfg, geometry, b, error) || !BuildPolygonMesh(ctx, cfg, b, error) ||
-        !MakeTileData(s, cfg, b, tile, error) || !InitDetour(s, tile, error))
-        return false;
-    _polygons = b.polygons->npolys;
+    if (const BuiltTiles::Entry* known = Built().Find(s, vertices, triangles)) {
+        tile.size = static_cast<int>(known->tile.size());
+        tile.data = static_cast<unsigned char*>(dtAlloc(known->tile.size(), DT_ALLOC_PERM));
+        std::copy(known->tile.begin(), known->tile.end(), tile.data);
+        if (!InitDetour(s, tile, error)) return false;
+        _polygons = known->polygons;
+    } else {
+        const Geometry geometry{Ptr(vertices.front()), static_cast<int>(vertices.size()), triangles.data(),
+                                static_cast<int>(triangles.size() / 3)};
+        const rcConfig cfg = MakeConfig(s, geometry);
+        rcContext ctx(false);
+        RecastBuild b;
+        if (!Rasterize(ctx, cfg, geometry, b, error) || !BuildPolygonMesh(ctx, cfg, b, error) ||
+            !MakeTileData(s, cfg, b, tile, error))
+            return false;
+        Built().Keep(s, vertices, triangles, tile.data, tile.size, b.polygons->npolys);
+        if (!InitDetour(s, tile, error)) return false;
+        _polygons = b.polygons->npolys;
+    }
     _halfExtents = Vector3(std::max(s.agentRadius * 4, 2.0f), std::max(s.agentHeight * 2, 4.0f),
                            std::max(s.agentRadius * 4, 2.0f));
     return true;

@@ -4,6 +4,7 @@
 #include "engine/physics/internal/WorldImpl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -78,7 +79,7 @@ class TriggerQuery final : public btCollisionWorld::ContactResultCallback {
 public:
     TriggerQuery(WorldImpl& world, ColliderRecord& self, std::vector<ColliderRecord*>& hits)
         : _world(world), _self(self), _hits(hits), _layer(WorldImpl::LayerOf(self.tag)),
-          _attached(world.AttachedBody(self)) {}
+          _attached(world.AttachedBody(self)), _deaf(world.Deaf(self)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -91,7 +92,11 @@ public:
             return false;
         const void* otherAttached = tag->body ? static_cast<const void*>(tag->body) : _world.AttachedBody(*tag->collider);
         if (!_attached && !otherAttached) return false;
-        return otherAttached != _attached; // the parts of one body do not trigger each other
+        if (otherAttached == _attached) return false; // the parts of one body do not trigger each other
+        if (!_self.ignored.empty() && WorldImpl::IgnoresAll(_self, *tag)) return false;
+        // A contact that no one on either side would hear is not looked for (a character's own trigger
+        // capsule against the bones of the ragdolls around it).
+        return !_deaf || !_world.Deaf(*tag);
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -100,6 +105,7 @@ public:
         bool selfFirst = w0->getCollisionObject() == _self.object.get();
         const btCollisionObjectWrapper* other = selfFirst ? w1 : w0;
         ColliderRecord* record = _world.Resolve(other->getCollisionObject(), selfFirst ? index1 : index0);
+        if (WorldImpl::Ignores(_self, record)) return 0;
         if (record && std::find(_hits.begin(), _hits.end(), record) == _hits.end()) _hits.push_back(record);
         return 0;
     }
@@ -110,6 +116,7 @@ private:
     std::vector<ColliderRecord*>& _hits;
     int _layer;
     const void* _attached;
+    bool _deaf;
 };
 
 // Hands the points of a kept trigger test to the trigger's query as Bullet's contactTest does.
@@ -328,6 +335,148 @@ private:
     }
 };
 
+// Bullet's broadphase, but a box that moves out of its margin and belongs to no dynamic body (a kinematic
+// ragdoll bone, a controller, a trigger) looks for new pairs among the boxes of dynamic bodies only,
+// instead of walking both trees: the pair filter (WorldImpl::NeedsPair) refuses every other pair it could
+// find. The pairs are added in the order the walk would find them.
+//
+// The walk also counts every box it meets (m_newpairs), and the next cleanup looks at that many of the
+// pairs, but at least a tenth and at most all of them. Once the count reaches the number of pairs it
+// stays there until that cleanup (each pair added counts one), which then looks at all of them whatever
+// the count: only then is the walk left out, so the cleanup, and with it the simulation, is Bullet's own.
+class Broadphase final : public btDbvtBroadphase {
+public:
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy =
+            btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+        if (const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(userPtr)); tag && tag->body)
+            _bodyProxies.push_back(static_cast<btDbvtProxy*>(proxy));
+        _dynamicKnown = false;
+        return proxy;
+    }
+
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        std::erase(_bodyProxies, static_cast<btDbvtProxy*>(proxy));
+        _dynamicKnown = false;
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+
+    // A body became dynamic or kinematic.
+    void BodiesChanged() { _dynamicKnown = false; }
+    // Off: every box walks both trees, as in Bullet (the tests compare the two).
+    bool shortcut = true;
+
+    void setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        auto* proxy = static_cast<btDbvtProxy*>(absproxy);
+        const ObjectTag* tag = WorldImpl::TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!shortcut || !tag || IsDynamic(*tag) || m_newpairs < m_paircache->getNumOverlappingPairs()) {
+            btDbvtBroadphase::setAabb(absproxy, aabbMin, aabbMax, dispatcher);
+            return;
+        }
+        // What Bullet's setAabb does, to the walk.
+        ATTRIBUTE_ALIGNED16(btDbvtVolume) aabb = btDbvtVolume::FromMM(aabbMin, aabbMax);
+        bool docollide = false;
+        if (proxy->stage == STAGECOUNT) {
+            m_sets[1].remove(proxy->leaf);
+            proxy->leaf = m_sets[0].insert(aabb, proxy);
+            docollide = true;
+        } else {
+            ++m_updates_call;
+            if (Intersect(proxy->leaf->volume, aabb)) {
+                const btVector3 delta = aabbMin - proxy->m_aabbMin;
+                btVector3 velocity(((proxy->m_aabbMax - proxy->m_aabbMin) / 2) * m_prediction);
+                if (delta[0] < 0) velocity[0] = -velocity[0];
+                if (delta[1] < 0) velocity[1] = -velocity[1];
+                if (delta[2] < 0) velocity[2] = -velocity[2];
+                if (m_sets[0].update(proxy->leaf, aabb, velocity, gDbvtMargin)) {
+                    ++m_updates_done;
+                    docollide = true;
+                }
+            } else {
+                m_sets[0].update(proxy->leaf, aabb);
+                ++m_updates_done;
+                docollide = true;
+            }
+        }
+        ListRemove(proxy, m_stageRoots[proxy->stage]);
+        proxy->m_aabbMin = aabbMin;
+        proxy->m_aabbMax = aabbMax;
+        proxy->stage = m_stageCurrent;
+        ListAppend(proxy, m_stageRoots[m_stageCurrent]);
+        if (docollide) {
+            m_needcleanup = true;
+            PairWithDynamic(*proxy);
+        }
+    }
+
+private:
+    static void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
+        item->links[0] = nullptr;
+        item->links[1] = list;
+        if (list) list->links[0] = item;
+        list = item;
+    }
+    static void ListRemove(btDbvtProxy* item, btDbvtProxy*& list) {
+        if (item->links[0]) item->links[0]->links[1] = item->links[1];
+        else list = item->links[1];
+        if (item->links[1]) item->links[1]->links[0] = item->links[0];
+    }
+
+    // Whether `a` comes before `b` in the walk of their tree, which takes a node's second child first.
+    static bool WalkedBefore(const btDbvtNode* a, const btDbvtNode* b) {
+        // The paths from the root, as child indices, compared from the root down.
+        std::array<unsigned char, 64> pa{}, pb{};
+        auto path = [](const btDbvtNode* n, std::array<unsigned char, 64>& out) {
+            std::size_t depth = 0;
+            for (; n->parent && depth < out.size(); n = n->parent) out[depth++] = n->parent->childs[1] == n ? 1 : 0;
+            return depth;
+        };
+        std::size_t da = path(a, pa), db = path(b, pb);
+        while (da > 0 && db > 0) {
+            --da;
+            --db;
+            if (pa[da] != pb[db]) return pa[da] > pb[db];
+        }
+        return false;
+    }
+
+    void PairWithDynamic(btDbvtProxy& proxy) {
+        if (!_dynamicKnown) {
+            _dynamic.clear();
+            for (btDbvtProxy* p : _bodyProxies)
+                if (IsDynamic(*WorldImpl::TagOf(static_cast<const btCollisionObject*>(p->m_clientObject))))
+                    _dynamic.push_back(p);
+            _dynamicKnown = true;
+        }
+        _found.clear();
+        for (btDbvtProxy* other : _dynamic)
+            if (other != &proxy && Intersect(other->leaf->volume, proxy.leaf->volume)) _found.push_back(other);
+        if (_found.size() > 1) {
+            // The fixed set's tree is walked first, then the moving set's.
+            std::sort(_found.begin(), _found.end(), [](const btDbvtProxy* x, const btDbvtProxy* y) {
+                bool xFixed = x->stage == STAGECOUNT, yFixed = y->stage == STAGECOUNT;
+                if (xFixed != yFixed) return xFixed;
+                return WalkedBefore(x->leaf, y->leaf);
+            });
+        }
+        for (btDbvtProxy* other : _found) {
+            btDbvtProxy* a = other;
+            btDbvtProxy* b = &proxy;
+            if (a->m_uniqueId > b->m_uniqueId) std::swap(a, b);
+            m_paircache->addOverlappingPair(a, b);
+            ++m_newpairs;
+        }
+    }
+
+    std::vector<btDbvtProxy*> _bodyProxies; // of rigid bodies
+    std::vector<btDbvtProxy*> _dynamic;      // those of dynamic bodies
+    bool _dynamicKnown = false;
+    std::vector<btDbvtProxy*> _found;
+};
+
 // Takes `record` out of `list` in constant time: the last entry moves into its slot. `slot` is the
 // record's member that holds its position. An owned record is freed here.
 template <typename List, typename Record> void TakeOut(List& list, Record& record, std::size_t Record::*slot) {
@@ -410,7 +559,7 @@ WorldImpl::WorldImpl(PhysicsWorld& owner) : _owner(owner) {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _triggerDispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
-    _broadphase = std::make_unique<btDbvtBroadphase>();
+    _broadphase = std::make_unique<Broadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                              _configuration.get());
@@ -487,6 +636,54 @@ const void* WorldImpl::AttachedBody(ColliderRecord& r) {
         }
     }
     return r.attached;
+}
+
+bool WorldImpl::Deaf(ColliderRecord& r) {
+    const std::uint64_t structure = SceneObject::StructureVersion();
+    if (r.deafVersion == structure && (r.deaf || r.deafStep == _stepIndex)) return r.deaf;
+    r.deafVersion = structure;
+    r.deafStep = _stepIndex;
+    auto hears = [](const Behaviour& b) {
+        return !b.Lacks(Behaviour::Absent::TriggerEnter) || !b.Lacks(Behaviour::Absent::TriggerStay) ||
+               !b.Lacks(Behaviour::Absent::TriggerExit);
+    };
+    r.deaf = true;
+    for (const auto& c : r.collider->GetSceneObject().Components()) {
+        auto* behaviour = ComponentCast<Behaviour>(c.get());
+        if (behaviour && hears(*behaviour)) {
+            r.deaf = false;
+            break;
+        }
+    }
+    return r.deaf;
+}
+
+bool WorldImpl::Deaf(const ObjectTag& tag) {
+    if (tag.collider) return Deaf(*tag.collider);
+    for (ColliderRecord* c : tag.body->colliders)
+        if (!Deaf(*c)) return false;
+    return true;
+}
+
+void WorldImpl::SetBroadphaseShortcut(bool on) { static_cast<Broadphase&>(*_broadphase).shortcut = on; }
+
+void WorldImpl::IgnoreCollision(Collider& a, Collider& b) {
+    ColliderRecord* ra = a._record;
+    ColliderRecord* rb = b._record;
+    if (!ra || !rb || ra == rb || Ignores(*ra, rb)) return;
+    ra->ignored.push_back(rb);
+    rb->ignored.push_back(ra);
+}
+
+bool WorldImpl::Ignores(const ColliderRecord& self, const ColliderRecord* other) {
+    return other && std::find(self.ignored.begin(), self.ignored.end(), other) != self.ignored.end();
+}
+
+bool WorldImpl::IgnoresAll(const ColliderRecord& self, const ObjectTag& tag) {
+    if (tag.collider) return Ignores(self, tag.collider);
+    for (const ColliderRecord* c : tag.body->colliders)
+        if (!Ignores(self, c)) return false;
+    return true;
 }
 
 void WorldImpl::SetGravity(const Vector3& gravity) {
@@ -596,6 +793,7 @@ void WorldImpl::Remove(Collider& c) {
     if (r->body) Detach(*r);
     DropStandalone(*r);
     c._record = nullptr;
+    for (ColliderRecord* partner : r->ignored) std::erase(partner->ignored, r);
     if (r->trigger) TakeOut(_triggers, *r, &ColliderRecord::triggerSlot);
     TakeOut(_colliders, *r, &ColliderRecord::slot); // frees the record
     // The world is consistent again before anyone hears of it.
@@ -720,6 +918,7 @@ void WorldImpl::ApplySettings(BodyRecord& b) {
     ApplyGravity(b);
     b.depth = DepthOf(r.GetTransform());
     _bodiesSorted = false;
+    static_cast<Broadphase&>(*_broadphase).BodiesChanged();
 }
 
 void WorldImpl::ApplyGravity(BodyRecord& b) {

@@ -80,6 +80,15 @@ struct ColliderRecord {
     // The behaviours of the collider's object, kept while no component list changes anywhere.
     std::vector<TriggerListener> listeners;
     std::uint64_t listenersVersion = ~0ull;
+    // No behaviour of the collider's object can hear a trigger contact: it has none, or each has shown
+    // that its class lacks all three callbacks. Deaf stays known while no component list changes; not
+    // deaf is looked at again once a step (a behaviour learns what it lacks when first called).
+    bool deaf = false;
+    std::uint64_t deafVersion = ~0ull;
+    long long deafStep = -1;
+    // Colliders whose contacts with this one are not looked for (PhysicsWorld::IgnoreCollision); each
+    // names the other, and leaving the world takes a collider out of its partners' lists.
+    std::vector<ColliderRecord*> ignored;
 };
 
 struct BodyRecord {
@@ -146,6 +155,10 @@ public:
     Vector3 ControllerPenetration(ColliderRecord& controller, const Vector3& at) const;
     void PlaceController(ColliderRecord& controller, const Vector3& at);
 
+    // Whether boxes of no dynamic body skip the broadphase's walk (see Broadphase); on unless a test
+    // compares with Bullet's own.
+    void SetBroadphaseShortcut(bool on);
+
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliders.size(); }
     std::size_t ContactCount() const { return _contacts.size(); }
@@ -160,6 +173,13 @@ public:
     void TestTriggerPair(ColliderRecord& trigger, const btCollisionObject& other,
                          btCollisionWorld::ContactResultCallback& query);
     const void* AttachedBody(ColliderRecord& record);
+    bool Deaf(ColliderRecord& record);
+    void IgnoreCollision(Collider& a, Collider& b);
+    static bool Ignores(const ColliderRecord& self, const ColliderRecord* other);
+    // Every collider of the object is ignored by `self`.
+    static bool IgnoresAll(const ColliderRecord& self, const ObjectTag& tag);
+    // Every collider of the object (a body's, or its own) is deaf.
+    bool Deaf(const ObjectTag& tag);
     // The convex child a kept trigger test runs against directly (see TestSoleChild), or null.
     static const btCollisionShape* SoleChild(const btCollisionShape& own, const btCollisionShape& other);
     void TestSoleChild(TriggerPair& pair, const btCollisionObjectWrapper& trigger, const btCollisionObjectWrapper& body,

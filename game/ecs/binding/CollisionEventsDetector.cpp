@@ -3,6 +3,7 @@
 #include "ecsgen/Contexts.h"
 #include "ecsgen/Entities.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ecs/binding/SceneObjectEntity.h"
 
@@ -34,8 +35,14 @@ void CollisionEventsDetector::Report(engine::Collider& other, CollisionEventType
     GameEntity* detector = _entity.Get();
     if (!_contexts || !detector) return;
     SceneObjectEntity* binding = BindingOf(other);
-    // No binding, or its own (a character's detector touches the bones of its own ragdoll at every step).
-    if (!binding || binding->Entity() == detector) return;
+    if (!binding) return;
+    if (binding->Entity() == detector) {
+        // Its own: a character's detector touches the bones of its own ragdoll at every step; the
+        // physics world need not look for that contact again.
+        if (auto* own = GetSceneObject().GetComponent<engine::Collider>())
+            GetEngine().GetModule<engine::PhysicsWorld>().IgnoreCollision(*own, other);
+        return;
+    }
     _contexts->input.CreateEntity()->AddTrigger(detector, binding->Entity(), type);
 }
 

@@ -3,7 +3,8 @@
 // Trigger (detector entity, entity of the other side, Enter / Stay / Exit). The other side is the
 // binding on the other collider's object or its nearest ancestor having one; a contact with an
 // object that belongs to no binding is ignored, and one whose binding has no entity yet reports a
-// null trigger entity. Stay is reported at every physics step only with detectStayEvents.
+// null trigger entity. Stay is reported at every physics step only with detectStayEvents. A contact
+// with a collider of its own binding is not reported, and the physics world is told to ignore that pair.
 //
 // It reports only while bound (it is an entity hook of the binding above it). Contacts arrive while
 // the physics world is stepped inside the fixed-step tree, so the trigger systems later in that

@@ -80,6 +80,40 @@ TEST(MixerTest, MusicLoopsAndDucksUnderEffectsThenComesBack) {
     EXPECT_FLOAT_EQ(mixer.DuckFactor(), 1.0f);
 }
 
+// A device-less run advances without output; while effects sound it must end up exactly where mixing
+// would have: the same voices, the same duck, the same places in the clips (so the samples mixed
+// afterwards are the same). A background effect keeps every chunk starting with a voice, until it ends
+// inside the long chunk and the duck comes back within that call.
+TEST(MixerTest, AdvancingWithoutOutputKeepsExactlyTheStateOfMixing) {
+    engine::Mixer mixed(1000), advanced(1000);
+    const auto background = Constant(0.05f, 877);
+    const auto shortClip = Constant(0.25f, 23, 700);
+    engine::AudioClip ramp{"ramp", 1300, {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f}};
+    const auto longClip = Constant(-0.1f, 180);
+    for (engine::Mixer* m : {&mixed, &advanced}) m->Play(background, 1.0f, 1.0f);
+    struct Chunk {
+        int frames;
+        const engine::AudioClip* play; // started before the chunk
+        float pitch;
+    };
+    const Chunk chunks[] = {{37, &shortClip, 1.3f}, {5, &ramp, 0.7f}, {41, &longClip, 1.0f}, {1, &shortClip, 2.5f},
+                            {90, nullptr, 1}, {3, &ramp, 1.9f}, {400, nullptr, 1}, {735, nullptr, 1},
+                            {17, &longClip, 0.9f}, {60, &shortClip, 1.0f}}; // the long clip still sounds
+    for (const Chunk& c : chunks) {
+        for (engine::Mixer* m : {&mixed, &advanced})
+            if (c.play) m->Play(*c.play, 0.8f, c.pitch);
+        Pull(mixed, c.frames);
+        advanced.Mix(nullptr, c.frames);
+        EXPECT_EQ(mixed.ActiveVoices(), advanced.ActiveVoices()) << "after a chunk of " << c.frames;
+        EXPECT_EQ(mixed.DuckFactor(), advanced.DuckFactor()) << "after a chunk of " << c.frames;
+        if (c.frames == 735) {
+            EXPECT_GT(advanced.DuckFactor(), engine::Mixer::DuckedMusicGain) << "the duck came back";
+        }
+    }
+    for (engine::Mixer* m : {&mixed, &advanced}) m->Play(ramp, 1.0f, 0.6f);
+    EXPECT_EQ(Pull(mixed, 64), Pull(advanced, 64)) << "the voices are at the same places";
+}
+
 TEST(MixerTest, PausedWritesSilenceAndKeepsItsPlace) {
     engine::Mixer mixer(1000);
     engine::AudioClip ramp{"ramp", 1000, {0.1f, 0.2f, 0.3f, 0.4f}};

@@ -3,7 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <array>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace navtest {
@@ -80,6 +83,34 @@ TEST_F(NavMeshSurfaceTest, GeometryOutOfReachIsRefusedWithTheProblem) {
         EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Error, c.problem)) << c.problem;
     }
     EXPECT_TRUE(mesh.Build({}, {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2}));
+}
+
+// A level played again builds from the same triangles; the mesh it gets must be the one built the first
+// time (its tile is copied), and other triangles must not be taken for them.
+TEST_F(NavMeshSurfaceTest, BuildingFromTheSameTrianglesAgainGivesTheSameMesh) {
+    auto rectangles = [](std::initializer_list<std::array<float, 4>> rects) {
+        std::pair<std::vector<Vector3>, std::vector<int>> g;
+        for (const auto& r : rects) {
+            const int base = static_cast<int>(g.first.size());
+            g.first.insert(g.first.end(), {{r[0], 0, r[1]}, {r[2], 0, r[1]}, {r[2], 0, r[3]}, {r[0], 0, r[3]}});
+            g.second.insert(g.second.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
+        return g;
+    };
+    const auto corner = rectangles({{-10, -10, 10, -6}, {6, -6, 10, 10}}); // an L: the way turns
+    const auto square = rectangles({{-10, -10, 10, 0}, {-10, 0, 10, 10}}); // the same indices, other places
+    auto pathOn = [&](const std::pair<std::vector<Vector3>, std::vector<int>>& g) {
+        EXPECT_TRUE(mesh.Build({}, g.first, g.second));
+        engine::NavMeshPath path;
+        EXPECT_TRUE(mesh.CalculatePath({-8, 0, -8}, {8, 0, 8}, path));
+        return std::make_pair(mesh.PolygonCount(), path.corners);
+    };
+    const auto first = pathOn(corner);
+    const auto open = pathOn(square);
+    EXPECT_NE(open, first) << "another floor, another way";
+    EXPECT_GT(first.second.size(), open.second.size()) << "the way turns round the corner";
+    EXPECT_EQ(pathOn(corner), first);
+    EXPECT_EQ(pathOn(square), open);
 }
 
 TEST_F(NavMeshSurfaceTest, AgentsJoinAMeshBuiltAfterThem) {

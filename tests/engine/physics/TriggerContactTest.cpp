@@ -181,6 +181,57 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DestroyCollider", [](engine::Engine& e, SceneObject& b) { e.Scenes().DestroyImmediate(*b.GetComponent<engine::Collider>()); }, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A behaviour without trigger callbacks, as most of a character's are.
+class Quiet : public engine::Behaviour {};
+
+// A pair that no behaviour on either side can hear is not looked for, once every behaviour there has shown
+// that it lacks the three callbacks; a listener that joins while they overlap hears an Enter first.
+TEST_F(PhysicsTriggerContactTest, APairNoOneCanHearIsNotLookedFor) {
+    engine.Scenes().DestroyImmediate(*volumeLog);
+    engine.Scenes().DestroyImmediate(*ballLog);
+    ball->AddComponent<Quiet>();
+    StepAt(0);
+    StepAt(0.1f);
+    EXPECT_EQ(world.ContactCount(), 1u) << "the quiet behaviour has not shown yet that it has no exit";
+    StepAt(2);
+    StepAt(0);
+    EXPECT_EQ(world.ContactCount(), 0u) << "each side known deaf";
+    auto& late = volume->AddComponent<ContactRecorder>();
+    late.recordStay = true;
+    Simulate(1);
+    EXPECT_EQ(late.Take(), (Events{"Enter:Ball"}));
+    Simulate(1);
+    EXPECT_EQ(late.Take(), (Events{"Stay:Ball"}));
+}
+
+TEST_F(PhysicsTriggerContactTest, AnIgnoredPairEndsWithItsExitsUntilAColliderLeavesTheWorld) {
+    auto* volumeCollider = volume->GetComponent<engine::Collider>();
+    auto* ballCollider = ball->GetComponent<engine::Collider>();
+    StepAt(0);
+    volumeLog->Take();
+    ballLog->Take();
+    world.IgnoreCollision(*ballCollider, *volumeCollider);
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball"}));
+    EXPECT_EQ(ballLog->Take(), (Events{"Exit:Volume"}));
+    StepAt(0.1f);
+    EXPECT_TRUE(volumeLog->events.empty() && ballLog->events.empty());
+    EXPECT_EQ(world.ContactCount(), 0u);
+    // Leaving the world forgets; so does either side's record going with its partner still there.
+    ballCollider->SetEnabled(false);
+    ballCollider->SetEnabled(true);
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Enter:Ball"}));
+    world.IgnoreCollision(*volumeCollider, *ballCollider);
+    Simulate(1);
+    EXPECT_EQ(volumeLog->Take(), (Events{"Exit:Ball"}));
+    engine.Scenes().DestroyImmediate(*volumeCollider); // the ball's list must not keep the dead record
+    auto& second = TriggerBox({0, 0, 0}, {1, 1, 1}, "Second");
+    auto& secondLog = second.AddComponent<ContactRecorder>();
+    Simulate(1);
+    EXPECT_EQ(secondLog.Take(), (Events{"Enter:Ball"}));
+}
+
 TEST_F(PhysicsTriggerContactTest, ReenablingStartsANewContact) {
     StepAt(0);
     ball->SetActive(false);

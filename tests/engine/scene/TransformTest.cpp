@@ -147,6 +147,7 @@ TEST(TransformWorldCacheTest, AChangeAboveAReadTransformShowsInItsNextRead) {
         const Vector3 before = leaf.Position();
         (void)leaf.Rotation();
         (void)middle.LocalToWorldMatrix();
+        (void)leaf.InverseTransformPoint({1, 1, 1}); // the inverse is kept too
 
         c.change(top, middle, other);
 
@@ -164,6 +165,7 @@ TEST(TransformWorldCacheTest, AChangeAboveAReadTransformShowsInItsNextRead) {
         EXPECT_NE(leaf.Position(), before);
         const Quaternion r = leaf.Rotation();
         EXPECT_NEAR(std::abs(glm::dot(r, q)), 1.0f, 1e-5f);
+        EXPECT_EQ(leaf.WorldToLocalMatrix(), glm::inverse(leaf.LocalToWorldMatrix())) << "the kept inverse";
     }
 }
 

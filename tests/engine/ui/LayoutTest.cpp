@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -148,6 +149,78 @@ public: // the table's changes reach into the fixture
     engine::LayoutElement* element = nullptr;
     engine::RectTransform* free = nullptr;
 };
+
+// Objects come and go outside the UI all the time (effects, pooled balls); that lays nothing out.
+TEST_F(LayoutPassTest, StructureChangesOutsideTheLayoutRunNoPass) {
+    Build();
+    host.Step();
+    struct Change {
+        const char* what;
+        std::function<void(LayoutPassTest&)> make;
+    };
+    engine::SceneObject* effect = nullptr;
+    const Change changes[] = {
+        {"an object made", [&](LayoutPassTest& t) { effect = &t.e.Scenes().CreateObject("Effect"); }},
+        {"a component added to it", [&](LayoutPassTest&) { effect->AddComponent<engine::BoxCollider>(); }},
+        {"it hidden", [&](LayoutPassTest&) { effect->SetActive(false); }},
+        {"it destroyed", [&](LayoutPassTest& t) { t.e.Scenes().DestroyImmediate(*effect); }},
+        {"a component no layout reads, on an element",
+         [](LayoutPassTest& t) { t.title->GetSceneObject().AddComponent<engine::BoxCollider>(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::size_t before = Passes();
+        c.make(*this);
+        host.Step();
+        EXPECT_EQ(Passes(), before);
+    }
+    std::size_t before = Passes();
+    title->fontSize = 20;
+    host.Step();
+    EXPECT_EQ(Passes(), before + 1) << "the inputs are still asked after those changes";
+    std::vector<Placement> lazy = Placements();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Placements(), lazy);
+}
+
+// A setter places its element at once; when no group, fitter or canvas reads it or anything below it
+// (an icon flying to a counter), that is all a pass would do, and none runs.
+TEST_F(LayoutPassTest, AnElementNothingArrangesIsPlacedByItsSetterWithoutAPass) {
+    Build();
+    host.Step();
+    std::size_t before = Passes();
+    free->SetAnchoredPosition({-120, 40});
+    host.Step();
+    EXPECT_EQ(Passes(), before);
+    std::vector<Placement> placed = Placements();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Placements(), placed) << "where a pass puts it";
+    host.Step();
+
+    before = Passes();
+    element->GetSceneObject().GetComponent<engine::RectTransform>()->SetSizeDelta({30, 30}); // in a group's row
+    host.Step();
+    EXPECT_EQ(Passes(), before + 1);
+}
+
+// The layout reads nothing of a hidden element, so a write to one waits for the pass its showing runs.
+TEST_F(LayoutPassTest, AWriteToAHiddenElementIsLaidOutWhenItIsShown) {
+    Build();
+    engine::SceneObject& hidden = free->GetSceneObject();
+    hidden.SetActive(false);
+    host.Step();
+    std::size_t before = Passes();
+    free->sizeDelta = {80, 30};
+    host.Step();
+    EXPECT_EQ(Passes(), before) << "nothing shown changed";
+    hidden.SetActive(true);
+    host.Step();
+    EXPECT_EQ(Passes(), before + 1);
+    EXPECT_EQ(free->Size(), Vector2(80, 30));
+    std::vector<Placement> lazy = Placements();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(Placements(), lazy);
+}
 
 TEST_F(LayoutPassTest, AChangeRunsOnePassThatMatchesAFullRebuildAndACleanFrameRunsNone) {
     struct Change {
