@@ -155,7 +155,7 @@ bool UiEventSystem::LayoutIsCurrent(const Vector2& screen) {
     // The cheap checks first, and the inputs only until one changed: a pass that follows takes them all.
     if (!_laidOut || _layoutRoots != _laidOutRoots) return false;
     const LayoutStamp now = StampNow(screen);
-    if (now.layout != _stamp.layout || !(now.screen == _stamp.screen)) return false;
+    if (now.layout != _stamp.layout || !(now.screen == _stamp.screen) || !(now.safeArea == _stamp.safeArea)) return false;
     for (Canvas* canvas : _layoutRoots)
         if (!canvas->FitsScreen(screen)) return false;
     if (now.structure != _stamp.structure) {
