@@ -7,7 +7,8 @@ A designer edits the descriptions (tools/levels/levels.json), never the scene JS
 field, its size, where the basket, the balls, the opponent's shooting spots, the bumpers and the
 bonus areas stand, and what is new in it; per zone its name and colour theme; the fields (target,
 point distances, theme, opponent) and the opponents (speed, acceleration). Everything else of a
-scene (floor, walls, stands, spawn points, collectibles) follows from the size.
+scene (floor, walls, stands, spawn points, collectibles) follows from the size. Zone names and level
+intros are translation keys: each must have its text in every language of the data's translations.
 
 With --check nothing is written: the exit code is 1 when a written file differs from what the
 descriptions make (the test that the committed content is the tool's).
@@ -168,8 +169,21 @@ def scene(level, where):
     return {"objects": objects}
 
 
-def build(descriptions):
-    """Every file the descriptions make: {relative path: JSON value}."""
+def translated(key, where, texts):
+    """A zone's name and a level's intro are shown to the player: each needs its text in every language."""
+    if texts is None or not key:
+        return
+    entry = texts.get(key)
+    if entry is None:
+        fail(where, f"'{key}' is not in the translations (assets/localization/Localization.json)")
+    languages = sorted({language for e in texts.values() for language in e if language.startswith("text")})
+    missing = [language for language in languages if not entry.get(language)]
+    if missing:
+        fail(where, f"'{key}' has no text in {', '.join(missing)}")
+
+
+def build(descriptions, texts=None):
+    """Every file the descriptions make: {relative path: JSON value}. `texts`: translations by key."""
     files = {}
     opponents = descriptions.get("opponents", {})
     for name, o in opponents.items():
@@ -203,6 +217,7 @@ def build(descriptions):
         wz = f"/zones/{z}"
         if not isinstance(zone.get("name"), str):
             fail(f"{wz}/name", "expected the zone name's translation key")
+        translated(zone["name"], f"{wz}/name", texts)
         levels = zone.get("levels")
         if not isinstance(levels, list) or not levels:
             fail(f"{wz}/levels", "expected a list of levels")
@@ -227,6 +242,7 @@ def build(descriptions):
                 fail(f"{wl}/field", f"'{field}' has the theme '{theme}', not the zone's '{zone_theme}'")
             if not isinstance(level.get("new"), str):
                 fail(f"{wl}/new", "expected the translation key of what is new in the level")
+            translated(level["new"], f"{wl}/new", texts)
             files[f"scenes/{name}.json"] = scene(level, wl)
             entry = {"sceneName": name, "fieldConfig": field, "intro": level["new"]}
             entries.append(entry)
@@ -249,8 +265,17 @@ def main():
     except (OSError, json.JSONDecodeError) as e:
         print(f"{args.descriptions}: cannot be read: {e}", file=sys.stderr)
         return 2
+    texts = None
+    translations = args.data / "assets" / "localization" / "Localization.json"
+    if translations.exists():
+        try:
+            with open(translations, encoding="utf-8") as f:
+                texts = {e.get("code"): e for e in json.load(f).get("localizations", [])}
+        except (OSError, json.JSONDecodeError, AttributeError) as e:
+            print(f"{translations}: cannot be read: {e}", file=sys.stderr)
+            return 2
     try:
-        files = build(descriptions)
+        files = build(descriptions, texts)
     except DescriptionError as e:
         print(f"{args.descriptions}: {e}", file=sys.stderr)
         return 2

@@ -427,16 +427,20 @@ std::string CurvePlot(const Report& r) {
     const std::vector<Column> columns = Columns(r.levels);
     const double width = PlotWidth(columns.size());
     std::string svg = fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{:.0f}' height='{}' role='img' "
-                                  "aria-label='win rate per level and skill'>\n",
+                                  "aria-label='win rate per level and skill'>\n"
+                                  "<rect width='100%' height='100%' fill='#fff'/>\n",
                                   width, PlotHeight);
     svg += Axis(columns, 100, " %", 20);
     std::map<std::string, std::string> lines;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         for (const LevelSummary* l : columns[i].rows) {
             const double x = X(i, columns.size()) + Offset(SkillIndex(r.skills, l->skill), r.skills.size());
-            svg += fmt::format("<rect x='{:.1f}' y='{:.1f}' width='6' height='{:.1f}' fill='{}' fill-opacity='0.15'/>",
-                               x - 3, Y(l->limits.maxWinRate * 100, 100),
-                               Y(l->limits.minWinRate * 100, 100) - Y(l->limits.maxWinRate * 100, 100), SkillColour(l->skill));
+            // A skill the zone does not hold to a band ("any rate") gets no shading.
+            if (l->limits.minWinRate > 0 || l->limits.maxWinRate < 1)
+                svg += fmt::format("<rect x='{:.1f}' y='{:.1f}' width='6' height='{:.1f}' fill='{}' fill-opacity='0.15'/>",
+                                   x - 3, Y(l->limits.maxWinRate * 100, 100),
+                                   Y(l->limits.minWinRate * 100, 100) - Y(l->limits.maxWinRate * 100, 100),
+                                   SkillColour(l->skill));
             lines[l->skill] += fmt::format("{:.1f},{:.1f} ", x, Y(l->winRate * 100, 100));
         }
     }
@@ -545,12 +549,17 @@ std::string Report::ToHtml() const {
     return html + "</body></html>\n";
 }
 
+std::string Report::ToCurveSvg() const { return CurvePlot(*this); }
+
 void Report::Write(const std::filesystem::path& folder) const {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw std::runtime_error(fmt::format("{}: cannot make the folder ({})", folder.string(), error.message()));
     const std::pair<const char*, std::string> files[] = {
-        {"report.json", ToJson().dump(2) + "\n"}, {"report.csv", ToCsv()}, {"report.html", ToHtml()}};
+        {"report.json", ToJson().dump(2) + "\n"},
+        {"report.csv", ToCsv()},
+        {"report.html", ToHtml()},
+        {"curve.svg", ToCurveSvg()}};
     for (const auto& [name, text] : files) {
         const std::filesystem::path file = folder / name;
         std::filesystem::path temporary = file;

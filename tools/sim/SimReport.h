@@ -140,7 +140,9 @@ struct Report {
     nlohmann::json ToJson() const;
     std::string ToCsv() const;
     std::string ToHtml() const;
-    // Writes report.json, report.csv and report.html into `folder` (made if missing), each to a
+    // The HTML's difficulty curve on its own, for pages that show it as a picture (docs/balance.md).
+    std::string ToCurveSvg() const;
+    // Writes report.json, report.csv, report.html and curve.svg into `folder` (made if missing), each to a
     // temporary file renamed over the old one, so a full disk or a file size limit never leaves a cut
     // report; throws std::runtime_error naming the file when one cannot be written.
     void Write(const std::filesystem::path& folder) const;

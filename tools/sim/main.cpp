@@ -3,7 +3,7 @@
 //               [--seed S] [--out FOLDER] [--max-seconds S] [--content DIR] [--curve FILE] [--check]
 //               [--fresh] [--quiet]
 // Plays N bot-against-opponent matches on each level with each bot skill in J worker processes and
-// writes FOLDER/report.json, report.csv and report.html; a level is flagged when it leaves the
+// writes FOLDER/report.json, report.csv, report.html and curve.svg; a level is flagged when it leaves the
 // difficulty curve's band for its zone and skill. Exit code 1 with --check when some level is
 // flagged, else 0; 2 for a refused command line or content that cannot be read; 128 + the signal when
 // SIGINT or SIGTERM stopped the run (the report then holds the finished matches, marked partial).
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     app.add_option("--matches", o.matches, "Matches per level")->check(CLI::PositiveNumber);
     app.add_option("--jobs", o.jobs, "Worker processes (default: the number of cores)")->check(CLI::PositiveNumber);
     app.add_option("--seed", o.seed, "Seed of the first match; match i plays on seed + i");
-    app.add_option("--out", o.out, "Folder for report.json, report.csv and report.html");
+    app.add_option("--out", o.out, "Folder for report.json, report.csv, report.html and curve.svg");
     app.add_option("--max-seconds", o.maxSeconds, "Seconds of play after which a match counts as undecided")
         ->check(CLI::Range(1.0, 36000.0));
     app.add_option("--skills", o.skills, "The bot's skills, separated by commas: novice, average, expert");

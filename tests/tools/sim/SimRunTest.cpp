@@ -236,6 +236,11 @@ TEST(SimRunTest, TwoLevelsAndTwoSkillsOfFourMatchesWriteThreeReportsThatAgree) {
     EXPECT_EQ(html.find("src="), std::string::npos);
     EXPECT_EQ(html.find("href="), std::string::npos);
     EXPECT_NE(html.find("the worker crashed"), std::string::npos);
+    // The curve on its own is the HTML's first plot, byte for byte, a picture a page can show.
+    const std::string curve = Read(dir / "curve.svg");
+    ASSERT_EQ(curve.rfind("<svg xmlns='http://www.w3.org/2000/svg'", 0), 0u) << curve.substr(0, 80);
+    EXPECT_EQ(html.find(curve), html.find("<svg"));
+    EXPECT_NE(curve.find("Level02 average"), std::string::npos);
     std::filesystem::remove_all(dir);
     std::filesystem::remove(dir.parent_path() / fmt::format("sim-output-{}.txt", ::getpid()));
 }
