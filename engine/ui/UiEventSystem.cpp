@@ -174,9 +174,9 @@ void UiEventSystem::UpdateLayout() {
     if (LayoutIsCurrent(screen)) return;
     ++_layoutPasses;
     // The safe-area elements take their anchors before the layout.
-    const Input& input = _engine->GetInput();
+    const Input& screenInput = _engine->GetInput();
     for (SafeArea* element : _safeAreas)
-        if (element->IsActiveAndEnabled()) element->Fit(screen, input.SafeAreaMin(), input.SafeAreaMax());
+        if (element->IsActiveAndEnabled()) element->Fit(screen, screenInput.SafeAreaMin(), screenInput.SafeAreaMax());
     for (Canvas* canvas : _layoutRoots) {
         if (canvas->IsScreenSpace()) canvas->FitToScreen(screen);
         if (auto* rect = canvas->GetSceneObject().GetComponent<RectTransform>()) {
