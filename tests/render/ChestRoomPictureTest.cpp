@@ -13,40 +13,23 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
+#include "PngPicture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    bool Load(const fs::path& file) {
-        int channels = 0;
-        stbi_set_flip_vertically_on_load(0);
-        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-        if (!data) return false;
-        rgba.assign(data, data + static_cast<std::size_t>(width * height * 4));
-        stbi_image_free(data);
-        return true;
-    }
+struct Picture : render_test::PngPicture {
     // Share of the region's pixels (fractions of the picture from the top-left) in none of the chest's
     // colours: the wood, the gold and the glow are all orange to yellow, the room behind is dark blue.
     double UnlikeTheChest(double x0, double y0, double x1, double y1) const {
-        int hits = 0, total = 0;
-        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
-            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const unsigned char* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
-                const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
-                const double value = hi / 255.0, saturation = hi ? (hi - lo) / static_cast<double>(hi) : 0;
-                // Orange to yellow: red highest, blue lowest.
-                const bool warm = p[0] >= p[1] && p[1] >= p[2];
-                const bool unlike = value > 0.4 && ((saturation > 0.3 && !warm) || saturation < 0.12);
-                hits += unlike ? 1 : 0;
-                ++total;
-            }
-        return total ? static_cast<double>(hits) / total : 0;
+        return Share(x0, y0, x1, y1, [](int r, int g, int b) {
+            const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+            const double value = hi / 255.0, saturation = hi ? (hi - lo) / static_cast<double>(hi) : 0;
+            // Orange to yellow: red highest, blue lowest.
+            const bool warm = r >= g && g >= b;
+            return value > 0.4 && ((saturation > 0.3 && !warm) || saturation < 0.12);
+        });
     }
 };
 

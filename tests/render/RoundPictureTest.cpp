@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
+#include "PngPicture.h"
 
 namespace {
 
@@ -36,24 +36,12 @@ struct Blob {
     double Aspect() const { return static_cast<double>(bottom - top + 1) / (right - left + 1); }
 };
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-
-    bool Load(const fs::path& file) {
-        int channels = 0;
-        stbi_set_flip_vertically_on_load(0);
-        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-        if (!data) return false;
-        rgba.assign(data, data + static_cast<std::size_t>(width * height * 4));
-        stbi_image_free(data);
-        return true;
-    }
+struct Picture : render_test::PngPicture {
     template <typename F> std::vector<bool> Mask(F test, double fromTop) const {
         std::vector<bool> mask(static_cast<std::size_t>(width * height), false);
         for (int y = static_cast<int>(fromTop * height); y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const unsigned char* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+                const unsigned char* p = At(x, y);
                 mask[static_cast<std::size_t>(y * width + x)] = test(p[0], p[1], p[2]);
             }
         return mask;
@@ -489,7 +477,7 @@ TEST_F(RoundPictureTest, TheScoreHintLeavesTheBasketAndThePlayerInSight) {
         const auto kept = [&](const Blob& blob, const auto& test) {
             int same = 0;
             for (const Pixel& q : blob.pixels) {
-                const unsigned char* h = &hinted.rgba[static_cast<std::size_t>((q.y * hinted.width + q.x) * 4)];
+                const unsigned char* h = hinted.At(q.x, q.y);
                 same += test(h[0], h[1], h[2]) ? 1 : 0;
             }
             return static_cast<double>(same) / static_cast<double>(blob.pixels.size());

@@ -14,8 +14,8 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
 
+#include "PngPicture.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/RenderReport.h"
@@ -30,30 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    bool Load(const fs::path& file) {
-        int channels = 0;
-        stbi_set_flip_vertically_on_load(0);
-        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-        if (!data) return false;
-        rgba.assign(data, data + static_cast<std::size_t>(width * height * 4));
-        stbi_image_free(data);
-        return true;
-    }
-    // Share of the pixels of a region (fractions of the image, from the top-left) that `test` accepts.
-    template <typename F> double Share(double x0, double y0, double x1, double y1, F test) const {
-        int hits = 0, total = 0;
-        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
-            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const unsigned char* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
-                hits += test(p[0], p[1], p[2]) ? 1 : 0;
-                ++total;
-            }
-        return total ? static_cast<double>(hits) / total : 0;
-    }
-};
+using Png = render_test::PngPicture;
 
 // A blank frame: what the renderer draws with the game's main camera (its background colour from the
 // core scene) and nothing else, at the given size.
@@ -248,7 +225,7 @@ bool Purple(int r, int g, int b) { return b > g + 45 && r > g + 15 && b > 70; }
 double HeadBelowTrunk(const Png& p) {
     double tx = 0, ty = 0;
     int n = 0, lo[2] = {p.width, p.height}, hi[2] = {-1, -1};
-    auto at = [&](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)]; };
+    auto at = [&](int x, int y) { return p.At(x, y); };
     for (int y = static_cast<int>(0.4 * p.height); y < static_cast<int>(0.95 * p.height); ++y)
         for (int x = static_cast<int>(0.1 * p.width); x < static_cast<int>(0.9 * p.width); ++x) {
             const unsigned char* c = at(x, y);
@@ -395,7 +372,7 @@ double Luminance(const Png& p, double x0, double y0, double x1, double y1) {
     int n = 0;
     for (int y = static_cast<int>(y0 * p.height); y < static_cast<int>(y1 * p.height); ++y)
         for (int x = static_cast<int>(x0 * p.width); x < static_cast<int>(x1 * p.width); ++x) {
-            const unsigned char* c = &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)];
+            const unsigned char* c = p.At(x, y);
             sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2], ++n;
         }
     return n ? sum / n : 0;
@@ -518,7 +495,7 @@ TEST_F(ScreenshotTest, TheLossScreensButtonSaysRetryAndTheWinsContinue) {
     };
     auto ink = [](const Png& p) {
         auto green = [](int r, int g, int b) { return g > 150 && g > r + 60 && g > b + 40; };
-        auto at = [&](int x, int y) { return &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)]; };
+        auto at = [&](int x, int y) { return p.At(x, y); };
         int left = p.width, right = -1, top = p.height, bottom = -1;
         for (int y = p.height * 7 / 10; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x)
