@@ -3,12 +3,16 @@
 // player and opponent, a bumper and collectibles) with 10 balls and the HUD; BM_Match*: a hand-built
 // scene of the same kind without the game. Counters: draw calls, meshes drawn and UI quads per frame;
 // the *WithRaster cases wait for llvmpipe too, so their `fps` is the frame rate at 540x960 here.
+// With VELMORA_RENDER_PARTS=1 in the environment the level cases also print, once each, the last
+// frame's parts: every mesh with the objects that drew it, its instances, triangles and culled copies.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -214,6 +218,17 @@ public:
     }
     void Draw() { _window->Draw(_host->GetEngine()); }
     const RenderStats& Stats() const { return _window->Renderer()->Stats(); }
+    // Draws the frame once more with the breakdown on and prints it (asked for by VELMORA_RENDER_PARTS).
+    void PrintParts(const std::string& name) {
+        static std::set<std::string> printed;
+        const char* asked = std::getenv("VELMORA_RENDER_PARTS");
+        if (!asked || std::string(asked) != "1" || !printed.insert(name).second) return;
+        _window->Renderer()->SetBreakdown(true);
+        Draw();
+        glFinish();
+        _window->Renderer()->SetBreakdown(false);
+        std::fprintf(stderr, "%s: %d draw calls\n%s\n", name.c_str(), Stats().drawCalls, Stats().BreakdownText().c_str());
+    }
 
 private:
     std::filesystem::path _content;
@@ -245,6 +260,7 @@ void BM_LevelFrame(benchmark::State& state) {
         match.Draw();
     }
     Report(state, match.Stats());
+    match.PrintParts("BM_LevelFrame");
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
@@ -281,6 +297,7 @@ void BM_LevelFrameWithEffects(benchmark::State& state) {
         match.Draw();
     }
     Report(state, match.Stats());
+    match.PrintParts("BM_LevelFrameWithEffects");
 }
 BENCHMARK(BM_LevelFrameWithEffects)->Unit(benchmark::kMicrosecond);
 

@@ -77,6 +77,11 @@ FrameRenderer::~FrameRenderer() { Text::SetMeasure({}); }
 const RenderReport& FrameRenderer::Report() const { return _parts->report; }
 FontAtlas& FrameRenderer::Font() { return _parts->font; }
 
+void FrameRenderer::SetBreakdown(bool on) {
+    _breakdown = on;
+    _parts->scene.SetBreakdown(on);
+}
+
 void FrameRenderer::Render(int pixelWidth, int pixelHeight) {
     _stats = {};
     glDisable(GL_SCISSOR_TEST);
@@ -107,6 +112,11 @@ void FrameRenderer::Render(int pixelWidth, int pixelHeight) {
     Vector2 screen = _engine.GetInput().ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) screen = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     _parts->ui.DrawScreen(_engine, screen, _stats);
+    if (_breakdown) {
+        if (_stats.uiQuads > 0) _stats.parts.push_back({"(UI quads)", "", _stats.uiQuads, 2 * _stats.uiQuads, 0});
+        std::stable_sort(_stats.parts.begin(), _stats.parts.end(),
+                         [](const RenderStats::Part& a, const RenderStats::Part& b) { return a.triangles > b.triangles; });
+    }
 }
 
 std::vector<std::uint8_t> FrameRenderer::ReadPixels(int pixelWidth, int pixelHeight) const {

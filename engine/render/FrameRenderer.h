@@ -31,6 +31,9 @@ public:
     std::vector<std::uint8_t> ReadPixels(int pixelWidth, int pixelHeight) const;
 
     const RenderStats& Stats() const { return _stats; }
+    // While on, each frame's Stats().parts tells which meshes and objects its triangles came from
+    // (the UI's quads as one part, two triangles each).
+    void SetBreakdown(bool on);
     RenderSettings& Settings() { return _settings; }
     const RenderReport& Report() const;
     FontAtlas& Font();
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<Parts> _parts;
     RenderSettings _settings;
     RenderStats _stats;
+    bool _breakdown = false;
 };
 
 } // namespace engine

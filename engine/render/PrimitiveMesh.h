@@ -14,8 +14,14 @@ namespace engine {
 
 class PrimitiveMesh {
 public:
-    // Null for an unknown name.
-    static std::optional<MeshData> Build(std::string_view name);
+    // Detail 0 is the full mesh; 1 and 2 have fewer segments around (12 and 8 instead of 16) for round
+    // shapes drawn small. Null for an unknown name.
+    static constexpr int DetailLevels = 3;
+    static std::optional<MeshData> Build(std::string_view name, int detail = 0);
+    // Whether the coarser levels differ from the full mesh and are worth drawing far away: the sphere
+    // and the capsule (a cylinder's or cone's flat faces show their corners, the torus is the hoop's).
+    static bool HasDetailLevels(std::string_view name);
+    static int SegmentsAround(int detail);
     static const std::vector<std::string_view>& Names();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <tuple>
 
@@ -35,6 +36,10 @@ namespace {
 constexpr int InstanceFloats = 24; // model matrix, colour, params
 constexpr int StripFloats = 10;    // position, uv, colour, kind
 constexpr int MaxBlobs = 24; // uBlobs in the mesh fragment shader
+// A round primitive whose radius covers fewer pixels than these is drawn at detail 1 (12 segments
+// around), 2 (8 around): their corners stay within about 0.6 pixel of the true outline, as the full
+// mesh's do at 30 pixels.
+constexpr float CoarserBelowPixels[PrimitiveMesh::DetailLevels - 1] = {18, 11};
 
 GLenum DepthFunction(CompareFunction f) {
     switch (f) {
@@ -56,15 +61,29 @@ float MaxScale(const Matrix4& m) {
 
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
+// An object as the breakdown names it: its parent's name without a trailing number, then its own
+// ("Ball/Look" for every ball's look), so copies of one template add up.
+std::string PartName(const SceneObject& object) {
+    const Transform* parent = object.GetTransform().Parent();
+    if (!parent) return object.Name();
+    std::string name = parent->GetSceneObject().Name();
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+    return name + "/" + object.Name();
+}
+
 } // namespace
 
 struct SceneRenderer::GpuMesh {
+    std::string name; // as the renderers name it
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
     Vector3 centre{0};
     float radius = 0;
     bool placeholder = false;
     std::shared_ptr<const MeshData> shapes; // kept on the CPU when the mesh has blend shapes
+    // A round primitive's coarser levels (PrimitiveMesh detail 1, 2) and its radius around its axis.
+    const GpuMesh* coarser[PrimitiveMesh::DetailLevels - 1] = {};
+    float round = 0;
     // A skinned mesh: joints and weights in a buffer of their own, the joints' names and rest matrices.
     GLuint skinVbo = 0;
     std::vector<std::string> jointNames;
@@ -85,6 +104,7 @@ struct SceneRenderer::DrawItem {
     Color color;
     float desaturate = 0;
     int palette = -1; // a skinned draw's joint matrices (never shared with another draw)
+    const SceneObject* owner = nullptr; // for the breakdown
 
     auto Key() const {
         return std::make_tuple(sortingOrder, palette, mesh, texture, texST.x, texST.y, texST.z, texST.w, depth,
@@ -198,12 +218,22 @@ const SceneRenderer::GpuMesh* SceneRenderer::Mesh(const std::string& name, const
         _report.Once("mesh:" + name, problem);
         const GpuMesh* box = Mesh("#placeholder", owner);
         auto copy = std::make_unique<GpuMesh>(*box);
+        copy->name = name;
         copy->placeholder = true;
         return _meshes.emplace(name, std::move(copy)).first->second.get();
     }
     std::unique_ptr<GpuMesh> mesh = Upload(*data);
+    mesh->name = name;
     mesh->placeholder = name == "#placeholder";
     if (!data->blendShapes.empty()) mesh->shapes = std::make_shared<const MeshData>(std::move(*data));
+    if (!GltfModel::IsModelName(name) && PrimitiveMesh::HasDetailLevels(name))
+        for (int detail = 1; detail < PrimitiveMesh::DetailLevels; ++detail) {
+            std::unique_ptr<GpuMesh> level = Upload(*PrimitiveMesh::Build(name, detail));
+            level->name = name + "@" + std::to_string(PrimitiveMesh::SegmentsAround(detail));
+            mesh->coarser[detail - 1] = level.get();
+            mesh->round = 0.5f;
+            _meshes.emplace(level->name, std::move(level));
+        }
     return _meshes.emplace(name, std::move(mesh)).first->second.get();
 }
 
@@ -285,6 +315,7 @@ const SceneRenderer::GpuMesh* SceneRenderer::Blended(const GpuMesh* mesh, const 
     VertexLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
     glBindVertexArray(0);
+    slot.name = mesh->name;
     slot.ibo = mesh->ibo;
     slot.count = mesh->count;
     slot.centre = mesh->centre;
@@ -303,15 +334,29 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
     // A posed mesh is culled and casts its shadow around its bones.
     const Matrix4 root = palette >= 0 ? _palettes[static_cast<std::size_t>(palette)].front() : Matrix4(1);
     Vector3 centre = Vector3(world * root * Vector4(mesh->centre, 1));
-    float radius = mesh->radius * MaxScale(world);
+    const float worldScale = MaxScale(world);
+    float radius = mesh->radius * worldScale;
     for (const Vector4& p : _planes)
         if (!_overlay && glm::dot(Vector3(p), centre) + p.w < -radius) {
             ++_culled;
+            if (_breakdown) _culledItems.emplace_back(mesh, &object);
             return;
         }
     DrawItem item;
     item.mesh = skinned && !posed ? Blended(mesh, *skinned) : mesh;
+    if (item.mesh->coarser[0] && !_overlay) {
+        // Small on screen: fewer triangles for the same outline (the distance along the view, as the
+        // projection divides by it).
+        const float depth = glm::dot(centre - _cameraPosition, _cameraForward);
+        const float pixels = depth > 0.01f ? item.mesh->round * worldScale * _pixelsAtUnitDepth / depth : 1e9f;
+        for (int level = PrimitiveMesh::DetailLevels - 2; level >= 0; --level)
+            if (pixels < CoarserBelowPixels[level]) {
+                item.mesh = item.mesh->coarser[level];
+                break;
+            }
+    }
     item.palette = palette;
+    item.owner = &object;
     item.world = world;
     item.sortingOrder = sortingOrder;
     item.texture = _textures.White().id;
@@ -493,6 +538,7 @@ void SceneRenderer::Collect(Engine& engine, PoseInterpolator* poses) {
     _casters.clear();
     _caster = -1;
     _culled = 0;
+    _culledItems.clear();
     _blendedUsed = 0;
     _palettesUsed = 0;
     // A later scene's light wins over an earlier one's.
@@ -580,6 +626,9 @@ void SceneRenderer::DrawItems(std::vector<DrawItem>& items, bool transparent, Re
         ++stats.drawCalls;
         stats.meshesDrawn += static_cast<int>(end - start);
         stats.triangles += first.mesh->count / 3 * static_cast<int>(end - start);
+        if (_breakdown)
+            for (std::size_t i = start; i < end; ++i)
+                CountPart(stats, items[i].mesh->name, PartName(*items[i].owner), 1, items[i].mesh->count / 3, 0);
         start = end;
     }
     if (skinnedProgram) _mesh.Use();
@@ -615,6 +664,7 @@ void SceneRenderer::DrawParticles(RenderStats& stats) {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
     ++stats.drawCalls;
     stats.particles += count;
+    if (_breakdown) CountPart(stats, "(particles)", "", count, 2 * count, 0);
 }
 
 void SceneRenderer::DrawStrips(RenderStats& stats) {
@@ -677,6 +727,9 @@ void SceneRenderer::DrawStrips(RenderStats& stats) {
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_stripData.size() / StripFloats));
     ++stats.drawCalls;
+    if (_breakdown)
+        CountPart(stats, "(ribbons)", "", static_cast<int>(_lines.size() + _trails.size()),
+                  static_cast<int>(_stripData.size() / StripFloats / 3), 0);
 }
 
 void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator* poses, const RenderSettings& defaults,
@@ -695,11 +748,14 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
         _planes[i * 2 + 1] = row3 - row;
     }
     for (Vector4& p : _planes) p /= glm::length(Vector3(p));
+    _cameraForward = eye.Forward();
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    _pixelsAtUnitDepth = camera.ProjectionMatrix()[1][1] * static_cast<float>(viewport[3]) * 0.5f;
 
     Collect(engine, poses);
     const RenderSettings settings = Lighting(defaults);
     _lit = settings;
-    _cameraForward = eye.Forward();
 
     // Background gradient.
     Color top = camera.backgroundColor;
@@ -767,6 +823,17 @@ void SceneRenderer::Draw(Engine& engine, const Camera& camera, PoseInterpolator*
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     stats.meshesCulled += _culled;
+    for (const auto& [mesh, owner] : _culledItems) CountPart(stats, mesh->name, PartName(*owner), 0, 0, 1);
+}
+
+void SceneRenderer::CountPart(RenderStats& stats, const std::string& mesh, const std::string& object, int instances,
+                              int triangles, int culled) {
+    auto part = std::find_if(stats.parts.begin(), stats.parts.end(),
+                             [&](const RenderStats::Part& p) { return p.mesh == mesh && p.object == object; });
+    if (part == stats.parts.end()) part = stats.parts.insert(stats.parts.end(), {mesh, object});
+    part->instances += instances;
+    part->triangles += triangles;
+    part->culled += culled;
 }
 
 void SceneRenderer::DrawOverlay(const Renderer& renderer, const Matrix4& world, const Matrix4& projection, float alpha,

@@ -58,6 +58,9 @@ public:
 
     // Builds a program, reporting a failure once under `name` with the compiler's log; the placeholder
     // program is used instead.
+    // Whether Draw and DrawOverlay fill RenderStats::parts (a developer's look at where a frame goes).
+    void SetBreakdown(bool on) { _breakdown = on; }
+
     static bool BuildProgram(GlShader& shader, const std::string& name, const char* vertex, const char* fragment,
                              RenderReport& report);
 
@@ -88,6 +91,8 @@ private:
     void DrawItems(std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
     void DrawParticles(RenderStats& stats);
     void DrawStrips(RenderStats& stats);
+    static void CountPart(RenderStats& stats, const std::string& mesh, const std::string& object, int instances,
+                          int triangles, int culled);
 
     std::filesystem::path _dataRoot;
     RenderReport& _report;
@@ -103,6 +108,7 @@ private:
     PoseInterpolator* _poses = nullptr; // this frame's
     RenderSettings _lit;                // the last Draw's lighting
     Vector3 _cameraForward{0, 0, 1};
+    float _pixelsAtUnitDepth = 0; // screen pixels a unit covers one unit ahead of the camera
     bool _overlay = false; // drawing a canvas's mesh: no culling, no shadows
     std::vector<MeshVertex> _blendedVertices;
     // Opaque and transparent instances in buffers of their own: rewriting one that earlier draws of the
@@ -119,6 +125,8 @@ private:
     Matrix4 _lightWorld{1};
     int _caster = -1; // the caster whose subtree is being visited
     int _culled = 0;
+    bool _breakdown = false;
+    std::vector<std::pair<const GpuMesh*, const SceneObject*>> _culledItems; // kept for the breakdown only
     std::vector<float> _instanceData, _particleData, _stripData;
     std::vector<Vector4> _blobs;
     Matrix4 _viewProjection{1};

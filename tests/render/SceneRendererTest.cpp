@@ -68,6 +68,101 @@ TEST_F(SceneRendererTest, RepeatedMeshesShareOneInstancedDrawAndHiddenOnesAreCul
     EXPECT_EQ(stats.drawCalls, 2); // the background and one draw of ten spheres
 }
 
+TEST_F(SceneRendererTest, RoundPrimitivesSmallOnScreenAreDrawnCoarserAndStillCoverTheirCentre) {
+    AddCamera(); // 96 pixels high, 40 degrees: a unit at depth 5 covers about 26 pixels
+    window->Renderer()->SetBreakdown(true);
+    struct Case {
+        const char* mesh;
+        float scale, z;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"Sphere", 1.5f, -2.5f, "Sphere"},     // 40 pixels of radius
+        {"Sphere", 1.0f, 0, "Sphere@12"},      // 13
+        {"Sphere", 0.5f, 0, "Sphere@8"},       // 6.6
+        {"Capsule", 0.4f, 0, "Capsule@8"},
+        {"Cylinder", 0.4f, 0, "Cylinder"},     // flat faces keep their corners
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mesh) + " at scale " + std::to_string(c.scale));
+        auto& renderer = AddMesh(c.mesh, {0, 0, c.z}, MakeMaterial({0, 1, 0}));
+        renderer.GetTransform().SetLocalScale({c.scale, c.scale, c.scale});
+        DrawFrame();
+        const engine::RenderStats& stats = window->Renderer()->Stats();
+        ASSERT_EQ(stats.parts.size(), 1u);
+        EXPECT_EQ(stats.parts[0].mesh, c.drawn);
+        EXPECT_EQ(stats.parts[0].instances, 1);
+        EXPECT_EQ(stats.parts[0].triangles, stats.triangles);
+        EXPECT_TRUE(Near(At(Width / 2, Height / 2), {0, 255, 0}, 3)) << At(Width / 2, Height / 2);
+        engine->Scenes().DestroyImmediate(renderer.GetSceneObject());
+    }
+}
+
+TEST_F(SceneRendererTest, TheBreakdownAddsUpTheFramesMeshesByObjectAndCountsTheCulledOnes) {
+    AddCamera();
+    for (int i = 0; i < 3; ++i) {
+        auto& ball = engine->Scenes().CreateObject("Ball" + std::to_string(i + 1));
+        ball.GetTransform().SetPosition({static_cast<float>(i) - 1, 0, 0});
+        auto& look = engine->Scenes().CreateObject("Look", &ball.GetTransform());
+        look.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        auto& renderer = look.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = "Sphere";
+        renderer.SetSharedMaterial(MakeMaterial({1, 0, 0}));
+    }
+    AddMesh("Box", {0, -1, 0}, MakeMaterial({0, 0, 1}));
+    AddMesh("Box", {40, 0, 0}, MakeMaterial({0, 0, 1})); // far to the side
+    DrawFrame();
+    EXPECT_TRUE(window->Renderer()->Stats().parts.empty()); // only while asked for
+    window->Renderer()->SetBreakdown(true);
+    DrawFrame();
+    const engine::RenderStats& stats = window->Renderer()->Stats();
+    int triangles = 0;
+    const engine::RenderStats::Part* balls = nullptr;
+    const engine::RenderStats::Part* boxes = nullptr;
+    for (const auto& part : stats.parts) {
+        triangles += part.triangles;
+        if (part.object == "Ball/Look") balls = &part;
+        if (part.object == "BoxObject") boxes = &part;
+    }
+    EXPECT_EQ(triangles, stats.triangles);
+    ASSERT_NE(balls, nullptr);
+    EXPECT_EQ(balls->instances, 3);
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->instances, 1);
+    EXPECT_EQ(boxes->culled, 1);
+    EXPECT_EQ(boxes->triangles, 12);
+    EXPECT_GE(stats.parts.front().triangles, stats.parts.back().triangles); // most first
+    const std::string text = stats.BreakdownText();
+    EXPECT_NE(text.find("Ball/Look"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::to_string(stats.triangles)), std::string::npos) << text;
+}
+
+TEST(PrimitiveMeshTest, CoarserLevelsKeepTheShapesSizeWithFewerTrianglesAndNoneWithoutArea) {
+    for (std::string_view name : engine::PrimitiveMesh::Names()) {
+        SCOPED_TRACE(std::string(name));
+        std::size_t previous = 0;
+        for (int detail = 0; detail < engine::PrimitiveMesh::DetailLevels; ++detail) {
+            auto mesh = engine::PrimitiveMesh::Build(name, detail);
+            ASSERT_TRUE(mesh);
+            auto full = engine::PrimitiveMesh::Build(name);
+            EXPECT_LT(glm::length(mesh->boundsMax - full->boundsMax), 1e-4f);
+            EXPECT_LT(glm::length(mesh->boundsMin - full->boundsMin), 1e-4f);
+            for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+                const engine::Vector3 a = mesh->vertices[mesh->indices[i]].position,
+                                      b = mesh->vertices[mesh->indices[i + 1]].position,
+                                      c = mesh->vertices[mesh->indices[i + 2]].position;
+                ASSERT_GT(glm::length(glm::cross(b - a, c - a)), 1e-7f) << "triangle " << i / 3 << " at detail " << detail;
+            }
+            const std::size_t triangles = mesh->indices.size() / 3;
+            if (detail > 0 && engine::PrimitiveMesh::HasDetailLevels(name)) {
+                EXPECT_LT(triangles, previous);
+            }
+            previous = triangles;
+        }
+    }
+    EXPECT_EQ(engine::PrimitiveMesh::Build("Sphere")->indices.size() / 3, 288u);
+}
+
 TEST_F(SceneRendererTest, MissingTextureAndUnknownMeshDrawMagentaAndAreReportedOnce) {
     auto log = std::make_shared<CapturedLog>();
     engine::Log::AddSink(log);
