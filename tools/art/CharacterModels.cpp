@@ -8,6 +8,8 @@
 
 #include <tiny_gltf.h>
 
+#include "GltfBuffers.h"
+
 namespace characters {
 namespace {
 
@@ -553,29 +555,8 @@ std::vector<Look> Looks() {
     return looks;
 }
 
-int View(tinygltf::Model& model, const void* bytes, std::size_t size, int target) {
-    auto& data = model.buffers[0].data;
-    while (data.size() % 4) data.push_back(0);
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = data.size();
-    view.byteLength = size;
-    view.target = target;
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    data.insert(data.end(), p, p + size);
-    model.bufferViews.push_back(view);
-    return static_cast<int>(model.bufferViews.size() - 1);
-}
-
-int Accessor(tinygltf::Model& model, int view, int componentType, int type, std::size_t count) {
-    tinygltf::Accessor a;
-    a.bufferView = view;
-    a.componentType = componentType;
-    a.type = type;
-    a.count = count;
-    model.accessors.push_back(a);
-    return static_cast<int>(model.accessors.size() - 1);
-}
+using gltf_buffers::Accessor;
+using gltf_buffers::View;
 
 bool Write(const Mesh& m, const std::string& name, const std::filesystem::path& file) {
     tinygltf::Model model;

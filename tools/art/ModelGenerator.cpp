@@ -16,6 +16,8 @@
 
 #include <tiny_gltf.h>
 
+#include "GltfBuffers.h"
+
 #include "CharacterModels.h"
 
 namespace {
@@ -68,30 +70,8 @@ void AddWobble(Geometry& g, float major) {
     g.targetNames.push_back("Wobble");
 }
 
-// Appends `bytes` to the buffer as a new view, returning its index.
-int View(tinygltf::Model& model, const void* bytes, std::size_t size, int target) {
-    auto& data = model.buffers[0].data;
-    while (data.size() % 4) data.push_back(0);
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = data.size();
-    view.byteLength = size;
-    view.target = target;
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    data.insert(data.end(), p, p + size);
-    model.bufferViews.push_back(view);
-    return static_cast<int>(model.bufferViews.size() - 1);
-}
-
-int Accessor(tinygltf::Model& model, int view, int componentType, int type, std::size_t count) {
-    tinygltf::Accessor a;
-    a.bufferView = view;
-    a.componentType = componentType;
-    a.type = type;
-    a.count = count;
-    model.accessors.push_back(a);
-    return static_cast<int>(model.accessors.size() - 1);
-}
+using gltf_buffers::Accessor;
+using gltf_buffers::View;
 
 int Vectors(tinygltf::Model& model, const std::vector<Vec3>& values, bool bounds) {
     int view = View(model, values.data(), values.size() * sizeof(Vec3), TINYGLTF_TARGET_ARRAY_BUFFER);
