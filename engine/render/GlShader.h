@@ -8,6 +8,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/effects/CompareFunction.h"
+
 namespace engine {
 
 class GlShader {
@@ -30,6 +32,22 @@ public:
 private:
     GLuint _program = 0;
 };
+
+// A material's depth test as GL's depth function (Disabled draws as Always; the depth test stays on).
+inline GLenum GlDepthFunction(CompareFunction f) {
+    switch (f) {
+    case CompareFunction::Never: return GL_NEVER;
+    case CompareFunction::Less: return GL_LESS;
+    case CompareFunction::Equal: return GL_EQUAL;
+    case CompareFunction::Greater: return GL_GREATER;
+    case CompareFunction::NotEqual: return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    case CompareFunction::Always:
+    case CompareFunction::Disabled: return GL_ALWAYS;
+    case CompareFunction::LessEqual:
+    default: return GL_LEQUAL;
+    }
+}
 
 // The vertex layout of the UI and the world's strips (trails, lines): ten packed floats — position (3),
 // uv (2), colour (4) and a kind the shader switches on (1) — in attributes 0 to 3 of the bound array.

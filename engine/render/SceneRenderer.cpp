@@ -41,20 +41,6 @@ constexpr int MaxBlobs = 24; // uBlobs in the mesh fragment shader
 // mesh's do at 30 pixels.
 constexpr float CoarserBelowPixels[PrimitiveMesh::DetailLevels - 1] = {18, 11};
 
-GLenum DepthFunction(CompareFunction f) {
-    switch (f) {
-    case CompareFunction::Never: return GL_NEVER;
-    case CompareFunction::Less: return GL_LESS;
-    case CompareFunction::Equal: return GL_EQUAL;
-    case CompareFunction::Greater: return GL_GREATER;
-    case CompareFunction::NotEqual: return GL_NOTEQUAL;
-    case CompareFunction::GreaterEqual: return GL_GEQUAL;
-    case CompareFunction::Always:
-    case CompareFunction::Disabled: return GL_ALWAYS;
-    default: return GL_LEQUAL;
-    }
-}
-
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
@@ -376,7 +362,7 @@ void SceneRenderer::AddMesh(SceneObject& object, const Matrix4& world, const std
         item.texST = {scale.x, scale.y, offset.x, offset.y};
         item.unlit = material->shader.find("Unlit") != std::string::npos;
         item.depthTest = material->depthTest != CompareFunction::Disabled;
-        item.depth = DepthFunction(material->depthTest);
+        item.depth = GlDepthFunction(material->depthTest);
         transparent = material->renderQueue >= 3000 || material->shader.find("Transparent") != std::string::npos ||
                       item.color.a < 0.999f;
     }

@@ -32,21 +32,6 @@ namespace {
 
 constexpr float GlyphKind = 1, TextureKind = 0, DesaturatedKind = 2;
 
-GLenum UiDepthFunction(CompareFunction f) {
-    switch (f) {
-    case CompareFunction::Never: return GL_NEVER;
-    case CompareFunction::Less: return GL_LESS;
-    case CompareFunction::Equal: return GL_EQUAL;
-    case CompareFunction::Greater: return GL_GREATER;
-    case CompareFunction::NotEqual: return GL_NOTEQUAL;
-    case CompareFunction::GreaterEqual: return GL_GEQUAL;
-    case CompareFunction::Always:
-    case CompareFunction::Disabled: return GL_ALWAYS;
-    case CompareFunction::LessEqual:
-    default: return GL_LEQUAL;
-    }
-}
-
 // Where a ray from `centre` along `angle` (radians) leaves the unit square.
 Vector2 ToSquareEdge(Vector2 centre, float angle) {
     Vector2 d{std::cos(angle), std::sin(angle)};
@@ -327,7 +312,7 @@ void UiRenderer::Visit(SceneObject& object, float alpha, Clip clip, bool screenS
         for (const auto& component : object.Components()) {
             if (component->IsDestroyed() || !component->Enabled()) continue;
             if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-                _depth = UiDepthFunction(graphic->MaterialForRendering().depthTest);
+                _depth = GlDepthFunction(graphic->MaterialForRendering().depthTest);
             if (auto* image = dynamic_cast<Image*>(component.get())) EmitImage(*image, corners, alpha, clip);
             else if (auto* raw = dynamic_cast<RawImage*>(component.get())) EmitRawImage(*raw, corners, alpha, clip);
             else if (auto* text = dynamic_cast<Text*>(component.get()))
